@@ -1,0 +1,21 @@
+#pragma once
+// What a calculation run leaves for the document writers and the form: one
+// object for the life of the program, overwritten by each run.
+
+#include <string>
+
+#include "calendar/CalendarRules.h"
+#include "calendar/RunParameters.h"
+#include "calendar/YearTable.h"
+
+namespace varerazezidedev {
+
+struct CalculationState {
+    RunParameters parameters;
+    LeapYear leap;
+    DstPeriod period;
+    std::string statusLine;
+    YearTable yearTable;
+};
+
+}  // namespace varerazezidedev

@@ -1,0 +1,50 @@
+#pragma once
+// The identifiers of the program's windows and controls. A control
+// identifier is unique across all windows.
+
+namespace varerazezidedev::ids {
+
+// Windows.
+constexpr int MainWindow = 0;
+constexpr int HelpWindow = 3;
+constexpr int MapWindow = 4;
+
+// Controls of the main window.
+constexpr int YearField = 0;
+constexpr int YearLabel = 1;
+constexpr int SummerTimeLabel = 4;
+constexpr int PlaceNameLabel = 5;
+constexpr int PlaceNameField = 6;
+constexpr int LatitudeLabel = 7;
+constexpr int LongitudeField = 8;
+constexpr int EastOption = 9;
+constexpr int WestOption = 10;
+constexpr int LongitudeLabel = 11;
+constexpr int LatitudeField = 12;
+constexpr int NorthOption = 13;
+constexpr int SouthOption = 14;
+constexpr int TimeZoneLabel = 15;
+constexpr int TimeZoneField = 16;
+constexpr int SummerTimeBox = 17;
+constexpr int ExampleLabel = 18;
+constexpr int ProgressBar = 19;
+constexpr int HelpButton = 20;
+constexpr int MapButton = 21;
+constexpr int CalculateButton = 22;
+constexpr int DecimalOption = 23;
+constexpr int SexagesimalOption = 25;
+constexpr int CoordinatesFrame = 26;
+constexpr int HintsFrame = 28;
+constexpr int HintLine1 = 29;
+constexpr int HintLine2 = 30;
+constexpr int HintLine3 = 31;
+constexpr int RestartButton = 32;
+constexpr int EndButton = 33;
+constexpr int LargePrintOption = 34;
+constexpr int SmallPrintOption = 35;
+
+// Controls of the auxiliary windows.
+constexpr int HelpList = 60;
+constexpr int MapPicture = 61;
+
+}  // namespace varerazezidedev::ids

@@ -1,0 +1,18 @@
+#pragma once
+// The texts that the main form shows in its five edit fields whenever it is
+// built, and today's date. Windows-1252.
+
+#include <string>
+
+namespace varerazezidedev {
+
+struct FormValues {
+    std::string placeName;        // PlaceNameField
+    std::string yearText;         // YearField
+    std::string latitudeText;     // LatitudeField
+    std::string longitudeText;    // LongitudeField
+    std::string timeZoneText;     // TimeZoneField
+    std::string todayText;        // "yyyy,mm,dd", read at start and at "Neustart"
+};
+
+}  // namespace varerazezidedev

@@ -1,0 +1,31 @@
+#pragma once
+// The main form: start-up texts, the form's defaults, the window with its
+// controls, and the event loop that dispatches the five buttons.
+
+#include "form/ProgramState.h"
+#include "form/Toolkit.h"
+#include "platform/Platform.h"
+
+namespace varerazezidedev {
+
+// The start-up values: program folder, user name, start time, greeting and
+// build date, read from the platform once.
+StartupValues determineStartupValues(Platform& platform);
+
+// The greeting for an hour of the clock: 0-11 "Guten Morgen ", 12-16
+// "Guten Tag ", 17-19 "Guten Abend ", 20-23 "Gute Nacht ".
+const char* greetingForHour(int hour);
+
+// Sets the form's texts to their defaults, reading today's date once.
+void resetFormValues(FormValues& values, Platform& platform);
+
+// Builds the main window from the form's texts with the preset choices.
+// False when the window or the keyboard cannot be opened; the message has
+// been shown then and the program is to end.
+bool buildMainForm(const ProgramState& state, Toolkit& toolkit);
+
+// Start-up, form and event loop until "Ende" or the close box; returns the
+// program's exit status (always 0).
+int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform);
+
+}  // namespace varerazezidedev

@@ -1,0 +1,32 @@
+#pragma once
+// Everything the program keeps from start to end, owned by main and passed
+// by reference: the start-up values, the form's texts, the last run's
+// results with the year table, and the help lines.
+
+#include <array>
+#include <string>
+
+#include "calendar/CalculationState.h"
+#include "form/FormValues.h"
+
+namespace varerazezidedev {
+
+// Computed once at start and never changed.
+struct StartupValues {
+    std::string programFolder;  // file-system encoding, trailing separator
+    std::string userName;       // Windows-1252
+    std::string startTimeText;  // "9 Uhr, 5 Min, 3 Sek."
+    std::string greetingText;   // "Guten Morgen " + user name + " !"
+    std::string buildDateText;  // "06.01.08"
+};
+
+constexpr int helpLineCount = 250;
+
+struct ProgramState {
+    StartupValues startup;
+    FormValues formValues;
+    CalculationState calculation;
+    std::array<std::string, helpLineCount + 1> helpLines;  // entries 1 to 250
+};
+
+}  // namespace varerazezidedev

@@ -1,0 +1,109 @@
+#pragma once
+// The window toolkit as the program uses it: numbered windows and controls,
+// texts and states, modal message boxes and one event at a time.
+//
+// Every text that crosses this interface is Windows-1252, one byte per
+// character; a backend converts to its own encoding at its boundary.
+// Positions and sizes are pixels: of the window's client area for controls,
+// of the screen for windows. A control identifier is unique across all
+// windows. Controls created after `openWindow` go into that window.
+//
+// Backends: FLTK (Linux), Win32 (Windows), a headless one for the command
+// line, and a scripted one for the tests.
+
+#include <string>
+
+namespace varerazezidedev {
+
+enum class WindowKind {
+    Resizable,     // resizable, close box, placed at (x, y)
+    FixedCentred,  // fixed size, close box, centred on the screen (x, y unused)
+};
+
+enum class LabelAlignment { Left, Centre, Right };
+
+enum class EditRule {
+    AnyText,
+    UpperCase,   // typed letters become capitals (umlauts included)
+    DigitsOnly,  // only the digits 0 to 9 are accepted
+};
+
+enum class EventKind {
+    NoEvent,       // nothing the program acts on
+    CloseRequest,  // a window's close box was used; the window stays open
+    ControlEvent,  // a control was clicked or typed into: see eventControl()
+};
+
+class Toolkit {
+public:
+    virtual ~Toolkit() = default;
+
+    // Opens window `id` with a client area of width x height; a window of
+    // the same id that is open is closed first. False when it cannot be
+    // opened.
+    virtual bool openWindow(int id, int x, int y, int width, int height,
+                            const std::string& title, WindowKind kind) = 0;
+
+    virtual void createLabel(int id, int x, int y, int width, int height,
+                             const std::string& text, LabelAlignment alignment) = 0;
+    // One line, scrolling sideways, sunken border.
+    virtual void createEditField(int id, int x, int y, int width, int height,
+                                 const std::string& text, EditRule rule) = 0;
+    virtual void createCheckBox(int id, int x, int y, int width, int height,
+                                const std::string& caption) = 0;
+    virtual void createFrame(int id, int x, int y, int width, int height,
+                             const std::string& caption) = 0;
+    // Option buttons created one right after another form one exclusive
+    // group; any other control created in between ends the group.
+    virtual void createOptionButton(int id, int x, int y, int width, int height,
+                                    const std::string& caption) = 0;
+    // A push button whose look toggles between raised and pressed at each
+    // click; every click is a control event.
+    virtual void createButton(int id, int x, int y, int width, int height,
+                              const std::string& caption) = 0;
+    virtual void createProgressBar(int id, int x, int y, int width, int height,
+                                   int minimum, int maximum) = 0;
+    // A list of text rows with a vertical scroll bar.
+    virtual void createListView(int id, int x, int y, int width, int height) = 0;
+    // Shows the picture of the last successful `loadPicture`, unscaled at its
+    // own size; width and height are only a request.
+    virtual void createPictureView(int id, int x, int y, int width, int height) = 0;
+
+    // The whole text of an edit field.
+    virtual std::string getText(int id) = 0;
+    // Replaces the text of a label.
+    virtual void setText(int id, const std::string& text) = 0;
+    // 1 when a check box or option button is selected, else 0.
+    virtual int getState(int id) = 0;
+    // Check box or option button: 1 selects it (and deselects the other
+    // options of its group), 0 clears it. Progress bar: the position, shown
+    // at once.
+    virtual void setState(int id, int value) = 0;
+    // Appends a row to a list view.
+    virtual void addLine(int id, const std::string& text) = 0;
+
+    // Blocks until the next event of any of the program's windows.
+    virtual EventKind waitEvent() = 0;
+    // The control of the last ControlEvent.
+    virtual int eventControl() = 0;
+    // The window of the last CloseRequest.
+    virtual int eventWindow() = 0;
+
+    virtual void closeWindow(int id) = 0;
+
+    // Modal over the program's windows, one OK button, no icon; returns when
+    // the user has confirmed it.
+    virtual void messageBox(const std::string& title, const std::string& text) = 0;
+
+    // Reads a JPEG (or Windows bitmap) picture from a file given in the file
+    // system's encoding. False when it cannot be read.
+    virtual bool loadPicture(const std::string& file) = 0;
+
+    // Opens the system keyboard for direct reading, as a check only: the
+    // keyboard is never read. False when it cannot be opened.
+    virtual bool initKeyboard() = 0;
+    // Releases what initKeyboard opened; called once at the end.
+    virtual void releaseKeyboard() = 0;
+};
+
+}  // namespace varerazezidedev

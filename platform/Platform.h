@@ -1,0 +1,52 @@
+#pragma once
+// The program's view of the operating system: the clock, the user, the
+// program folder, pauses and tones. The form, the run and the document
+// writers reach the system only through this interface, so that tests can
+// give them a fixed clock and let pauses and tones pass at once.
+
+#include <string>
+#include <vector>
+
+namespace varerazezidedev {
+
+// A local date and time as the system clock shows it.
+struct LocalDateTime {
+    int year = 0;
+    int month = 0;   // 1 to 12
+    int day = 0;     // 1 to 31
+    int hour = 0;    // 0 to 23
+    int minute = 0;  // 0 to 59
+    int second = 0;  // 0 to 59
+};
+
+// One tone of a sequence: frequency in Hz, duration in milliseconds.
+struct Tone {
+    int frequencyHz = 0;
+    int durationMs = 0;
+};
+
+class Platform {
+public:
+    virtual ~Platform() = default;
+
+    // The folder of the program file (not the working directory), with its
+    // trailing separator, in the file system's encoding.
+    virtual std::string programFolder() = 0;
+
+    // The logged-on user's name, Windows-1252; empty when the system
+    // reports none.
+    virtual std::string userName() = 0;
+
+    // The local date and time now.
+    virtual LocalDateTime localNow() = 0;
+
+    // Blocks for the given number of milliseconds.
+    virtual void pause(int milliseconds) = 0;
+
+    // Sounds the tones one after another and returns when the last has
+    // ended. Where no sound device can be opened, it waits as long as the
+    // tones would have lasted.
+    virtual void playTones(const std::vector<Tone>& tones) = 0;
+};
+
+}  // namespace varerazezidedev

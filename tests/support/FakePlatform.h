@@ -1,0 +1,27 @@
+#pragma once
+// A platform with a clock the test sets, a fixed program folder and user,
+// and pauses and tones that are only recorded.
+
+#include <string>
+#include <vector>
+
+#include "platform/Platform.h"
+
+namespace varerazezidedev::testing {
+
+class FakePlatform : public Platform {
+public:
+    std::string folder = "/tmp/";
+    std::string user = "anna";
+    LocalDateTime now{2008, 1, 6, 9, 5, 3};
+    std::vector<int> pauses;              // every pause, in milliseconds
+    std::vector<std::vector<Tone>> toneSequences;
+
+    std::string programFolder() override { return folder; }
+    std::string userName() override { return user; }
+    LocalDateTime localNow() override { return now; }
+    void pause(int milliseconds) override { pauses.push_back(milliseconds); }
+    void playTones(const std::vector<Tone>& tones) override { toneSequences.push_back(tones); }
+};
+
+}  // namespace varerazezidedev::testing

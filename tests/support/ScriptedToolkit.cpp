@@ -1,0 +1,216 @@
+#include "tests/support/ScriptedToolkit.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+
+namespace varerazezidedev::testing {
+
+std::string upperCaseCp1252(const std::string& text) {
+    std::string out = text;
+    for (char& ch : out) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 'a' && c <= 'z') {
+            ch = static_cast<char>(c - 0x20);
+        } else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
+            ch = static_cast<char>(c - 0x20);  // à..þ to À..Þ
+        } else if (c == 0x9A || c == 0x9C || c == 0x9E) {
+            ch = static_cast<char>(c - 0x10);  // š œ ž
+        } else if (c == 0xFF) {
+            ch = static_cast<char>(0x9F);      // ÿ
+        }
+    }
+    return out;
+}
+
+void ScriptedToolkit::type(int fieldId, const std::string& text) {
+    script_.push_back({Action::Type, fieldId, text});
+}
+void ScriptedToolkit::click(int controlId) { script_.push_back({Action::Click, controlId, {}}); }
+void ScriptedToolkit::closeBox(int windowId) { script_.push_back({Action::Close, windowId, {}}); }
+
+bool ScriptedToolkit::hasControl(int id) const {
+    return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.id == id; });
+}
+
+const ScriptedControl& ScriptedToolkit::control(int id) const {
+    for (const auto& c : controls)
+        if (c.id == id) return c;
+    throw std::out_of_range("no control " + std::to_string(id));
+}
+
+ScriptedControl& ScriptedToolkit::control(int id) {
+    for (auto& c : controls)
+        if (c.id == id) return c;
+    throw std::out_of_range("no control " + std::to_string(id));
+}
+
+std::vector<int> ScriptedToolkit::controlIdsOf(int windowId) const {
+    std::vector<int> ids;
+    for (const auto& c : controls)
+        if (c.window == windowId) ids.push_back(c.id);
+    return ids;
+}
+
+bool ScriptedToolkit::openWindow(int id, int x, int y, int width, int height,
+                                 const std::string& title, WindowKind kind) {
+    if (windows.count(id) && windows[id].open) closeWindow(id);
+    if (!windowsOpen) return false;
+    ScriptedWindow& w = windows[id];
+    const int openings = w.openings;
+    w = {id, x, y, width, height, title, kind, true, openings + 1};
+    currentWindow_ = id;
+    lastWasOptionInWindow_ = -1;
+    groupCounter_ = 0;
+    return true;
+}
+
+ScriptedControl& ScriptedToolkit::add(ControlKind kind, int id, int x, int y, int width,
+                                      int height, const std::string& text) {
+    if (hasControl(id)) throw std::logic_error("control id used twice: " + std::to_string(id));
+    ScriptedControl c;
+    c.id = id;
+    c.window = currentWindow_;
+    c.kind = kind;
+    c.x = x;
+    c.y = y;
+    c.width = width;
+    c.height = height;
+    c.text = text;
+    if (kind == ControlKind::OptionButton) {
+        if (lastWasOptionInWindow_ != currentWindow_) ++groupCounter_;
+        c.group = groupCounter_;
+        lastWasOptionInWindow_ = currentWindow_;
+    } else {
+        lastWasOptionInWindow_ = -1;
+    }
+    controls.push_back(c);
+    return controls.back();
+}
+
+void ScriptedToolkit::createLabel(int id, int x, int y, int w, int h, const std::string& text,
+                                  LabelAlignment alignment) {
+    add(ControlKind::Label, id, x, y, w, h, text).alignment = alignment;
+}
+void ScriptedToolkit::createEditField(int id, int x, int y, int w, int h, const std::string& text,
+                                      EditRule rule) {
+    add(ControlKind::EditField, id, x, y, w, h, text).rule = rule;
+}
+void ScriptedToolkit::createCheckBox(int id, int x, int y, int w, int h, const std::string& caption) {
+    add(ControlKind::CheckBox, id, x, y, w, h, caption);
+}
+void ScriptedToolkit::createFrame(int id, int x, int y, int w, int h, const std::string& caption) {
+    add(ControlKind::Frame, id, x, y, w, h, caption);
+}
+void ScriptedToolkit::createOptionButton(int id, int x, int y, int w, int h,
+                                         const std::string& caption) {
+    add(ControlKind::OptionButton, id, x, y, w, h, caption);
+}
+void ScriptedToolkit::createButton(int id, int x, int y, int w, int h, const std::string& caption) {
+    add(ControlKind::Button, id, x, y, w, h, caption);
+}
+void ScriptedToolkit::createProgressBar(int id, int x, int y, int w, int h, int minimum,
+                                        int maximum) {
+    ScriptedControl& c = add(ControlKind::ProgressBar, id, x, y, w, h, "");
+    c.minimum = minimum;
+    c.maximum = maximum;
+    c.state = minimum;
+}
+void ScriptedToolkit::createListView(int id, int x, int y, int w, int h) {
+    add(ControlKind::ListView, id, x, y, w, h, "");
+}
+void ScriptedToolkit::createPictureView(int id, int x, int y, int w, int h) {
+    add(ControlKind::PictureView, id, x, y, w, h, loadedPicture);
+    shownPicture = loadedPicture;
+}
+
+std::string ScriptedToolkit::getText(int id) { return control(id).text; }
+void ScriptedToolkit::setText(int id, const std::string& text) { control(id).text = text; }
+int ScriptedToolkit::getState(int id) { return control(id).state; }
+
+void ScriptedToolkit::setState(int id, int value) {
+    ScriptedControl& c = control(id);
+    if (c.kind == ControlKind::ProgressBar) {
+        c.state = value;
+        progressHistory.push_back(value);
+        return;
+    }
+    if (c.kind == ControlKind::OptionButton && value == 1) {
+        for (auto& other : controls)
+            if (other.kind == ControlKind::OptionButton && other.window == c.window &&
+                other.group == c.group)
+                other.state = 0;
+    }
+    c.state = value ? 1 : 0;
+}
+
+void ScriptedToolkit::addLine(int id, const std::string& text) { control(id).lines.push_back(text); }
+
+EventKind ScriptedToolkit::waitEvent() {
+    if (script_.empty()) {
+        // A test that forgets to end the program must not hang: the script
+        // ending closes the main window.
+        scriptRanDry = true;
+        eventWindow_ = 0;
+        return EventKind::CloseRequest;
+    }
+    const Action action = script_.front();
+    script_.pop_front();
+    EventKind kind = EventKind::ControlEvent;
+    switch (action.kind) {
+        case Action::Type: {
+            ScriptedControl& field = control(action.id);
+            std::string text = action.text;
+            if (field.rule == EditRule::UpperCase) text = upperCaseCp1252(text);
+            if (field.rule == EditRule::DigitsOnly) {
+                text.erase(std::remove_if(text.begin(), text.end(),
+                                          [](char c) { return c < '0' || c > '9'; }),
+                           text.end());
+            }
+            field.text = text;
+            eventControl_ = action.id;
+            break;
+        }
+        case Action::Click: {
+            ScriptedControl& c = control(action.id);
+            if (c.kind == ControlKind::OptionButton) setState(c.id, 1);
+            if (c.kind == ControlKind::CheckBox) c.state = c.state ? 0 : 1;
+            eventControl_ = action.id;
+            break;
+        }
+        case Action::Close:
+            kind = EventKind::CloseRequest;
+            eventWindow_ = action.id;
+            break;
+    }
+    if (hook_) hook_();
+    return kind;
+}
+
+void ScriptedToolkit::closeWindow(int id) {
+    auto it = windows.find(id);
+    if (it == windows.end() || !it->second.open) return;
+    it->second.open = false;
+    closedWindows.push_back(id);
+    controls.erase(std::remove_if(controls.begin(), controls.end(),
+                                  [&](const ScriptedControl& c) { return c.window == id; }),
+                   controls.end());
+}
+
+void ScriptedToolkit::messageBox(const std::string& title, const std::string& text) {
+    messages.push_back({title, text});
+}
+
+bool ScriptedToolkit::loadPicture(const std::string& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return false;
+    loadedPicture = file;
+    return true;
+}
+
+bool ScriptedToolkit::initKeyboard() {
+    ++keyboardInits;
+    return keyboardWorks;
+}
+
+}  // namespace varerazezidedev::testing

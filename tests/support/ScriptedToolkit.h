@@ -1,0 +1,130 @@
+#pragma once
+// A toolkit without a display: it records windows, controls, texts and
+// states, and replays a script of user actions as events.
+
+#include <deque>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "form/Toolkit.h"
+
+namespace varerazezidedev::testing {
+
+enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button, ProgressBar, ListView, PictureView };
+
+struct ScriptedControl {
+    int id = 0;
+    int window = 0;
+    ControlKind kind = ControlKind::Label;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string text;  // label text, field text or caption
+    LabelAlignment alignment = LabelAlignment::Left;
+    EditRule rule = EditRule::AnyText;
+    int state = 0;     // option/check box selection, progress position
+    int minimum = 0, maximum = 0;
+    int group = 0;     // option group number, counted from 1 in each window
+    std::vector<std::string> lines;  // list view rows
+};
+
+struct ScriptedWindow {
+    int id = 0;
+    int x = 0, y = 0, width = 0, height = 0;
+    std::string title;
+    WindowKind kind = WindowKind::Resizable;
+    bool open = false;
+    int openings = 0;
+};
+
+struct ShownMessage {
+    std::string title;
+    std::string text;
+};
+
+class ScriptedToolkit : public Toolkit {
+public:
+    // The script: what the user does next, in order.
+    void type(int fieldId, const std::string& cp1252Text);  // replaces the field's text
+    void click(int controlId);                               // button, option or check box
+    void closeBox(int windowId);
+    // Called for each event as it is delivered (before waitEvent returns),
+    // so a test can look at the form between actions.
+    void onEvent(std::function<void()> hook) { hook_ = std::move(hook); }
+
+    // Failure injection.
+    bool windowsOpen = true;
+    bool keyboardWorks = true;
+
+    // What happened.
+    std::map<int, ScriptedWindow> windows;
+    std::vector<ScriptedControl> controls;             // current controls, in creation order
+    std::vector<ShownMessage> messages;
+    std::vector<int> progressHistory;                  // every position given to a progress bar
+    int keyboardInits = 0;
+    bool keyboardReleased = false;
+    bool scriptRanDry = false;                         // waitEvent was called with no action left
+    std::vector<int> closedWindows;                    // in order of closing
+
+    const ScriptedControl& control(int id) const;
+    ScriptedControl& control(int id);
+    bool hasControl(int id) const;
+    std::vector<int> controlIdsOf(int windowId) const;
+
+    // Toolkit
+    bool openWindow(int id, int x, int y, int width, int height, const std::string& title,
+                    WindowKind kind) override;
+    void createLabel(int id, int x, int y, int width, int height, const std::string& text,
+                     LabelAlignment alignment) override;
+    void createEditField(int id, int x, int y, int width, int height, const std::string& text,
+                         EditRule rule) override;
+    void createCheckBox(int id, int x, int y, int width, int height,
+                        const std::string& caption) override;
+    void createFrame(int id, int x, int y, int width, int height,
+                     const std::string& caption) override;
+    void createOptionButton(int id, int x, int y, int width, int height,
+                            const std::string& caption) override;
+    void createButton(int id, int x, int y, int width, int height,
+                      const std::string& caption) override;
+    void createProgressBar(int id, int x, int y, int width, int height, int minimum,
+                           int maximum) override;
+    void createListView(int id, int x, int y, int width, int height) override;
+    void createPictureView(int id, int x, int y, int width, int height) override;
+    std::string getText(int id) override;
+    void setText(int id, const std::string& text) override;
+    int getState(int id) override;
+    void setState(int id, int value) override;
+    void addLine(int id, const std::string& text) override;
+    EventKind waitEvent() override;
+    int eventControl() override { return eventControl_; }
+    int eventWindow() override { return eventWindow_; }
+    void closeWindow(int id) override;
+    void messageBox(const std::string& title, const std::string& text) override;
+    bool loadPicture(const std::string& file) override;
+    bool initKeyboard() override;
+    void releaseKeyboard() override { keyboardReleased = true; }
+
+    std::string loadedPicture;  // file of the last successful loadPicture
+    std::string shownPicture;   // picture of the last picture view
+
+private:
+    struct Action {
+        enum Kind { Type, Click, Close } kind;
+        int id;
+        std::string text;
+    };
+    ScriptedControl& add(ControlKind kind, int id, int x, int y, int width, int height,
+                         const std::string& text);
+    std::deque<Action> script_;
+    std::function<void()> hook_;
+    int currentWindow_ = -1;
+    int lastWasOptionInWindow_ = -1;
+    int groupCounter_ = 0;
+    int eventControl_ = -1;
+    int eventWindow_ = -1;
+};
+
+// Windows-1252 upper case as the place-name field applies it.
+std::string upperCaseCp1252(const std::string& text);
+
+}  // namespace varerazezidedev::testing
