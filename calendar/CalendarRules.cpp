@@ -2,7 +2,7 @@
 
 #include "calendar/CalendarRules.h"
 
-#include <cmath>
+#include "solar/DateAngle.h"
 
 namespace varerazezidedev {
 
@@ -18,16 +18,11 @@ constexpr int sundayNumber = 1;
 constexpr int march = 3;
 constexpr int october = 10;
 
-// The largest integer not above a single-precision value. Every quotient of
-// the calendar rules is stored in a float before it is floored; for 16-bit
-// years that gives exact integer results.
-int floorOfSingle(float x) {
-    return static_cast<int>(std::floor(x));
-}
-
+// Every quotient of the calendar rules is stored in single precision and
+// then floored with floorToInt; for 16-bit years that gives exact integers.
 bool isDivisible(float year, float divisor) {
     const float quotient = year / divisor;
-    return quotient == std::floor(quotient);
+    return quotient == static_cast<float>(floorToInt(quotient));
 }
 
 // Weekday number 0 to 6 (1 = Sunday) of day `day` of `month` in `year`; only
@@ -36,12 +31,11 @@ int weekdayNumber(float year, int month, int day) {
     // 0.6 in single precision: floor(0.6 * 4) = 2 for March, floor(0.6 * 11) = 6 for October.
     const float monthFactor = 0.6f;
     const float monthTerm = monthFactor * static_cast<float>(month + 1);
-    const int sum = day + 2 * month + floorOfSingle(monthTerm) + static_cast<int>(year) +
-                    floorOfSingle(year / 4.0f) - floorOfSingle(year / 100.0f) +
-                    floorOfSingle(year / 400.0f) + 2;
+    const int sum = day + 2 * month + floorToInt(monthTerm) + static_cast<int>(year) +
+                    floorToInt(year / 4.0f) - floorToInt(year / 100.0f) +
+                    floorToInt(year / 400.0f) + 2;
     const float sevenths = static_cast<float>(sum) / 7.0f;
-    const double remainder = (static_cast<double>(sevenths) - floorOfSingle(sevenths)) * 7.0 + 0.5;
-    return static_cast<int>(std::floor(remainder));
+    return floorToInt((static_cast<double>(sevenths) - floorToInt(sevenths)) * 7.0 + 0.5);
 }
 
 // Day of the year of day `day` of `month`, 1 = 1 January; leapFactor is 1 in
@@ -49,8 +43,8 @@ int weekdayNumber(float year, int month, int day) {
 std::int16_t dayOfYear(int month, int day, int leapFactor) {
     const float monthDays = 275.0f * static_cast<float>(month) / 9.0f;
     const float laterThanFebruary = static_cast<float>(month + 9) / 12.0f;
-    return static_cast<std::int16_t>(floorOfSingle(monthDays) -
-                                     leapFactor * floorOfSingle(laterThanFebruary) + day - 30);
+    return static_cast<std::int16_t>(floorToInt(monthDays) -
+                                     leapFactor * floorToInt(laterThanFebruary) + day - 30);
 }
 
 }  // namespace

@@ -70,16 +70,17 @@ std::string normaliseSexagesimalText(const std::string& text);
 // Given:    text     a normalised 60er text, e.g. "9.1030"
 // Returns:  D + MM/60 + SS/3600 in double, cut (not rounded) to six decimals:
 //           the value times 1000000 rounded to single precision, floored, and
-//           the quotient by 1000000 rounded to single precision. Unsigned.
+//           the quotient by 1000000 rounded to single precision; unsigned.
 // Notes:    D, MM and SS are taken from the digits of the number that begins
 //           the text (the beginning readDecimal reads): D the digits before
 //           the point, MM the first two digits after it and SS the next two,
 //           missing digits being 0 ("9.1" is 9 deg 10', ".5" is 0 deg 50',
 //           "12" is 12 deg). Digits beyond the fourth are not read; the
 //           normalised text has none. The digits are read from the text, not
-//           from its single-precision value, which for about one whole-minute
-//           input in fifteen would come out 40'' too large ("9.4" would give
-//           9.677778 instead of 9.666667). An exponent moves the point before
+//           from its single-precision value: that lies just below the typed
+//           digits for many inputs ("9.4" is 9.39999962), and taking minutes
+//           and seconds apart from it would make them 40'' too large (9.677778
+//           instead of 9.666667). An exponent moves the point before
 //           the digits are taken; a minus sign, which the comma and minus
 //           check refuses, would negate the result. A text that does not begin
 //           with a number gives 0. Values too large for the cut come out as

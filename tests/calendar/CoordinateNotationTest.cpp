@@ -155,6 +155,8 @@ TEST(SexagesimalText, NormaliseAndConvert) {
         {"0", "0", "0.000000"},
         {"abc", "abc", "0.000000"},
         {"1.2.3456", "1.2.34", "1.333333"},  // the first point counts
+        {"+9.1030", "+9.1030", "9.175000"},
+        {"9.1e1", "9.1e1", "91.000000"},  // the exponent moves the point first
         // Whole minutes whose single-precision value lies just below the
         // typed digits: read from the digits they keep their minutes.
         {"9.4", "9.4", "9.666667"},
