@@ -316,6 +316,11 @@ void Win32Toolkit::addLine(int id, const std::string& text) {
 
 // --- Events ----------------------------------------------------------------
 
+HWND Win32Toolkit::windowHandle(int id) const {
+    auto window = windows_.find(id);
+    return window == windows_.end() ? nullptr : window->second;
+}
+
 int Win32Toolkit::windowIdOf(HWND window) const {
     for (const auto& [id, handle] : windows_) {
         if (handle == window) return id;

@@ -58,6 +58,10 @@ public:
     bool initKeyboard() override;
     void releaseKeyboard() override;
 
+    // The system's handles, for the backend's own tests; null when unknown.
+    HWND windowHandle(int id) const;
+    HWND controlHandle(int id) const { return handleOf(id); }
+
 private:
     enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
                              ProgressBar, ListView, PictureView };
