@@ -1,7 +1,5 @@
 #include "calendar/CalculationRun.h"
 
-#include <cctype>
-
 #include "calendar/CoordinateNotation.h"
 #include "documents/YearDocuments.h"
 #include "form/ControlIds.h"
@@ -49,33 +47,6 @@ constexpr float highestLongitude = 180.0f;
 RunOutcome refuse(Toolkit& toolkit, const Refusal& refusal) {
     toolkit.messageBox(refusal.title, refusal.text);
     return RunOutcome::Abandoned;
-}
-
-// True when the whole text, blanks aside, is one decimal number: an optional
-// sign, digits with an optional point and fraction, an optional exponent.
-bool isWholeDecimalNumber(const std::string& text) {
-    std::size_t i = 0;
-    const std::size_t n = text.size();
-    const auto isBlank = [&](std::size_t k) { return text[k] == ' ' || text[k] == '\t'; };
-    const auto isDigit = [&](std::size_t k) { return k < n && std::isdigit(static_cast<unsigned char>(text[k])); };
-    while (i < n && isBlank(i)) ++i;
-    if (i < n && (text[i] == '+' || text[i] == '-')) ++i;
-    std::size_t digits = 0;
-    while (isDigit(i)) ++i, ++digits;
-    if (i < n && text[i] == '.') {
-        ++i;
-        while (isDigit(i)) ++i, ++digits;
-    }
-    if (digits == 0) return false;
-    if (i < n && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t k = i + 1;
-        if (k < n && (text[k] == '+' || text[k] == '-')) ++k;
-        if (!isDigit(k)) return false;
-        while (isDigit(k)) ++k;
-        i = k;
-    }
-    while (i < n && isBlank(i)) ++i;
-    return i == n;
 }
 
 bool isTimeZoneAcceptable(const std::string& text, float timeZone) {

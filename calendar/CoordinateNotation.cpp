@@ -42,6 +42,7 @@ struct NumberBeginning {
     std::string integerDigits;   // digits before the point
     std::string fractionDigits;  // digits after the point
     long long exponent = 0;      // power of ten, held within exponentLimit
+    std::size_t end = 0;         // index of the first character after the number
 };
 
 // Scans leading white space, an optional sign, digits with an optional point
@@ -63,6 +64,7 @@ NumberBeginning scanNumberBeginning(const std::string& text) {
     }
     if (number.integerDigits.empty() && number.fractionDigits.empty()) return number;
     number.found = true;
+    number.end = i;
 
     if (i < size && (text[i] == 'e' || text[i] == 'E')) {
         std::size_t j = i + 1;
@@ -71,12 +73,14 @@ NumberBeginning scanNumberBeginning(const std::string& text) {
             negativeExponent = text[j] == '-';
             ++j;
         }
+        const std::size_t firstExponentDigit = j;
         long long exponent = 0;
         while (j < size && isDigit(text[j])) {
             exponent = std::min(exponent * 10 + (text[j] - '0'), exponentLimit);
             ++j;
         }
         number.exponent = negativeExponent ? -exponent : exponent;
+        if (j > firstExponentDigit) number.end = j;
     }
     return number;
 }
@@ -131,6 +135,14 @@ float readDecimal(const std::string& text) {
     if (!number.found) return 0.0f;
     const float magnitude = toSingleClamped(magnitudeOf(number));
     return number.negative ? -magnitude : magnitude;
+}
+
+bool isWholeDecimalNumber(const std::string& text) {
+    const NumberBeginning number = scanNumberBeginning(text);
+    if (!number.found) return false;
+    std::size_t i = number.end;
+    while (i < text.size() && isWhiteSpace(text[i])) ++i;
+    return i == text.size();
 }
 
 long long readInteger(const std::string& text) {

@@ -24,6 +24,11 @@ namespace varerazezidedev {
 //           small for it read as 0. No "inf", "nan" or hexadecimal forms.
 float readDecimal(const std::string& text);
 
+// True when the whole text, white space before and after aside, is the one
+// decimal number that readDecimal reads: "1", " 5.5 ", "-3.5", "1e0"; not
+// "", "1,5", "1h" or "abc".
+bool isWholeDecimalNumber(const std::string& text);
+
 // A typed text read as a whole number.
 //
 // Given:    text     Windows-1252

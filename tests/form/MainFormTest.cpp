@@ -18,6 +18,7 @@ using testing::ControlKind;
 using testing::FakePlatform;
 using testing::ScriptedControl;
 using testing::ScriptedToolkit;
+using testing::ScriptedWindow;
 
 struct Program {
     ProgramState state;
@@ -119,14 +120,14 @@ TEST(MainForm, ControlsInCreationOrderWithTheirPlacesAndTexts) {
         EXPECT_EQ(got.text, want.text) << "id " << want.id;
         EXPECT_EQ(got.group, want.group) << "id " << want.id;
     }
-    EXPECT_EQ(p.toolkit.control(ids::PlaceNameField).rule, EditRule::UpperCase);
-    EXPECT_EQ(p.toolkit.control(ids::YearField).rule, EditRule::DigitsOnly);
-    EXPECT_EQ(p.toolkit.control(ids::LatitudeField).rule, EditRule::AnyText);
-    EXPECT_EQ(p.toolkit.control(ids::PlaceNameLabel).alignment, LabelAlignment::Right);
-    EXPECT_EQ(p.toolkit.control(ids::YearLabel).alignment, LabelAlignment::Centre);
-    EXPECT_EQ(p.toolkit.control(ids::SummerTimeLabel).alignment, LabelAlignment::Centre);
-    EXPECT_EQ(p.toolkit.control(ids::ExampleLabel).alignment, LabelAlignment::Left);
-    const ScriptedControl& bar = p.toolkit.control(ids::ProgressBar);
+    EXPECT_EQ(p.toolkit.controlAtWait(0, ids::PlaceNameField).rule, EditRule::UpperCase);
+    EXPECT_EQ(p.toolkit.controlAtWait(0, ids::YearField).rule, EditRule::DigitsOnly);
+    EXPECT_EQ(p.toolkit.controlAtWait(0, ids::LatitudeField).rule, EditRule::AnyText);
+    EXPECT_EQ(p.toolkit.controlAtWait(0, ids::PlaceNameLabel).alignment, LabelAlignment::Right);
+    EXPECT_EQ(p.toolkit.controlAtWait(0, ids::YearLabel).alignment, LabelAlignment::Centre);
+    EXPECT_EQ(p.toolkit.controlAtWait(0, ids::SummerTimeLabel).alignment, LabelAlignment::Centre);
+    EXPECT_EQ(p.toolkit.controlAtWait(0, ids::ExampleLabel).alignment, LabelAlignment::Left);
+    const ScriptedControl& bar = p.toolkit.controlAtWait(0, ids::ProgressBar);
     EXPECT_EQ(std::vector<int>({bar.minimum, bar.maximum, bar.state}), std::vector<int>({1, 370, 1}));
 }
 
