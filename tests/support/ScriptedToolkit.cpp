@@ -4,24 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace varerazezidedev::testing {
+#include "platform/Cp1252.h"
 
-std::string upperCaseCp1252(const std::string& text) {
-    std::string out = text;
-    for (char& ch : out) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'a' && c <= 'z') {
-            ch = static_cast<char>(c - 0x20);
-        } else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
-            ch = static_cast<char>(c - 0x20);  // à..þ to À..Þ
-        } else if (c == 0x9A || c == 0x9C || c == 0x9E) {
-            ch = static_cast<char>(c - 0x10);  // š œ ž
-        } else if (c == 0xFF) {
-            ch = static_cast<char>(0x9F);      // ÿ
-        }
-    }
-    return out;
-}
+namespace varerazezidedev::testing {
 
 void ScriptedToolkit::type(int fieldId, const std::string& text) {
     script_.push_back({Action::Type, fieldId, text});
@@ -146,7 +131,14 @@ void ScriptedToolkit::setState(int id, int value) {
 
 void ScriptedToolkit::addLine(int id, const std::string& text) { control(id).lines.push_back(text); }
 
+const ScriptedControl& ScriptedToolkit::controlAtWait(std::size_t k, int id) const {
+    for (const auto& c : formAtWait.at(k))
+        if (c.id == id) return c;
+    throw std::out_of_range("no control " + std::to_string(id) + " at wait " + std::to_string(k));
+}
+
 EventKind ScriptedToolkit::waitEvent() {
+    formAtWait.push_back(controls);
     if (script_.empty()) {
         // A test that forgets to end the program must not hang: the script
         // ending closes the main window.
