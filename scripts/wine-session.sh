@@ -10,7 +10,7 @@ start_wine_session() {
   export WINEDLLOVERRIDES="mscoree,mshtml="
   # Windows-1252 as the ANSI code page, whatever the caller's locale.
   unset LC_ALL
-  export LANG=de_DE.UTF-8
+  export LANG=C.UTF-8
 
   # The display: wine draws its own captions and close boxes when its
   # windows are not managed, so no window manager is needed.

@@ -79,7 +79,7 @@ TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersAndSignals) {
     const std::string expected = expectedBytes();
     ASSERT_TRUE(write(folder.withSeparator()));
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"M\xC3\x9CNCHEN {OST} 12345678901.RTF"});
-    EXPECT_EQ(readFile(folder.path() / "M\xC3\x9CNCHEN {OST} 12345678901.RTF"), expected);
+    EXPECT_EQ(readFile(folder.path() / fs::u8path("M\xC3\x9CNCHEN {OST} 12345678901.RTF")), expected);
     EXPECT_TRUE(toolkit.messages.empty());
 
     ASSERT_EQ(platform.toneSequences.size(), 1u);
@@ -157,12 +157,12 @@ TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
     CalculationState state = leapYearState();
     const DocumentTarget target{folder.withSeparator(), false};
     ASSERT_TRUE(writeLargePrintDocument(state, target, toolkit, platform));
-    const auto large = fs::file_size(folder.path() / "\xC3\x9C" "BERLINGEN.RTF");
+    const auto large = fs::file_size(folder.path() / fs::u8path("\xC3\x9C" "BERLINGEN.RTF"));
     CalculationState copy = state;
     const std::string expected = composeSmallPrintDocument(copy).bytes + "}\r\n";
     ASSERT_TRUE(writeSmallPrintDocument(state, target, toolkit, platform));
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"\xC3\x9C" "BERLINGEN.RTF"});
-    const std::string small = readFile(folder.path() / "\xC3\x9C" "BERLINGEN.RTF");
+    const std::string small = readFile(folder.path() / fs::u8path("\xC3\x9C" "BERLINGEN.RTF"));
     EXPECT_LT(small.size(), large);
     EXPECT_EQ(small, expected);
 }

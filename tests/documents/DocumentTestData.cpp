@@ -8,6 +8,7 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "tests/support/TemporaryFolder.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -142,9 +143,7 @@ std::string readFile(const std::filesystem::path& path) {
 }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "documents-XXXXXX").string();
-    if (!mkdtemp(pattern.data())) throw std::runtime_error("cannot create " + pattern);
-    path_ = pattern;
+    path_ = testing::makeTemporaryFolder("documents-");
 }
 
 TemporaryFolder::~TemporaryFolder() {
