@@ -16,6 +16,9 @@ constexpr const char* windowClassName = "VarerazezidedevWindow";
 // send; events are found by the control's handle, never by this number.
 constexpr int childIdOffset = 1000;
 
+// Pixels between an edit field's sunken border and its text, left and right.
+constexpr int editMargin = 1;
+
 DWORD windowStyleOf(WindowKind kind) {
     if (kind == WindowKind::Resizable) return WS_OVERLAPPEDWINDOW;
     return WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX;
@@ -112,6 +115,7 @@ void Win32Toolkit::closeWindow(int id) {
     for (auto control = controls_.begin(); control != controls_.end();) {
         if (control->second.window == id) {
             if (control->second.bitmap) DeleteObject(control->second.bitmap);
+            listsBeingFilled_.erase(control->second.handle);
             control = controls_.erase(control);
         } else {
             ++control;
@@ -169,8 +173,14 @@ void Win32Toolkit::createEditField(int id, int x, int y, int width, int height,
     DWORD style = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
     if (rule == EditRule::UpperCase) style |= ES_UPPERCASE;
     if (rule == EditRule::DigitsOnly) style |= ES_NUMBER;
-    createControl(id, ControlKind::EditField, "EDIT", style, WS_EX_CLIENTEDGE, x, y, width,
-                  height, text);
+    HWND handle = createControl(id, ControlKind::EditField, "EDIT", style, WS_EX_CLIENTEDGE, x,
+                                y, width, height, text);
+    // Narrow margins, as the classic dialog font had them: the font's own
+    // would scroll "2008" out of the 35-pixel year field.
+    if (handle) {
+        SendMessageA(handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(editMargin, editMargin));
+    }
 }
 
 void Win32Toolkit::createCheckBox(int id, int x, int y, int width, int height,
@@ -311,7 +321,18 @@ void Win32Toolkit::selectOption(int id) {
 void Win32Toolkit::addLine(int id, const std::string& text) {
     HWND handle = handleOf(id);
     if (!handle) return;
+    // A list redraws itself at every row it gets, which takes wine about
+    // 4 ms a row; the rows added before the next wait are drawn together.
+    if (listsBeingFilled_.insert(handle).second) SendMessageA(handle, WM_SETREDRAW, FALSE, 0);
     SendMessageA(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
+}
+
+void Win32Toolkit::redrawFilledLists() {
+    for (HWND list : listsBeingFilled_) {
+        SendMessageA(list, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list, nullptr, TRUE);
+    }
+    listsBeingFilled_.clear();
 }
 
 // --- Events ----------------------------------------------------------------
@@ -349,6 +370,7 @@ void Win32Toolkit::focusFirstControlIfNone() {
 }
 
 EventKind Win32Toolkit::waitEvent() {
+    redrawFilledLists();
     while (pending_.empty()) {
         focusFirstControlIfNone();
         MSG message;

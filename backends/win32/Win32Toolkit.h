@@ -7,6 +7,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 #include "form/Toolkit.h"
@@ -92,6 +93,7 @@ private:
     const Control* controlOf(HWND handle, int* id) const;
     HWND handleOf(int id) const;
     void focusFirstControlIfNone();
+    void redrawFilledLists();
 
     HINSTANCE instance_;
     HFONT font_;
@@ -102,6 +104,7 @@ private:
     bool lastCreatedWasOption_ = false;
     int optionGroups_ = 0;            // runs of option buttons made so far
     std::map<HWND, HWND> savedFocus_;  // the control that had the focus when a window was left
+    std::set<HWND> listsBeingFilled_;  // lists whose drawing waits for the next waitEvent
     std::deque<Event> pending_;
     int eventControl_ = -1;
     int eventWindow_ = -1;

@@ -232,6 +232,7 @@ TEST_F(Win32ToolkitTest, ProgressBarAndListShowWhatTheyAreGiven) {
     ASSERT_TRUE(toolkit.openWindow(3, 129, 3, 542, 495, "Info", WindowKind::Resizable));
     toolkit.createListView(60, 20, 10, 500, 470);
     for (int row = 1; row <= 250; ++row) toolkit.addLine(60, row == 2 ? "Gr\xf6\xdf" "e" : row == 3 ? "" : "Zeile");
+    eventsUntilClose(3);  // the rows are drawn once the program waits
     HWND list = toolkit.controlHandle(60);
     EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 250);
     char row[32] = {};
