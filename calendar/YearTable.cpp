@@ -1,1 +1,52 @@
-// in progress
+// The year table: every day's sunrise and sunset text of a run's year.
+
+#include "calendar/YearTable.h"
+
+#include "solar/DayEntry.h"
+
+namespace varerazezidedev {
+
+namespace {
+
+// Days up to this one (exclusive) move the progress bar and pause; the
+// document writers continue the bar from here.
+constexpr std::int16_t firstDayWithoutProgress = 330;
+
+// The pause after each progress update, in milliseconds.
+constexpr int pausePerDayMs = 7;
+
+int monthLength(int month, int leapFactor) {
+    switch (month) {
+        case 2: return leapFactor == 1 ? 29 : 28;
+        case 4:
+        case 6:
+        case 9:
+        case 11: return 30;
+        default: return 31;
+    }
+}
+
+}  // namespace
+
+void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
+                    const DstPeriod& period, YearTable& table,
+                    const ProgressSink& progress, const PauseFunction& pause) {
+    const PlaceSettings place = parameters.place();
+    const SummerTimeDays summerTime = period.days();
+    std::int16_t dayOfYear = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const int length = monthLength(month, leap.leapFactor);
+        for (int day = 1; day <= length; ++day) {
+            ++dayOfYear;
+            const DayKey key = month * 100 + day;
+            table[key] = computeDayEntry(place, parameters.year, static_cast<std::int8_t>(month),
+                                         static_cast<std::int8_t>(day), dayOfYear, summerTime);
+            if (dayOfYear < firstDayWithoutProgress) {
+                if (progress) progress(dayOfYear);
+                if (pause) pause(pausePerDayMs);
+            }
+        }
+    }
+}
+
+}  // namespace varerazezidedev

@@ -32,9 +32,28 @@ using ProgressSink = std::function<void(int position)>;
 // Pauses for the given milliseconds; empty for no pause.
 using PauseFunction = std::function<void(int milliseconds)>;
 
-// Fills the slots of every day of parameters.year, from 1 January on. For
-// each day below day 330 of the year the sink is given the day's number and
-// the build pauses 7 ms (329 updates and pauses in every year).
+// Fills the year table of a run, day by day from 1 January to 31 December.
+//
+// Given:    parameters  the run's place (parameters.place()) and year
+//           leap        the year's verdict; February has 29 days when
+//                       leapFactor is 1, else 28
+//           period      the summer-time days handed to every day's entry
+//           table       the program's one table, overwritten in place
+//           progress    shown the running day number dayOfYear (1 = 1 January)
+//                       after each of the days 1 to 329; empty for none
+//           pause       called with 7 (milliseconds) after each of these
+//                       progress updates; empty for none
+// Returns:  nothing; slot month * 100 + day of every real day of the year
+//           holds computeDayEntry of that day, its 17 characters unchanged.
+// Notes:    only the slots of real days are written: slot 229 is left as it
+//           was in a common year (an earlier leap year's entry, the blanks a
+//           writer put there, or nothing), and slots such as 0, 132, 230 or
+//           1232 are never touched. dayOfYear is a 16-bit counter that ends
+//           at 365 or 366; it is what the summer-time test of each entry
+//           compares with the period. From day 330 on there is neither an
+//           update nor a pause, so every build shows 329 positions (the
+//           document writers carry the bar on from 330) and pauses 329 times
+//           7 ms, about 2.3 s. The build has no failure path and no cancel.
 void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
                     const DstPeriod& period, YearTable& table,
                     const ProgressSink& progress, const PauseFunction& pause);

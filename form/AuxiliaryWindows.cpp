@@ -1,1 +1,77 @@
-// in progress
+#include "form/AuxiliaryWindows.h"
+
+#include <fstream>
+#include <iterator>
+
+#include "form/ControlIds.h"
+#include "platform/Platform.h"
+
+namespace varerazezidedev {
+namespace {
+
+constexpr std::size_t longestHelpLine = 63999;
+
+std::string dataFile(const ProgramState& state, const char* name) {
+    return state.startup.programFolder + "DatenA" + pathSeparator + name;
+}
+
+bool readWholeFile(const std::string& path, std::string& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Discards every event until a close request. The main window's close box
+// ends the wait as well, as if the auxiliary window had been closed.
+void waitForCloseRequest(Toolkit& toolkit) {
+    while (toolkit.waitEvent() != EventKind::CloseRequest) {
+    }
+}
+
+}  // namespace
+
+void readHelpLines(const std::string& bytes, std::array<std::string, helpLineCount + 1>& lines) {
+    std::size_t position = 0;
+    for (int entry = 1; entry <= helpLineCount; ++entry) {
+        std::string line;
+        while (position < bytes.size()) {
+            const char c = bytes[position++];
+            if (c == '\n' || c == '\0') break;
+            if (c == '\r') {
+                if (position < bytes.size()) ++position;
+                break;
+            }
+            if (line.size() < longestHelpLine) line += c;
+        }
+        lines[entry] = line;
+    }
+}
+
+void showHelp(ProgramState& state, Toolkit& toolkit) {
+    if (!toolkit.openWindow(ids::HelpWindow, 129, 3, 542, 495, "Info", WindowKind::Resizable)) return;
+    toolkit.createListView(ids::HelpList, 20, 10, 500, 470);
+    std::string bytes;
+    if (readWholeFile(dataFile(state, "Info.txt"), bytes)) {
+        readHelpLines(bytes, state.helpLines);
+        for (int entry = 1; entry <= helpLineCount; ++entry) {
+            toolkit.addLine(ids::HelpList, state.helpLines[entry]);
+        }
+    }
+    waitForCloseRequest(toolkit);
+    toolkit.closeWindow(ids::HelpWindow);
+}
+
+void showMap(ProgramState& state, Toolkit& toolkit) {
+    if (!toolkit.openWindow(ids::MapWindow, 0, 0, 1020, 707, "Zeitzonenkarte",
+                            WindowKind::FixedCentred)) {
+        return;
+    }
+    if (toolkit.loadPicture(dataFile(state, "Zeitzonenkarte.jpg"))) {
+        toolkit.createPictureView(ids::MapPicture, 10, 10, 100, 83);
+    }
+    waitForCloseRequest(toolkit);
+    toolkit.closeWindow(ids::MapWindow);
+}
+
+}  // namespace varerazezidedev

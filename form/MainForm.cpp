@@ -1,1 +1,159 @@
-// in progress
+#include "form/MainForm.h"
+
+#include <cstdio>
+#include <string>
+
+#include "calendar/CalculationRun.h"
+#include "form/AuxiliaryWindows.h"
+#include "form/ControlIds.h"
+
+namespace varerazezidedev {
+namespace {
+
+// Texts are Windows-1252: "\xE4" is ä, "\xFC" ü, "\xDF" ß, "\xB0" °. A hex
+// escape is closed by splitting the literal where a hex digit follows.
+constexpr const char* windowTitle = " Varerazezidedev";
+constexpr const char* buildDate = "06.01.08";
+constexpr int mainWidth = 325;
+constexpr int mainHeight = 420;
+
+// The user name buffer holds this many blanks before the system fills it.
+constexpr int userNameBufferLength = 1024;
+
+std::string number(int value) { return std::to_string(value); }
+
+}  // namespace
+
+const char* greetingForHour(int hour) {
+    // Four tests one after another, each later one that holds replacing the
+    // earlier choice.
+    const char* greeting = "";
+    if (hour < 24) greeting = "Gute Nacht ";
+    if (hour < 20) greeting = "Guten Abend ";
+    if (hour < 17) greeting = "Guten Tag ";
+    if (hour < 12) greeting = "Guten Morgen ";
+    return greeting;
+}
+
+StartupValues determineStartupValues(Platform& platform) {
+    StartupValues values;
+    values.programFolder = platform.programFolder();
+    values.buildDateText = buildDate;
+    values.userName = platform.userName();
+    if (values.userName.empty()) values.userName.assign(userNameBufferLength, ' ');
+    const LocalDateTime now = platform.localNow();
+    values.startTimeText = number(now.hour) + " Uhr, " + number(now.minute) + " Min, " +
+                           number(now.second) + " Sek.";
+    values.greetingText = std::string(greetingForHour(now.hour)) + values.userName + " !";
+    return values;
+}
+
+void resetFormValues(FormValues& values, Platform& platform) {
+    const LocalDateTime today = platform.localNow();
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d,%02d,%02d", today.year, today.month, today.day);
+    values.todayText = text;
+    values.yearText = values.todayText.substr(0, 4);
+    values.placeName.clear();
+    values.latitudeText.clear();
+    values.longitudeText.clear();
+    values.timeZoneText = "1";
+}
+
+bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
+    using namespace ids;
+    const FormValues& values = state.formValues;
+    const StartupValues& startup = state.startup;
+
+    if (!toolkit.openWindow(MainWindow, 0, 0, mainWidth, mainHeight, windowTitle,
+                            WindowKind::Resizable)) {
+        toolkit.messageBox("Achtung!", "Das Fenster l\xE4sst sich nicht \xF6" "ffnen");
+        return false;
+    }
+    if (!toolkit.initKeyboard()) {
+        toolkit.messageBox("Achtung!", "Keine Antwort von Tastatur");
+        return false;
+    }
+
+    Toolkit& t = toolkit;
+    t.createLabel(PlaceNameLabel, 5, 15, 60, 20, "Ortsname", LabelAlignment::Right);
+    t.createEditField(PlaceNameField, 75, 10, 230, 20, values.placeName, EditRule::UpperCase);
+    t.createLabel(YearLabel, 5, 40, 50, 20, "Jahr", LabelAlignment::Centre);
+    t.createEditField(YearField, 75, 35, 35, 20, values.yearText, EditRule::DigitsOnly);
+    t.createLabel(SummerTimeLabel, 115, 40, 170, 20, "Sommerzeitumstellung", LabelAlignment::Centre);
+    t.createCheckBox(SummerTimeBox, 275, 30, 30, 30, "Ja");
+    t.createFrame(CoordinatesFrame, 5, 60, 315, 140, "geografische Koordinaten");
+    t.createLabel(ExampleLabel, 15, 80, 301, 15,
+                  "Eingabebeispiele:     Eingabe   9.1750            bedeutet 9\xB0" "10'30''",
+                  LabelAlignment::Left);
+    t.createOptionButton(DecimalOption, 95, 100, 100, 15, "im 10 er - System");
+    t.createOptionButton(SexagesimalOption, 215, 100, 100, 15, "im 60 er - System ");
+    t.setState(SexagesimalOption, 1);
+    t.createLabel(LatitudeLabel, 15, 120, 100, 20, "Breitengrad", LabelAlignment::Left);
+    t.createEditField(LatitudeField, 125, 120, 70, 20, values.latitudeText, EditRule::AnyText);
+    t.createOptionButton(NorthOption, 215, 120, 40, 20, "nord");
+    t.createOptionButton(SouthOption, 265, 120, 40, 20, "s\xFC" "d");
+    t.setState(NorthOption, 1);
+    t.createLabel(LongitudeLabel, 15, 145, 80, 20, "L\xE4ngengrad", LabelAlignment::Left);
+    t.createEditField(LongitudeField, 125, 145, 70, 20, values.longitudeText, EditRule::AnyText);
+    t.createOptionButton(EastOption, 215, 145, 40, 20, "ost");
+    t.createOptionButton(WestOption, 265, 145, 40, 20, "west");
+    t.setState(EastOption, 1);
+    t.createLabel(TimeZoneLabel, 15, 170, 110, 20, "Zeitzone", LabelAlignment::Left);
+    t.createEditField(TimeZoneField, 125, 170, 70, 20, values.timeZoneText, EditRule::AnyText);
+    t.setState(SummerTimeBox, 1);
+    t.createOptionButton(SmallPrintOption, 15, 205, 300, 15,
+                         " Kleine Schrift.RTF      (2 Seiten im  DIN-A4   Quer-Format)");
+    t.createOptionButton(LargePrintOption, 15, 225, 300, 15,
+                         " Gro\xDF" "e Schrift.RTF      (4 Seiten im  DIN-A4  L\xE4ngs-Format)");
+    t.setState(SmallPrintOption, 1);
+    t.createButton(RestartButton, 15, 245, 90, 25, "Neustart");
+    t.createButton(CalculateButton, 120, 245, 90, 25, "Berechnen");
+    t.createButton(EndButton, 225, 245, 90, 25, "Ende");
+    t.createButton(HelpButton, 15, 275, 90, 25, "Hilfe");
+    t.createButton(MapButton, 120, 275, 195, 25, "Zeitzonenkarte");
+    t.createFrame(HintsFrame, 5, 305, 315, 80, "Hinweise");
+    t.createLabel(HintLine1, 15, 320, 290, 20, startup.greetingText, LabelAlignment::Left);
+    t.createLabel(HintLine2, 15, 340, 290, 20, "Es ist: " + startup.startTimeText, LabelAlignment::Left);
+    t.createLabel(HintLine3, 15, 360, 290, 20,
+                  "letzte Programm\xE4nderung am: " + startup.buildDateText, LabelAlignment::Left);
+    t.createProgressBar(ProgressBar, 5, 390, 315, 20, 1, 370);
+    return true;
+}
+
+int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
+    state.startup = determineStartupValues(platform);
+    resetFormValues(state.formValues, platform);
+    const RunSettings settings{state.startup.programFolder, true};
+
+    bool formShown = buildMainForm(state, toolkit);
+    while (formShown) {
+        const EventKind event = toolkit.waitEvent();
+        // The auxiliary windows wait for their own close requests, so one
+        // that reaches this loop is the main window's.
+        if (event == EventKind::CloseRequest) break;
+        if (event != EventKind::ControlEvent) continue;
+
+        const int control = toolkit.eventControl();
+        if (control == ids::EndButton) break;
+        if (control == ids::MapButton) {
+            showMap(state, toolkit);
+        } else if (control == ids::HelpButton) {
+            showHelp(state, toolkit);
+        } else if (control == ids::CalculateButton) {
+            const RunOutcome outcome = runCalculation(toolkit, platform, state.formValues,
+                                                      state.calculation, settings);
+            if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);
+        } else if (control == ids::RestartButton) {
+            resetFormValues(state.formValues, platform);
+            formShown = buildMainForm(state, toolkit);
+        }
+    }
+
+    // The end: every window closed, highest identifier first.
+    for (int window : {ids::MapWindow, ids::HelpWindow, ids::MainWindow}) toolkit.closeWindow(window);
+    toolkit.releaseKeyboard();
+    return 0;
+}
+
+}  // namespace varerazezidedev

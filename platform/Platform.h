@@ -50,3 +50,14 @@ public:
 };
 
 }  // namespace varerazezidedev
+
+namespace varerazezidedev {
+
+// The separator between folders in the file system's paths.
+#ifdef _WIN32
+constexpr char pathSeparator = '\\';
+#else
+constexpr char pathSeparator = '/';
+#endif
+
+}  // namespace varerazezidedev

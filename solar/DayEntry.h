@@ -1,5 +1,6 @@
 #pragma once
-// One day's line of the year table: sunrise and sunset in local clock time.
+// One day's text of the year table: sunrise and sunset in local clock time,
+// one hour later on summer-time days.
 
 #include <cstdint>
 #include <string>
@@ -9,7 +10,7 @@
 
 namespace varerazezidedev {
 
-// The days of the year (1 = 1 January) on which clocks show summer time,
+// The days of the year (1 = 1 January) on which the clocks show summer time,
 // both bounds included; nothing is shifted when `active` is false.
 struct SummerTimeDays {
     bool active = false;
@@ -17,34 +18,48 @@ struct SummerTimeDays {
     std::int16_t endDayOfYear = 0;
 };
 
-// Length of a day's text in the year table.
+// Length of every day's text in the year table and of every table cell.
 constexpr int dayEntryLength = 17;
 
-// Moves a time one hour later on summer-time days.
+// The two texts of a time without a value.
+constexpr const char* noRiseText = " -:--'--";
+constexpr const char* noSetText = "--:--'--";
+
+// A time moved one hour later on summer-time days.
 //
-// Given:    time       decimal hours of local standard time, single precision
-//           dayOfYear  running day number of the year, 1 = 1 January
-// Returns:  time + 1 (stored in single precision) when the days are active and
-//           startDayOfYear <= dayOfYear <= endDayOfYear; otherwise time.
-// Notes:    the whole day moves, with no regard to the hour at which the clocks
-//           change.
+// Given:    time        decimal hours of local standard time, single precision
+//           dayOfYear   running day number of the year, 1 = 1 January
+//           summerTime  the run's summer-time days
+// Returns:  time + 1, stored in single precision, when summer time is active
+//           and startDayOfYear <= dayOfYear <= endDayOfYear; otherwise time
+// Notes:    the whole day moves, rise and set alike, with no regard to the
+//           hour at which the clocks change.
 float applySummerTime(float time, std::int16_t dayOfYear, const SummerTimeDays& summerTime);
 
-// The 17-character text of one day: the rise right-aligned in 8 characters,
-// one blank, the set right-aligned in 8 ("h:mm'ss" for hours below 10,
-// "hh:mm'ss" from 10 on): " 8:20'27 16:26'21", "10:30'15 15:02'44",
-// " 0:30'30 22:10'05", " 4:10'00  9:30'15".
-// Notes:    a time without a value (no rise or no set that day) is written
-//           " -:--'--" as the rise and "--:--'--" as the set.
+// The 17-character text of one day, as the year table holds it and the
+// documents print it in their cells.
+//
+// Given:    rise, set  the two times as ClockTime
+// Returns:  the rise right-aligned in 8 characters, one blank, the set
+//           right-aligned in 8. A time is written "h:mm'ss" below 10 h and
+//           "hh:mm'ss" from 10 h on, so an ordinary day reads
+//           " 8:20'27 16:26'21"; a rise from 10 h takes the leading blank
+//           ("10:30'15 15:02'44"), a set before 10 h gets one (" 9:30'15"), a
+//           set from 24 h on (summer time near the midnight sun) keeps its
+//           hours ("24:15'00").
+// Notes:    a time without a value (no rise or no set that day, see RiseSet)
+//           is written " -:--'--" as the rise and "--:--'--" as the set.
 std::string formatDayEntry(const ClockTime& rise, const ClockTime& set);
 
 // The year-table text of one day at one place.
 //
-// Given:    place      the run's place and altitude
-//           year, month, day, dayOfYear  the day (dayOfYear 1 = 1 January)
-//           summerTime the run's summer-time days
-// Returns:  formatDayEntry of the day's rise and set, each moved one hour
-//           later on summer-time days.
+// Given:    place               the run's place, time zone and altitude
+//           year, month, day    the day
+//           dayOfYear           its running number, 1 = 1 January
+//           summerTime          the run's summer-time days
+// Returns:  formatDayEntry of the day's rise and set (solveRiseSet), each
+//           moved one hour later on summer-time days and packed into whole
+//           seconds with packClockTime.
 std::string computeDayEntry(const PlaceSettings& place, std::int16_t year, std::int8_t month,
                             std::int8_t day, std::int16_t dayOfYear,
                             const SummerTimeDays& summerTime);

@@ -1,5 +1,6 @@
 #pragma once
-// The instants at which the centre of the sun crosses a given altitude.
+// The instants at which the centre of the sun crosses the run's altitude in
+// the morning (rise) and in the evening (set).
 
 #include <cmath>
 #include <cstdint>
@@ -8,15 +9,17 @@ namespace varerazezidedev {
 
 // The place and altitude of a calculation run, all single precision.
 struct PlaceSettings {
-    float latitude = 0;     // degrees, north positive
-    float longitude = 0;    // degrees, east positive
-    float timeZone = 0;     // hours east of Greenwich of local standard time
-    float sunAltitude = 0;  // degrees, altitude of the sun's centre at rise and set
+    float latitude = 0;     // phi, degrees, north positive
+    float longitude = 0;    // degrees, east positive, west negative
+    float timeZone = 0;     // Z, hours east of Greenwich of local standard time
+    float sunAltitude = 0;  // h0, degrees, altitude of the sun's centre at rise and set
 };
 
-// Rise and set of one day in decimal hours of local standard time. A value is
-// NaN when the sun does not cross the altitude that day (polar night,
-// midnight sun, the poles); rise and set are absent independently.
+// Rise and set of one day in decimal hours of local standard time (before
+// any summer-time shift). A value is NaN when the sun does not cross the
+// altitude that day (polar night, midnight sun, the poles); rise and set
+// are absent independently: near the polar circles a day can have a rise
+// whose set search finds no crossing.
 struct RiseSet {
     float rise = NAN;
     float set = NAN;
@@ -24,10 +27,32 @@ struct RiseSet {
     bool hasSet() const { return !std::isnan(set); }
 };
 
-// Half the arc of the day: the hour angle at which the sun's centre stands at h0.
+// Half the arc of the day: the hour angle at which the sun's centre stands
+// at altitude h0.
+//
+// Given:    h0, latitude, declination  degrees, single precision
+// Returns:  H in hours, single precision, in [0, 12]
+// Notes:    c = (sin h0 - sin phi sin delta) / (cos phi cos delta) outside -1..1
+//           (the sun stays above or below h0 all day) or a zero divisor (a
+//           pole) gives NaN: the day has no crossing.
+// Follows:  H = (90 - arcsin c) / 15, that is arccos c in hours; the arc sine
+//           takes c rounded to single precision and its result is rounded too.
 float semiDiurnalArc(float h0, float latitude, float declination);
 
 // Rise and set of the sun's centre at place.sunAltitude on one date.
+//
+// Given:    place             latitude, longitude, time zone, altitude
+//           year, month, day  the date
+// Returns:  rise and set in decimal hours of local standard time, single
+//           precision; NaN where the day has no crossing (see RiseSet)
+// Notes:    a fixed-point iteration on the sun's hour angle started at 6 h
+//           local standard time: three passes for the rise, two for the set
+//           (seeded at the rise plus twice the half arc), with no convergence
+//           test. The hour-angle difference is applied to the time directly,
+//           without the factor between sidereal and solar time; the passes
+//           make up for it, agreeing with the converged solution to well under
+//           a thousandth of a second. NaN from a day without a crossing
+//           propagates through the later passes.
 RiseSet solveRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t month,
                      std::int8_t day);
 

@@ -146,7 +146,14 @@ void ScriptedToolkit::setState(int id, int value) {
 
 void ScriptedToolkit::addLine(int id, const std::string& text) { control(id).lines.push_back(text); }
 
+const ScriptedControl& ScriptedToolkit::controlAtWait(std::size_t k, int id) const {
+    for (const auto& c : formAtWait.at(k))
+        if (c.id == id) return c;
+    throw std::out_of_range("no control " + std::to_string(id) + " at wait " + std::to_string(k));
+}
+
 EventKind ScriptedToolkit::waitEvent() {
+    formAtWait.push_back(controls);
     if (script_.empty()) {
         // A test that forgets to end the program must not hang: the script
         // ending closes the main window.

@@ -65,6 +65,11 @@ public:
     bool keyboardReleased = false;
     bool scriptRanDry = false;                         // waitEvent was called with no action left
     std::vector<int> closedWindows;                    // in order of closing
+    // The controls as they stood each time the program waited for an event:
+    // formAtWait[k] is what the user saw before the k-th action (from 0).
+    std::vector<std::vector<ScriptedControl>> formAtWait;
+    // The control of formAtWait[k] with the given id.
+    const ScriptedControl& controlAtWait(std::size_t k, int id) const;
 
     const ScriptedControl& control(int id) const;
     ScriptedControl& control(int id);

@@ -1,0 +1,43 @@
+#pragma once
+// The sun's apparent geocentric position and the local apparent sidereal time.
+
+#include <cstdint>
+
+namespace varerazezidedev {
+
+struct SunPosition {
+    float rightAscension = 0;     // alpha, hours, 0 <= alpha < 24
+    float declination = 0;        // delta, degrees
+    float apparentLongitude = 0;  // lambda, degrees, 0 <= lambda < 360
+};
+
+// Apparent geocentric right ascension and declination of the sun.
+//
+// Given:    T  Julian centuries of 36525 days since 2000 January 1.5,
+//              single precision (the caller stores it before the call)
+// Returns:  alpha in hours [0, 24), delta and lambda in degrees, single precision
+// Notes:    every step ends in a single-precision value; sine and cosine take
+//           degrees x degToRad formed in double; arc tangents take a
+//           single-precision argument and their result is rounded to single
+//           precision. Near the September equinox cos lambda + rho can be
+//           exactly 0: the quotient is then meant to be +-infinity and the arc
+//           tangent +-pi/2, which gives a right ascension of 12 h.
+// Follows:  an abridgement of Newcomb's theory of the sun (mean elements of
+//           1900.0, equation of the centre, perturbations by Venus, Mars,
+//           Jupiter and the Moon, two long-period terms, nutation in longitude;
+//           no aberration term), with the true obliquity of the ecliptic.
+SunPosition sunPosition(float T);
+
+// Local apparent sidereal time.
+//
+// Given:    N          modified Julian day number of the date (0 h UT)
+//           t          Universal Time in hours from 0 h of the date, single
+//                      precision, any value (also negative or above 24)
+//           longitude  degrees, east positive, single precision
+// Returns:  hours in [0, 24), single precision
+// Follows:  the IAU 1982 expression for Greenwich mean sidereal time (with the
+//           coefficient 8640184.812866 held in single precision as 8640185),
+//           plus the equation of the equinoxes with a fixed obliquity.
+float localSiderealTime(std::int32_t N, float t, float longitude);
+
+}  // namespace varerazezidedev

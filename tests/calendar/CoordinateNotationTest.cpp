@@ -1,0 +1,272 @@
+// Reading typed numbers, the coordinate checks and the two conversions
+// against reference values.
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <climits>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "calendar/CoordinateNotation.h"
+
+namespace varerazezidedev {
+namespace {
+
+// A value as the program prints it: fixed point with six decimals.
+std::string sixDecimals(float value) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.6f", value);
+    return buffer;
+}
+
+TEST(ReadDecimal, ReferenceTexts) {
+    struct Case {
+        const char* text;
+        float want;
+    };
+    const Case cases[] = {
+        {"9.175", 9.175f},
+        {"  \t12.5 Grad", 12.5f},  // leading white space, trailing text
+        {"+3", 3.0f},
+        {"-2.5", -2.5f},
+        {".5", 0.5f},
+        {"5.", 5.0f},
+        {"1,5", 1.0f},  // the comma ends the number, whatever the locale
+        {"1.5.7", 1.5f},
+        {"1e2", 100.0f},
+        {"2E-1", 0.2f},
+        {"1e", 1.0f},  // an exponent needs a digit
+        {"1e+x", 1.0f},
+        {"0.1", 0.1f},  // rounded to single precision
+        {"abc", 0.0f},
+        {"", 0.0f},
+        {".", 0.0f},
+        {"+", 0.0f},
+        {"- 1", 0.0f},
+        {"inf", 0.0f},
+        {"0x10", 0.0f},  // no hexadecimal: the "0" alone
+        {"1e999", FLT_MAX},  // clamped, no infinity
+        {"-1e999", -FLT_MAX},
+        {"1e-999", 0.0f},
+        {"0.000000000000000000000000000000000000000000000000001e-400", 0.0f},
+        {"100000000000000000000000000000000000000000e400", FLT_MAX},
+    };
+    for (const Case& c : cases) {
+        const float got = readDecimal(c.text);
+        EXPECT_EQ(got, c.want) << "readDecimal(\"" << c.text << "\"): want " << c.want << " got " << got;
+    }
+}
+
+// The point is the decimal separator also under a locale that writes a comma.
+TEST(ReadDecimal, IgnoresTheLocale) {
+    const char* const locales[] = {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "German_Germany.1252"};
+    const char* chosen = nullptr;
+    for (const char* name : locales) {
+        if (std::setlocale(LC_ALL, name) != nullptr) {
+            chosen = name;
+            break;
+        }
+    }
+    if (chosen == nullptr) GTEST_SKIP() << "no German locale installed";
+    const float point = readDecimal("9.175");
+    const float comma = readDecimal("9,175");
+    std::setlocale(LC_ALL, "C");
+    EXPECT_EQ(point, 9.175f) << "under " << chosen << ": want 9.175 got " << point;
+    EXPECT_EQ(comma, 9.0f) << "under " << chosen << ": want 9 got " << comma;
+}
+
+TEST(ReadInteger, ReferenceTexts) {
+    struct Case {
+        const char* text;
+        long long want;
+    };
+    const Case cases[] = {
+        {"2008", 2008},
+        {"  42abc", 42},
+        {"-7", -7},
+        {"+7", 7},
+        {"12.7", 12},
+        {"0012", 12},
+        {"abc", 0},
+        {"", 0},
+        {"-", 0},
+        {" - 5", 0},
+        {"70000", 70000},  // the run keeps what it needs
+        {"99999999999999999999999", INT_MAX},
+        {"-99999999999999999999999", INT_MIN},
+    };
+    for (const Case& c : cases) {
+        const long long got = readInteger(c.text);
+        EXPECT_EQ(got, c.want) << "readInteger(\"" << c.text << "\"): want " << c.want << " got " << got;
+    }
+}
+
+TEST(CoordinateChecks, CommaMinusAndDigitChecks) {
+    struct Case {
+        const char* text;
+        bool commaMinusPasses;
+        bool digitsPass;
+    };
+    const Case cases[] = {
+        {"9.175", true, true},
+        {"9,175", false, true},
+        {"-9.175", false, true},
+        {"9.1-", false, true},
+        {"9.6", true, false},     // tens of minutes 6
+        {"9.1760", true, false},  // tens of seconds 6
+        {"9.5999", true, false},  // tens of seconds 9
+        {"9.5959", true, true},
+        {"9.0909", true, true},   // units are not examined
+        {".6", true, false},
+        {"9.1", true, true},      // missing seconds read as 0
+        {"9.a7b8", true, true},   // a character that is not a digit reads as 0
+        {"12", true, true},       // no point: not examined
+        {"96", true, true},
+        {"abc", true, true},
+        {"", true, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(checkCoordinateText(c.text), c.commaMinusPasses)
+            << "checkCoordinateText(\"" << c.text << "\"): want " << c.commaMinusPasses;
+        EXPECT_EQ(checkSexagesimalDigits(c.text), c.digitsPass)
+            << "checkSexagesimalDigits(\"" << c.text << "\"): want " << c.digitsPass;
+    }
+}
+
+TEST(SexagesimalText, NormaliseAndConvert) {
+    struct Case {
+        const char* typed;
+        const char* normalised;
+        const char* value;  // six decimals
+    };
+    const Case cases[] = {
+        {"9.1030", "9.1030", "9.175000"},
+        {"9.103", "9.103", "9.175000"},
+        {"9.10305", "9.1030", "9.175000"},  // the fifth digit is cut off
+        {"9.1", "9.1", "9.166667"},
+        {".5", ".5", "0.833333"},
+        {"12", "12", "12.000000"},
+        {"48.4633", "48.4633", "48.775833"},
+        {"9.5959", "9.5959", "9.999722"},
+        {"179.5959", "179.5959", "179.999725"},
+        {"0", "0", "0.000000"},
+        {"abc", "abc", "0.000000"},
+        {"1.2.3456", "1.2.34", "1.333333"},  // the first point counts
+        {"+9.1030", "+9.1030", "9.175000"},
+        {"9.1e1", "9.1e1", "91.000000"},  // the exponent moves the point first
+        // Whole minutes whose single-precision value lies just below the
+        // typed digits: read from the digits they keep their minutes.
+        {"9.4", "9.4", "9.666667"},
+        {"8.15", "8.15", "8.250000"},
+        {"0.53", "0.53", "0.883333"},
+    };
+    for (const Case& c : cases) {
+        const std::string normalised = normaliseSexagesimalText(c.typed);
+        EXPECT_EQ(normalised, c.normalised)
+            << "normaliseSexagesimalText(\"" << c.typed << "\"): want \"" << c.normalised
+            << "\" got \"" << normalised << "\"";
+        const std::string value = sixDecimals(sexagesimalToDecimal(normalised));
+        EXPECT_EQ(value, c.value) << "sexagesimalToDecimal(\"" << normalised << "\"): want "
+                                  << c.value << " got " << value;
+    }
+}
+
+// Every degree, minute and second from 0 00'00'' to 180 59'59'': the value
+// stays within the six-decimal cut and single precision of the exact one.
+TEST(SexagesimalText, EveryWholeSecondUpTo180Degrees) {
+    // The cut drops up to 1e-6; at 180 degrees one single-precision step of
+    // the value times 10^6 is 16e-6 and one step of the result 15e-6.
+    const double tolerance = 1e-6 + 16e-6 + 15e-6;
+    double worst = 0;
+    double sum = 0;
+    int count = 0;
+    for (int degrees = 0; degrees <= 180; ++degrees) {
+        for (int minutes = 0; minutes < 60; ++minutes) {
+            for (int seconds = 0; seconds < 60; ++seconds) {
+                char text[32];
+                std::snprintf(text, sizeof text, "%d.%02d%02d", degrees, minutes, seconds);
+                const double exact = degrees + minutes / 60.0 + seconds / 3600.0;
+                const double deviation = std::fabs(sexagesimalToDecimal(text) - exact);
+                if (deviation > worst) worst = deviation;
+                sum += deviation;
+                ++count;
+                if (deviation > tolerance) {
+                    ADD_FAILURE() << text << ": want " << exact << " got "
+                                  << sexagesimalToDecimal(text);
+                    return;
+                }
+            }
+        }
+    }
+    std::printf("60er to decimal, %d texts: worst deviation %.3g deg, mean %.3g deg\n", count,
+                worst, sum / count);
+}
+
+TEST(DecimalText, ValueAndSexagesimalText) {
+    struct Case {
+        const char* typed;
+        float value;
+        const char* sexagesimalText;
+    };
+    const Case cases[] = {
+        {"9.175", 9.175f, "9.103000"},
+        {"9.1750", 9.175f, "9.103000"},
+        {"53.5", 53.5f, "53.300000"},
+        {"48.7758", 48.7758f, "48.463300"},
+        {"47.7533", 47.7533f, "47.451200"},
+        {"0", 0.0f, "0.000000"},
+        {"abc", 0.0f, "0.000000"},
+        {"", 0.0f, "0.000000"},
+        // Seconds at 59.5 or more in single precision stay 59; nothing
+        // carries into the minutes or degrees.
+        {"13.4", 13.4f, "13.235900"},
+        {"8.2", 8.2f, "8.115900"},
+        {"9.99999", 9.99999f, "9.595900"},
+        {"179.999", 179.999f, "179.595600"},
+    };
+    for (const Case& c : cases) {
+        const DecimalCoordinate got = decimalToSexagesimalText(c.typed);
+        EXPECT_EQ(got.value, c.value) << "decimalToSexagesimalText(\"" << c.typed << "\"): want value "
+                                      << c.value << " got " << got.value;
+        EXPECT_EQ(got.sexagesimalText, c.sexagesimalText)
+            << "decimalToSexagesimalText(\"" << c.typed << "\"): want \"" << c.sexagesimalText
+            << "\" got \"" << got.sexagesimalText << "\"";
+    }
+}
+
+// A value far beyond any coordinate still gives a whole number and no fraction.
+TEST(DecimalText, HugeValueHasNoMinutesOrSeconds) {
+    const DecimalCoordinate got = decimalToSexagesimalText("1e999");
+    EXPECT_EQ(got.value, FLT_MAX);
+    const std::string tail = ".000000";
+    ASSERT_GT(got.sexagesimalText.size(), tail.size());
+    EXPECT_EQ(got.sexagesimalText.substr(got.sexagesimalText.size() - tail.size()), tail)
+        << "want a text ending in " << tail << " got " << got.sexagesimalText;
+    EXPECT_EQ(got.sexagesimalText.substr(0, 4), "3402") << "got " << got.sexagesimalText;
+}
+
+// The 60er text made from a decimal value reads back within the rounding of
+// its seconds.
+TEST(DecimalText, SexagesimalTextReadsBack) {
+    double worst = 0;
+    for (int step = 0; step <= 18000; ++step) {
+        const float typed = static_cast<float>(step * 0.01);
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", typed);
+        const DecimalCoordinate made = decimalToSexagesimalText(text);
+        const float back = sexagesimalToDecimal(normaliseSexagesimalText(made.sexagesimalText));
+        const double deviation = std::fabs(static_cast<double>(back) - made.value);
+        if (deviation > worst) worst = deviation;
+        // Half a second of arc, a second at most where 59.5'' stays 59''.
+        ASSERT_LE(deviation, 1.0 / 3600 + 2e-5)
+            << text << ": made \"" << made.sexagesimalText << "\", want about " << made.value
+            << " got " << back;
+    }
+    std::printf("10er to 60er and back: worst deviation %.3g deg (%.2f'')\n", worst, worst * 3600);
+}
+
+}  // namespace
+}  // namespace varerazezidedev

@@ -1,0 +1,254 @@
+// "Berechnen": the checks in their order, the rebuilt form after a refusal,
+// and a complete run from the form to the saved document.
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "calendar/CalculationRun.h"
+#include "form/ControlIds.h"
+#include "form/MainForm.h"
+#include "solar/DayEntry.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/ScriptedToolkit.h"
+
+namespace varerazezidedev {
+namespace {
+
+using testing::ControlKind;
+using testing::FakePlatform;
+using testing::ScriptedControl;
+using testing::ScriptedToolkit;
+namespace fs = std::filesystem;
+
+const char* const commaTitleLongitude = "Achtung bei L\xE4nge Koordinaten !";
+const char* const commaTitleLatitude = "Achtung bei Breite Koordinaten !";
+const char* const commaText = "Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen";
+const char* const digitsTitleLongitude = "Darstellung Stellen nach dem Punkt bei Koordinate L\xE4nge falsch !";
+const char* const digitsTitleLatitude = "Darstellung Stellen nach dem Punkt bei Koordinate Breite falsch !";
+const char* const digitsText =
+    "Wenn Sie sich f\xFCr (60er) statt f\xFCr (10er) bei der Eingabe entschieden haben, dann geben Sie "
+    "bitte Zahlen unter 60' und 60'' ein.";
+const char* const specialTitle = "Achtung !";
+const char* const specialText = "Sonderzeichen wie \\ / : * ?  < > | # d\xFCrfen auf keinen Fall verwendet werden!";
+const char* const missingText = "Fehlende oder falsche Eingabe Jahr, Ort, L\xE4nge oder Breite.";
+const char* const timeZoneTitle = "Achtung bei Zeitzone !";
+
+class ProgramFolder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "varerazezidedev-run-XXXXXX").string();
+        folder_ = mkdtemp(pattern.data());
+        platform.folder = folder_ + "/";
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    // The user fills the form with a valid entry and may change it after.
+    void fillForm(const std::string& place = "BERLIN", const std::string& year = "2008",
+                  const std::string& latitude = "52.3100", const std::string& longitude = "13.2400",
+                  const std::string& zone = "1") {
+        toolkit.type(ids::PlaceNameField, place);
+        toolkit.type(ids::YearField, year);
+        toolkit.type(ids::LatitudeField, latitude);
+        toolkit.type(ids::LongitudeField, longitude);
+        toolkit.type(ids::TimeZoneField, zone);
+    }
+    int run() { return runProgram(state, toolkit, platform); }
+    std::vector<std::string> documents() const {
+        std::vector<std::string> names;
+        for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
+        return names;
+    }
+
+    ProgramState state;
+    ScriptedToolkit toolkit;
+    FakePlatform platform;
+    std::string folder_;
+};
+
+struct CheckCase {
+    const char* what;
+    bool decimal;
+    const char* place;
+    const char* year;
+    const char* latitude;
+    const char* longitude;
+    const char* zone;
+    const char* title;  // nullptr: the run goes through
+    const char* text;
+};
+
+const CheckCase checkCases[] = {
+    {"A: comma in the longitude", false, "BERLIN", "2008", "52.31", "13,24", "1", commaTitleLongitude, commaText},
+    {"A before F: comma with an empty year", false, "BERLIN", "", "52.31", "9,5", "1", commaTitleLongitude, commaText},
+    {"A: minus in the longitude, 10er", true, "BERLIN", "2008", "52.31", "-13.24", "1", commaTitleLongitude, commaText},
+    {"B: minus in the latitude", false, "BERLIN", "2008", "-52.31", "13.24", "1", commaTitleLatitude, commaText},
+    {"A before B", false, "BERLIN", "2008", "52,31", "13,24", "1", commaTitleLongitude, commaText},
+    {"C: slash in the place", false, "A/B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
+    {"C: hash in the place", false, "A#B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
+    {"C after B", false, "A/B", "2008", "52,31", "13.24", "1", commaTitleLatitude, commaText},
+    {"C sees 35 characters only: # at 38 passes", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK#MN", "2008", "52.31", "13.24", "1", nullptr, nullptr},
+    {"D: 60 minutes in the longitude", false, "BERLIN", "2008", "52.31", "13.60", "1", digitsTitleLongitude, digitsText},
+    {"E: 60 seconds in the latitude", false, "BERLIN", "2008", "52.3160", "13.24", "1", digitsTitleLatitude, digitsText},
+    {"D before E", false, "BERLIN", "2008", "52.7", "13.7", "1", digitsTitleLongitude, digitsText},
+    {"D and E not in the 10er system", true, "BERLIN", "2008", "52.7", "13.7", "1", nullptr, nullptr},
+    {"F: empty year", false, "BERLIN", "", "52.31", "13.24", "1", specialTitle, missingText},
+    {"F: year 0", false, "BERLIN", "0", "52.31", "13.24", "1", specialTitle, missingText},
+    {"F: empty place", false, "", "2008", "52.31", "13.24", "1", specialTitle, missingText},
+    {"F: empty latitude, 60er", false, "BERLIN", "2008", "", "13.24", "1", specialTitle, missingText},
+    {"F: empty longitude, 10er", true, "BERLIN", "2008", "52.31", "", "1", specialTitle, missingText},
+    {"F after E", false, "", "2008", "52.3170", "13.24", "1", digitsTitleLatitude, digitsText},
+    {"year beyond 16 bits", false, "BERLIN", "70000", "52.31", "13.24", "1", specialTitle, missingText},
+    {"year beyond 9999", false, "BERLIN", "10000", "52.31", "13.24", "1", specialTitle, missingText},
+    {"year 9999 is computed", false, "BERLIN", "9999", "52.31", "13.24", "1", nullptr, nullptr},
+    {"latitude above 90, 60er", false, "BERLIN", "2008", "90.0001", "13.24", "1", specialTitle, missingText},
+    {"latitude 90 is a place", false, "BERLIN", "2008", "90", "13.24", "1", nullptr, nullptr},
+    {"longitude above 180, 10er", true, "BERLIN", "2008", "52.31", "180.5", "1", specialTitle, missingText},
+    {"time zone with a comma", false, "BERLIN", "2008", "52.31", "13.24", "1,5", timeZoneTitle, nullptr},
+    {"time zone not a number", false, "BERLIN", "2008", "52.31", "13.24", "abc", timeZoneTitle, nullptr},
+    {"time zone empty", false, "BERLIN", "2008", "52.31", "13.24", "", timeZoneTitle, nullptr},
+    {"time zone with text behind", false, "BERLIN", "2008", "52.31", "13.24", "1h", timeZoneTitle, nullptr},
+    {"time zone east of 14", false, "BERLIN", "2008", "52.31", "13.24", "14.5", timeZoneTitle, nullptr},
+    {"time zone west of -12", false, "BERLIN", "2008", "52.31", "13.24", "-12.5", timeZoneTitle, nullptr},
+    {"time zone after F", false, "", "2008", "52.31", "13.24", "abc", specialTitle, missingText},
+    {"time zone 5.5 with blanks", false, "BERLIN", "2008", "52.31", "13.24", " 5.5 ", nullptr, nullptr},
+    {"time zone -10", false, "BERLIN", "2008", "52.31", "13.24", "-10", nullptr, nullptr},
+};
+
+TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
+    for (const CheckCase& c : checkCases) {
+        SCOPED_TRACE(c.what);
+        toolkit = ScriptedToolkit();
+        state = ProgramState();
+        if (c.decimal) toolkit.click(ids::DecimalOption);
+        fillForm(c.place, c.year, c.latitude, c.longitude, c.zone);
+        toolkit.click(ids::CalculateButton);
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+        if (c.title == nullptr) {
+            EXPECT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].title;
+            continue;
+        }
+        ASSERT_EQ(toolkit.messages.size(), 1u);
+        EXPECT_EQ(toolkit.messages[0].title, c.title);
+        if (c.text) {
+            EXPECT_EQ(toolkit.messages[0].text, c.text);
+        }
+        EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2) << "the form is rebuilt";
+    }
+}
+
+TEST_F(ProgramFolder, RefusedRunRebuildsTheFormWithTypedTextsAndPresets) {
+    toolkit.click(ids::DecimalOption);
+    toolkit.click(ids::SouthOption);
+    toolkit.click(ids::WestOption);
+    toolkit.click(ids::LargePrintOption);
+    toolkit.click(ids::SummerTimeBox);
+    fillForm("ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789XYZ", "", "33.9", "18,4", "2");
+    toolkit.click(ids::CalculateButton);
+    toolkit.click(ids::EndButton);
+    run();
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, "ABCDEFGHIJKLMNOPQRSTUVWXYZ012345678");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::YearField).text, "");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::LatitudeField).text, "33.9");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::LongitudeField).text, "18,4");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::TimeZoneField).text, "2");
+    std::vector<int> selected;
+    for (const ScriptedControl& c : toolkit.formAtWait[rebuilt])
+        if (c.state == 1 && (c.kind == ControlKind::OptionButton || c.kind == ControlKind::CheckBox)) selected.push_back(c.id);
+    EXPECT_EQ(selected, std::vector<int>({ids::SummerTimeBox, ids::SexagesimalOption, ids::NorthOption,
+                                          ids::EastOption, ids::SmallPrintOption}));
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::HintLine2).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::ProgressBar).state, 1);
+    EXPECT_TRUE(documents().empty());
+    EXPECT_TRUE(toolkit.progressHistory.empty()) << "no table is built";
+}
+
+TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
+    platform.now = {2008, 1, 6, 9, 5, 3};
+    toolkit.click(ids::DecimalOption);
+    fillForm("berlin", "2008", "52.5", "13.4", "1");
+    toolkit.click(ids::LargePrintOption);
+    toolkit.click(ids::CalculateButton);
+    toolkit.click(ids::EndButton);
+    EXPECT_EQ(run(), 0);
+    EXPECT_TRUE(toolkit.messages.empty());
+
+    const RunParameters& p = state.calculation.parameters;
+    EXPECT_EQ(p.year, 2008);
+    EXPECT_EQ(p.placeName, "BERLIN");
+    EXPECT_FLOAT_EQ(p.latitude, 52.5f);
+    EXPECT_FLOAT_EQ(p.longitude, 13.4f);
+    EXPECT_EQ(p.latitudeSexagesimal, "52.300000");
+    EXPECT_EQ(p.longitudeSexagesimal, "13.235900") << "13.4 in single precision: the seconds stay at 59";
+    EXPECT_FLOAT_EQ(p.timeZone, 1.0f);
+    EXPECT_FLOAT_EQ(p.sunAltitude, 0.002444f);
+    EXPECT_TRUE(p.summerTime);
+    EXPECT_EQ(p.notation, CoordinateNotation::Decimal);
+    EXPECT_EQ(p.documentStyle, DocumentStyle::LargePrint);
+
+    // The progress bar follows the days up to 329, then the writer's steps.
+    std::vector<int> wantProgress;
+    for (int n = 1; n <= 365; ++n) wantProgress.push_back(n);
+    EXPECT_EQ(toolkit.progressHistory, wantProgress);
+    std::vector<int> wantPauses(329, 7);
+    wantPauses.insert(wantPauses.end(), 36, 30);
+    EXPECT_EQ(platform.pauses, wantPauses);
+    EXPECT_EQ(platform.toneSequences.size(), 1u);
+
+    // After the run the form keeps its entries, choices and hint lines.
+    const std::size_t after = toolkit.formAtWait.size() - 1;
+    const PlaceSettings berlin{52.5f, 13.4f, 1, 0.002444f};
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine1).text,
+              "heute,  6.1.  SA SU = " + computeDayEntry(berlin, 2008, 1, 6, 6, {}));
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine2).text, "ist ein Schaltjahr! mit SZ-Umschaltung:30.3.- 25.10.");
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine3).text, "speichere: BERLIN.RTF");
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::LargePrintOption).state, 1);
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::DecimalOption).state, 1);
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::LatitudeField).text, "52.5");
+    EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1) << "the form is not rebuilt";
+    EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.RTF"}));
+}
+
+TEST_F(ProgramFolder, TodayOnTheLeapDayShowsWhatSlot229HoldsInACommonYear) {
+    platform.now = {2008, 2, 29, 12, 0, 0};
+    fillForm("BERLIN", "2008");
+    toolkit.click(ids::CalculateButton);
+    toolkit.type(ids::YearField, "2009");
+    toolkit.click(ids::CalculateButton);
+    toolkit.click(ids::EndButton);
+    run();
+    ASSERT_TRUE(toolkit.messages.empty());
+    const std::string leapDay2008 = computeDayEntry(state.calculation.parameters.place(), 2008, 2, 29, 60, {});
+    const std::size_t afterFirst = 6, afterSecond = toolkit.formAtWait.size() - 1;
+    EXPECT_EQ(toolkit.controlAtWait(afterFirst, ids::HintLine1).text, "heute,  29.2.  SA SU = " + leapDay2008);
+    EXPECT_EQ(toolkit.controlAtWait(afterSecond, ids::HintLine1).text, "heute,  29.2.  SA SU = " + leapDay2008)
+        << "the common year has no 29 February: the slot keeps the leap year's entry";
+    EXPECT_EQ(toolkit.controlAtWait(afterSecond, ids::HintLine2).text, "ist kein Schaltjahr! mit SZ-Umschaltung:29.3.- 24.10.");
+}
+
+TEST_F(ProgramFolder, DocumentThatCannotBeSavedAbandonsTheRun) {
+    platform.folder = folder_ + "/missing/";
+    fillForm();
+    toolkit.click(ids::CalculateButton);
+    toolkit.click(ids::EndButton);
+    run();
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].title, "Achtung !");
+    EXPECT_EQ(toolkit.messages[0].text.rfind("KANN TABELLE NICHT ABSPEICHERN.", 0), 0u);
+    EXPECT_TRUE(platform.toneSequences.empty());
+    EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2);
+    const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, "BERLIN");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::HintLine1).text, "Guten Morgen anna !");
+    EXPECT_FALSE(state.calculation.yearTable[101].empty()) << "the table was computed";
+}
+
+}  // namespace
+}  // namespace varerazezidedev

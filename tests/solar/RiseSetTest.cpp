@@ -1,0 +1,114 @@
+// Reference values of the rise and set solver and of the day's text.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+
+#include "solar/DayEntry.h"
+#include "solar/RiseSet.h"
+
+namespace varerazezidedev {
+namespace {
+
+constexpr float altitude = 0.002444f;
+
+TEST(RiseSet, ReferencePlacesAndDates) {
+    struct Case { float latitude, longitude, zone; int year, month, day; double rise, set; const char* what; };
+    const Case cases[] = {
+        {49, 10, 1, 2008, 1, 1, 8.34096, 16.43924, "49 N 10 E, winter"},
+        {49, 10, 1, 2008, 6, 21, 4.36916, 20.35978, "49 N 10 E, summer"},
+        {0, 0, 0, 2008, 3, 20, 6.12456, 18.12185, "equator at the equinox"},
+        {60.4f, 5.3f, 1, 2008, 12, 21, 9.93419, 15.30202, "60.4 N, shortest day"},
+        {49, 10, -1, 2008, 1, 1, 6.34095, 14.43923, "the start value follows the zone"},
+        {-33.9f, 18.4f, 2, 2008, 7, 1, 7.94784, 17.73173, "southern winter"},
+    };
+    for (const Case& c : cases) {
+        const RiseSet got = solveRiseSet({c.latitude, c.longitude, c.zone, altitude}, c.year, c.month, c.day);
+        EXPECT_NEAR(got.rise, c.rise, 1e-5) << c.what << ": rise want " << c.rise << " got " << got.rise;
+        EXPECT_NEAR(got.set, c.set, 1e-5) << c.what << ": set want " << c.set << " got " << got.set;
+    }
+}
+
+TEST(RiseSet, DaysWithoutCrossingHaveNoRiseOrSet) {
+    const PlaceSettings tromso{69.65f, 18.96f, 1, altitude};
+    const RiseSet polarNight = solveRiseSet(tromso, 2026, 1, 1);
+    EXPECT_FALSE(polarNight.hasRise());
+    EXPECT_FALSE(polarNight.hasSet());
+    const RiseSet midnightSun = solveRiseSet(tromso, 2026, 6, 21);
+    EXPECT_FALSE(midnightSun.hasRise());
+    EXPECT_FALSE(midnightSun.hasSet());
+    // The pole: the divisor of the half arc is zero.
+    EXPECT_TRUE(std::isnan(semiDiurnalArc(altitude, 90.0f, 10.0f)));
+    // McMurdo, 77.8 S, as the midnight sun begins: the rise is still found
+    // but the set search is not. The two are absent independently.
+    const RiseSet lastRise = solveRiseSet({-77.8f, 166.7f, 12, altitude}, 2026, 10, 25);
+    EXPECT_TRUE(lastRise.hasRise());
+    EXPECT_FALSE(lastRise.hasSet());
+}
+
+TEST(DayEntry, SummerTimeShiftsWholeDaysInsideThePeriod) {
+    const PlaceSettings place{49, 10, 1, altitude};
+    const SummerTimeDays on2008{true, 90, 299};
+    const SummerTimeDays off2008{false, 90, 299};
+    struct Case { int month, day, dayOfYear; SummerTimeDays summerTime; const char* want; };
+    const Case cases[] = {
+        {1, 1, 1, on2008, " 8:20'27 16:26'21"},
+        {1, 1, 1, off2008, " 8:20'27 16:26'21"},
+        {6, 21, 173, on2008, " 5:22'09 21:21'35"},
+        {6, 21, 173, off2008, " 4:22'09 20:21'35"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = computeDayEntry(place, 2008, c.month, c.day, c.dayOfYear, c.summerTime);
+        EXPECT_EQ(got, c.want) << c.day << "." << c.month << ".: want \"" << c.want << "\" got \"" << got << "\"";
+    }
+
+    struct Bound { int dayOfYear; bool shifted; };
+    for (const Bound b : {Bound{89, false}, Bound{90, true}, Bound{299, true}, Bound{300, false}}) {
+        EXPECT_EQ(applySummerTime(5.0f, b.dayOfYear, on2008), b.shifted ? 6.0f : 5.0f) << "day " << b.dayOfYear;
+        EXPECT_EQ(applySummerTime(5.0f, b.dayOfYear, off2008), 5.0f) << "inactive, day " << b.dayOfYear;
+    }
+}
+
+TEST(DayEntry, EveryTextHasSeventeenCharactersWithTrueDigits) {
+    const auto at = [](int h, int m, int s) { return ClockTime{true, h, m, s, 0}; };
+    const ClockTime none{};
+    struct Case { ClockTime rise, set; const char* want; const char* what; };
+    const Case cases[] = {
+        {at(5, 24, 0), at(17, 21, 0), " 5:24'00 17:21'00", "exact digits"},
+        {at(5, 3, 7), at(21, 7, 9), " 5:03'07 21:07'09", "leading zeros of minutes and seconds"},
+        {at(10, 30, 15), at(15, 2, 44), "10:30'15 15:02'44", "a rise from 10 h takes the leading blank"},
+        {at(0, 30, 30), at(22, 10, 5), " 0:30'30 22:10'05", "a rise before 1 h"},
+        {at(4, 10, 0), at(9, 30, 15), " 4:10'00  9:30'15", "a set before 10 h"},
+        {at(1, 15, 27), at(24, 30, 37), " 1:15'27 24:30'37", "a set after midnight keeps its hours"},
+        {none, none, " -:--'-- --:--'--", "no rise and no set"},
+        {at(1, 31, 10), none, " 1:31'10 --:--'--", "a rise without a set"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = formatDayEntry(c.rise, c.set);
+        EXPECT_EQ(got, c.want) << c.what << ": want \"" << c.want << "\" got \"" << got << "\"";
+        EXPECT_EQ(got.size(), static_cast<std::size_t>(dayEntryLength)) << c.what;
+    }
+}
+
+TEST(DayEntry, HighLatitudeYearShowsMarkersAndTimesAroundMidnight) {
+    // Tromso, 69.65 N 18.96 E: polar night in January, midnight sun in June.
+    const PlaceSettings tromso{69.65f, 18.96f, 1, altitude};
+    const SummerTimeDays none{false, 88, 297};
+    const SummerTimeDays summer{true, 88, 297};
+    struct Case { int month, day, dayOfYear; SummerTimeDays summerTime; const char* want; const char* what; };
+    const Case cases[] = {
+        {1, 1, 1, none, " -:--'-- --:--'--", "polar night"},
+        {6, 21, 172, summer, " -:--'-- --:--'--", "midnight sun"},
+        {5, 21, 141, none, " 0:15'27 23:30'37", "a rise before 1 h"},
+        {5, 21, 141, summer, " 1:15'27 24:30'37", "summer time pushes the set past midnight"},
+    };
+    for (const Case& c : cases) {
+        const std::string got = computeDayEntry(tromso, 2026, c.month, c.day, c.dayOfYear, c.summerTime);
+        EXPECT_EQ(got, c.want) << c.what << ": want \"" << c.want << "\" got \"" << got << "\"";
+    }
+    EXPECT_EQ(computeDayEntry({-77.8f, 166.7f, 12, altitude}, 2026, 10, 25, 298, none), " 1:31'10 --:--'--");
+}
+
+}  // namespace
+}  // namespace varerazezidedev
