@@ -1,0 +1,32 @@
+#include "platform/FileNames.h"
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <cstdio>
+
+#include "platform/Cp1252.h"
+#endif
+
+namespace varerazezidedev {
+
+#ifdef _WIN32
+
+std::string nativeFileName(const std::string& cp1252Name) { return cp1252Name; }
+
+// rename() refuses an existing target on Windows.
+bool replaceFile(const std::string& from, const std::string& to) {
+    return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING) != 0;
+}
+
+#else
+
+std::string nativeFileName(const std::string& cp1252Name) { return cp1252ToUtf8(cp1252Name); }
+
+bool replaceFile(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str()) == 0;
+}
+
+#endif
+
+}  // namespace varerazezidedev
