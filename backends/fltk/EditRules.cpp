@@ -2,24 +2,9 @@
 
 #include <FL/fl_utf8.h>
 
+#include "platform/Cp1252.h"
+
 namespace varerazezidedev {
-namespace {
-
-// The capital of a small letter of Windows-1252, as a code point; other
-// code points are returned unchanged.
-unsigned capitalOf(unsigned c) {
-    if (c >= 'a' && c <= 'z') return c - 0x20;
-    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) return c - 0x20;  // à to þ, without ÷
-    switch (c) {
-    case 0x0161: return 0x0160;  // š
-    case 0x0153: return 0x0152;  // œ
-    case 0x017E: return 0x017D;  // ž
-    case 0x00FF: return 0x0178;  // ÿ
-    default: return c;           // µ and ß among them: no capital in Windows-1252
-    }
-}
-
-}  // namespace
 
 std::string upperCaseUtf8(const std::string& text) {
     std::string result;
@@ -27,14 +12,14 @@ std::string upperCaseUtf8(const std::string& text) {
     const char* end = p + text.size();
     while (p < end) {
         int length = 0;
-        const unsigned c = fl_utf8decode(p, end, &length);
+        const unsigned codePoint = fl_utf8decode(p, end, &length);
+        const std::string character(p, static_cast<std::size_t>(length));
         // fl_utf8decode reads a stray byte as Latin-1: such bytes are kept.
         const bool malformed = length == 1 && static_cast<unsigned char>(*p) >= 0x80;
-        if (malformed || capitalOf(c) == c) {
-            result.append(p, static_cast<std::size_t>(length));
+        if (!malformed && representableInCp1252(codePoint)) {
+            result += cp1252ToUtf8(upperCaseCp1252(utf8ToCp1252(character)));
         } else {
-            char buffer[4];
-            result.append(buffer, static_cast<std::size_t>(fl_utf8encode(capitalOf(c), buffer)));
+            result += character;
         }
         p += length;
     }

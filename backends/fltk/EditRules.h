@@ -6,9 +6,9 @@
 
 namespace varerazezidedev {
 
-// Each letter as its capital where Windows-1252 holds that capital
-// (ü to Ü, ÿ to Ÿ, š to Š); a letter whose capital Windows-1252 lacks
-// (µ, ß) and every other character stay as they are.
+// Each character of Windows-1252 as upperCaseCp1252 writes it (ü to Ü,
+// ÿ to Ÿ; µ and ß stay); characters outside Windows-1252 and malformed
+// bytes stay as they are.
 std::string upperCaseUtf8(const std::string& text);
 
 // True when the text is not empty and holds nothing but the digits 0 to 9:
