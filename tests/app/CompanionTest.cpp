@@ -17,6 +17,7 @@
 #include "form/MainForm.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace varerazezidedev {
 namespace {
@@ -33,8 +34,7 @@ std::string contentOf(const fs::path& file) {
 class Companion : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "varerazezidedev-cli-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
+        folder_ = testing::makeTemporaryFolder("varerazezidedev-cli-");
         fs::create_directory(folder_ / "window");
         fs::create_directory(folder_ / "cli");
     }
