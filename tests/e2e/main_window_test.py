@@ -149,8 +149,11 @@ def scenario_typing(s):
     s.session.type_text("münchen-süd straße")
     s.expect_field(PLACE_FIELD, "MÜNCHEN-SÜD STRAßE", "place name")
 
-    s.replace_field(YEAR_FIELD, "19x8-q0 ")
-    s.expect_field(YEAR_FIELD, "1980", "year after typing letters, a sign and a blank")
+    # Tab passes the labels by and selects the year field's text.
+    s.session.key("Tab")
+    s.session.type_text("19x8-q0 ")
+    s.expect_field(YEAR_FIELD, "1980",
+                   "year after Tab from the place name and typing letters, a sign and a blank")
     s.screenshot("typed")
 
     s.session.key("Escape")
