@@ -49,6 +49,8 @@ FltkToolkit::FltkToolkit() {
     Fl::set_font(FL_HELVETICA_BOLD, controlFontBold);
     FL_NORMAL_SIZE = controlFontSize;
     Fl::scheme("gtk+");
+    // The class by which window managers and task bars know the program.
+    Fl_Window::default_xclass("Varerazezidedev");
     Fl_Group::current(nullptr);
 }
 
