@@ -42,4 +42,15 @@ bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& p
     return true;
 }
 
+bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
+                   Platform& platform, ComposeDocument compose) {
+    std::optional<DocumentFile> file = openDocumentFile(target.folder, state.parameters.placeName);
+    if (!file) {
+        showSaveFailure(toolkit);
+        return false;
+    }
+    DocumentText text = compose(state);
+    return finishDocument(text, *file, state.parameters.placeName, target, toolkit, platform);
+}
+
 }  // namespace varerazezidedev

@@ -24,4 +24,11 @@ void showSaveFailure(Toolkit& toolkit);
 bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& placeName,
                     const DocumentTarget& target, Toolkit& toolkit, Platform& platform);
 
+// What both styles do: open the document file (on failure the message and
+// false, with the year table untouched), compose the document of the style,
+// and finish it.
+using ComposeDocument = DocumentText (*)(CalculationState& state);
+bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
+                   Platform& platform, ComposeDocument compose);
+
 }  // namespace varerazezidedev

@@ -116,13 +116,7 @@ DocumentText composeLargePrintDocument(CalculationState& state) {
 
 bool writeLargePrintDocument(CalculationState& state, const DocumentTarget& target,
                              Toolkit& toolkit, Platform& platform) {
-    std::optional<DocumentFile> file = openDocumentFile(target.folder, state.parameters.placeName);
-    if (!file) {
-        showSaveFailure(toolkit);
-        return false;
-    }
-    DocumentText text = composeLargePrintDocument(state);
-    return finishDocument(text, *file, state.parameters.placeName, target, toolkit, platform);
+    return writeDocument(state, target, toolkit, platform, composeLargePrintDocument);
 }
 
 }  // namespace varerazezidedev

@@ -113,13 +113,7 @@ DocumentText composeSmallPrintDocument(CalculationState& state) {
 
 bool writeSmallPrintDocument(CalculationState& state, const DocumentTarget& target,
                              Toolkit& toolkit, Platform& platform) {
-    std::optional<DocumentFile> file = openDocumentFile(target.folder, state.parameters.placeName);
-    if (!file) {
-        showSaveFailure(toolkit);
-        return false;
-    }
-    DocumentText text = composeSmallPrintDocument(state);
-    return finishDocument(text, *file, state.parameters.placeName, target, toolkit, platform);
+    return writeDocument(state, target, toolkit, platform, composeSmallPrintDocument);
 }
 
 }  // namespace varerazezidedev
