@@ -49,6 +49,8 @@ FltkToolkit::FltkToolkit() {
     Fl::set_font(FL_HELVETICA_BOLD, controlFontBold);
     FL_NORMAL_SIZE = controlFontSize;
     Fl::scheme("gtk+");
+    // The class by which window managers and task bars know the program.
+    Fl_Window::default_xclass("Varerazezidedev");
     Fl_Group::current(nullptr);
 }
 
@@ -132,7 +134,12 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
     } else {
         window->second.widget->add(widget);
     }
-    controls_.erase(id);
+    // A control created again under the same identifier replaces the old one.
+    const auto previous = controls_.find(id);
+    if (previous != controls_.end()) {
+        delete previous->second.widget;
+        controls_.erase(previous);
+    }
     Control& control = controls_[id];
     control = Control{id, currentWindow_, kind, widget, this};
     widget->callback(onControl, &control);

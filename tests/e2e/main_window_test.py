@@ -34,6 +34,12 @@ CALCULATE_BUTTON = (165, 257)
 END_BUTTON = (270, 257)
 HELP_BUTTON = (60, 287)
 MAP_BUTTON = (217, 287)
+TIME_ZONE_FIELD = (160, 180)
+SUMMER_TIME_BOX = (285, 45)
+DECIMAL_OPTION = (102, 107)
+SOUTH_OPTION = (272, 130)
+WEST_OPTION = (272, 155)
+LARGE_PRINT_OPTION = (22, 232)
 # A point near the right end of the progress bar (5, 390, 315, 20): filled
 # once a document has been saved (position 365 of 1 to 370).
 PROGRESS_BAR_END = (305, 400)
@@ -149,8 +155,11 @@ def scenario_typing(s):
     s.session.type_text("münchen-süd straße")
     s.expect_field(PLACE_FIELD, "MÜNCHEN-SÜD STRAßE", "place name")
 
-    s.replace_field(YEAR_FIELD, "19x8-q0 ")
-    s.expect_field(YEAR_FIELD, "1980", "year after typing letters, a sign and a blank")
+    # Tab passes the labels by and selects the year field's text.
+    s.session.key("Tab")
+    s.session.type_text("19x8-q0 ")
+    s.expect_field(YEAR_FIELD, "1980",
+                   "year after Tab from the place name and typing letters, a sign and a blank")
     s.screenshot("typed")
 
     s.session.key("Escape")
@@ -199,6 +208,59 @@ def scenario_calculate(s):
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
           "the program wrote into its working directory")
     s.screenshot("calculated")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def scenario_choices(s):
+    """Both notations and hemispheres, summer time off and large print: each
+    document is byte for byte the one that the command-line companion writes
+    for the same entries, so every day row holds the core's times."""
+    s.start()
+    runs = [
+        # 10er, south and west, no summer time, large print.
+        dict(place="buenos aires", year="2024", latitude="34.6037", longitude="58.3816", zone="-3",
+             decimal=True, south=True, west=True, summer=False, large=True,
+             cli=["--system", "10", "--sued", "--west", "--ohne-sommerzeit", "--grosse-schrift"]),
+        # 60er, north and east, summer time, small print.
+        dict(place="überlingen", year="2008", latitude="47.4602", longitude="9.0952", zone="1",
+             decimal=False, south=False, west=False, summer=True, large=False, cli=[]),
+    ]
+    for number, run in enumerate(runs):
+        if number:
+            s.click(RESTART_BUTTON)
+            s.wait_for_rebuilt_form(s.window)
+        s.replace_field(PLACE_FIELD, run["place"])
+        s.replace_field(YEAR_FIELD, run["year"])
+        s.replace_field(LATITUDE_FIELD, run["latitude"])
+        s.replace_field(LONGITUDE_FIELD, run["longitude"])
+        s.replace_field(TIME_ZONE_FIELD, run["zone"])
+        s.expect_field(TIME_ZONE_FIELD, run["zone"], "time zone")
+        for wanted, point in (("decimal", DECIMAL_OPTION), ("south", SOUTH_OPTION),
+                              ("west", WEST_OPTION), ("large", LARGE_PRINT_OPTION)):
+            if run[wanted]:
+                s.click(point)
+        if not run["summer"]:
+            s.click(SUMMER_TIME_BOX)
+        s.screenshot(f"entries-{number + 1}")
+
+        name = run["place"].upper() + ".RTF"
+        document = os.path.join(s.program_folder, name)
+        s.click(CALCULATE_BUTTON)
+        wait_until(lambda: os.path.exists(document), timeout=90, what=f"the document {document}")
+        wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(s.program_folder)),
+                   timeout=30, what="the document to be complete")
+        s.screenshot(f"calculated-{number + 1}")
+
+        reference = os.path.join(s.work, f"reference-{number + 1}")
+        os.makedirs(reference, exist_ok=True)
+        s.session.run([s.companion, "--ortsname", run["place"], "--jahr", run["year"],
+                       "--breitengrad", run["latitude"], "--laengengrad", run["longitude"],
+                       "--zeitzone", run["zone"], "--ordner", reference] + run["cli"])
+        with open(document, "rb") as got, open(os.path.join(reference, name), "rb") as want:
+            check(got.read() == want.read(),
+                  f"{name} differs from the companion's document for the same entries")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
@@ -308,6 +370,7 @@ def scenario_map(s):
 SCENARIOS = {
     "typing": scenario_typing,
     "calculate": scenario_calculate,
+    "choices": scenario_choices,
     "refused": scenario_refused,
     "help": scenario_help,
     "map": scenario_map,
@@ -318,6 +381,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--companion", help="varerazezidedev-tabelle, for the reference documents")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     args = parser.parse_args()
     # A timeout of the test runner ends the scenario through its clean-up.
@@ -330,6 +394,7 @@ def main():
     try:
         with XSession(work) as session:
             scenario = Scenario(session, os.path.abspath(args.program), work)
+            scenario.companion = args.companion and os.path.abspath(args.companion)
             try:
                 SCENARIOS[args.scenario](scenario)
             except (ScenarioFailure, SessionError):
