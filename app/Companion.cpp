@@ -98,7 +98,8 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         return companionSaved;
     }
     std::error_code error;
-    const std::filesystem::path folder = std::filesystem::absolute(request.folder, error);
+    const std::filesystem::path folder =
+        std::filesystem::absolute(utf8ToNativePath(request.folder), error);
     if (error || !std::filesystem::is_directory(folder)) {
         err << "Den Ordner " << request.folder << " gibt es nicht.\n";
         return companionUsageError;
@@ -127,7 +128,9 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     for (int line : {ids::HintLine2, ids::HintLine1, ids::HintLine3}) {
         out << cp1252ToUtf8(toolkit.getText(line)) << "\n";
     }
-    out << folderText << nativeFileName(documentFileName(state.calculation.parameters.placeName)) << "\n";
+    out << nativePathToUtf8(folderText +
+                            nativeFileName(documentFileName(state.calculation.parameters.placeName)))
+        << "\n";
     return companionSaved;
 }
 

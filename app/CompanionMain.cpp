@@ -1,14 +1,14 @@
 // varerazezidedev-tabelle: the year table from the command line.
 
 #include <iostream>
-#include <string>
-#include <vector>
 
 #include "app/Companion.h"
+#include "platform/CommandLine.h"
 #include "platform/SystemPlatform.h"
 
 int main(int argc, char** argv) {
-    const std::vector<std::string> arguments(argv + 1, argv + argc);
+    varerazezidedev::prepareUtf8Console();
     varerazezidedev::SystemPlatform platform;
-    return varerazezidedev::runCompanion(arguments, platform, std::cout, std::cerr);
+    return varerazezidedev::runCompanion(varerazezidedev::utf8Arguments(argc, argv), platform,
+                                         std::cout, std::cerr);
 }

@@ -4,11 +4,11 @@
 #include "backends/fltk/FltkToolkit.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
-#include "platform/PosixPlatform.h"
+#include "platform/SystemPlatform.h"
 
 int main() {
     varerazezidedev::ProgramState state;
-    varerazezidedev::PosixPlatform platform;
+    varerazezidedev::SystemPlatform platform;
     varerazezidedev::FltkToolkit toolkit;
     return varerazezidedev::runProgram(state, toolkit, platform);
 }

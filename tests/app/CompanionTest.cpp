@@ -15,6 +15,7 @@
 #include "app/Companion.h"
 #include "form/ControlIds.h"
 #include "form/MainForm.h"
+#include "platform/FileNames.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/TemporaryFolder.h"
@@ -60,7 +61,7 @@ TEST_F(Companion, SameDocumentAsTheWindowProgram) {
         ProgramState state;
         ScriptedToolkit toolkit;
         FakePlatform windowPlatform = platform_;
-        windowPlatform.folder = (folder_ / "window").string() + "/";
+        windowPlatform.folder = (folder_ / "window").string() + pathSeparator;
         toolkit.type(ids::PlaceNameField, "k\xF6ln {alt}");
         toolkit.type(ids::YearField, "2024");
         toolkit.type(ids::LatitudeField, "33.5630");
@@ -82,15 +83,16 @@ TEST_F(Companion, SameDocumentAsTheWindowProgram) {
         ASSERT_EQ(runCli(arguments), companionSaved) << err_.str();
 
         const std::string name = "K\xC3\x96LN {ALT}.RTF";  // the file name in UTF-8
-        const std::string window = contentOf(folder_ / "window" / name);
+        const std::string window = contentOf(folder_ / "window" / fs::u8path(name));
         ASSERT_FALSE(window.empty());
-        EXPECT_EQ(contentOf(folder_ / "cli" / name), window) << (c.largePrint ? "large" : "small") << " print";
+        EXPECT_EQ(contentOf(folder_ / "cli" / fs::u8path(name)), window)
+            << (c.largePrint ? "large" : "small") << " print";
         EXPECT_TRUE(platform_.pauses.empty()) << "no pauses on the command line";
         EXPECT_TRUE(platform_.toneSequences.empty()) << "no tones on the command line";
         EXPECT_EQ(out_.str(), "ist ein Schaltjahr! keine SZ-Umstellung\n"
                               "heute,  6.1.  SA SU = " + state.calculation.yearTable[106] + "\n"
                               "speichere: K\xC3\x96LN {ALT}.RTF\n" +
-                              (folder_ / "cli").string() + "/" + name + "\n");
+                              nativePathToUtf8((folder_ / "cli").string()) + pathSeparator + name + "\n");
     }
 }
 
