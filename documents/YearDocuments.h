@@ -17,11 +17,16 @@ struct DocumentTarget {
     bool signals = true;  // tones, and the 30 ms pauses of the progress bar
 };
 
-// Each writes the whole document of state.parameters.documentStyle's kind,
-// then sounds the four tones, shows the save notice in HintLine3 and steps
-// the progress bar from 330 to 365. Returns false after showing the message
-// "KANN TABELLE NICHT ABSPEICHERN. ..." when the document could not be saved;
-// an existing document of the same name is then left as it was.
+// Each composes its whole document from the run's data and year table (17
+// blanks go into the slots of the keys that name no day), saves it as the
+// first 25 characters of the place name and ".RTF" in target.folder, then
+// sounds the four tones, shows the save notice in HintLine3 and steps the
+// progress bar from 330 to 365. Returns false after showing the message
+// "KANN TABELLE NICHT ABSPEICHERN. ..." when the document could not be
+// saved: an existing document of the same name is then left as it was, and
+// when not even the temporary file could be created the year table is
+// unchanged too. Typed texts are escaped for RTF in the document only; the
+// file name and the save notice show them as typed.
 bool writeSmallPrintDocument(CalculationState& state, const DocumentTarget& target,
                              Toolkit& toolkit, Platform& platform);
 bool writeLargePrintDocument(CalculationState& state, const DocumentTarget& target,

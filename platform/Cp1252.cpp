@@ -102,4 +102,21 @@ std::string utf8ToCp1252(const std::string& text) {
     return out;
 }
 
+std::string upperCaseCp1252(const std::string& text) {
+    std::string out = text;
+    for (char& ch : out) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c >= 'a' && c <= 'z') {
+            ch = static_cast<char>(c - 0x20);
+        } else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
+            ch = static_cast<char>(c - 0x20);  // à..þ to À..Þ, but not ÷
+        } else if (c == 0x9A || c == 0x9C || c == 0x9E) {
+            ch = static_cast<char>(c - 0x10);  // š œ ž to Š Œ Ž
+        } else if (c == 0xFF) {
+            ch = static_cast<char>(0x9F);      // ÿ to Ÿ
+        }
+    }
+    return out;
+}
+
 }  // namespace varerazezidedev

@@ -19,4 +19,9 @@ std::string utf8ToCp1252(const std::string& text);
 // True when the Unicode code point has a Windows-1252 byte.
 bool representableInCp1252(char32_t codePoint);
 
+// Windows-1252 text in capitals, as the place-name field shows what is typed:
+// a to z, the accented small letters (umlauts included), š, œ, ž and ÿ become
+// their capitals; ß and µ, whose capitals Windows-1252 lacks, stay.
+std::string upperCaseCp1252(const std::string& text);
+
 }  // namespace varerazezidedev

@@ -12,6 +12,7 @@
 #include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ScriptedToolkit.h"
 
 namespace varerazezidedev {
@@ -67,8 +68,7 @@ TEST(HelpLines, LineEndsAndTheEndOfTheText) {
 class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "varerazezidedev-data-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
+        folder_ = testing::makeTemporaryFolder("varerazezidedev-data-");
         fs::create_directory(folder_ + "/DatenA");
         platform.folder = folder_ + "/";
     }

@@ -14,6 +14,7 @@
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/ScriptedToolkit.h"
 
 namespace varerazezidedev {
@@ -41,8 +42,7 @@ const char* const timeZoneTitle = "Achtung bei Zeitzone !";
 class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::string pattern = (fs::temp_directory_path() / "varerazezidedev-run-XXXXXX").string();
-        folder_ = mkdtemp(pattern.data());
+        folder_ = testing::makeTemporaryFolder("varerazezidedev-run-");
         platform.folder = folder_ + "/";
     }
     void TearDown() override { fs::remove_all(folder_); }

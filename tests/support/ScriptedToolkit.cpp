@@ -4,24 +4,9 @@
 #include <fstream>
 #include <stdexcept>
 
-namespace varerazezidedev::testing {
+#include "platform/Cp1252.h"
 
-std::string upperCaseCp1252(const std::string& text) {
-    std::string out = text;
-    for (char& ch : out) {
-        const unsigned char c = static_cast<unsigned char>(ch);
-        if (c >= 'a' && c <= 'z') {
-            ch = static_cast<char>(c - 0x20);
-        } else if (c >= 0xE0 && c <= 0xFE && c != 0xF7) {
-            ch = static_cast<char>(c - 0x20);  // à..þ to À..Þ
-        } else if (c == 0x9A || c == 0x9C || c == 0x9E) {
-            ch = static_cast<char>(c - 0x10);  // š œ ž
-        } else if (c == 0xFF) {
-            ch = static_cast<char>(0x9F);      // ÿ
-        }
-    }
-    return out;
-}
+namespace varerazezidedev::testing {
 
 void ScriptedToolkit::type(int fieldId, const std::string& text) {
     script_.push_back({Action::Type, fieldId, text});

@@ -129,7 +129,4 @@ private:
     int eventWindow_ = -1;
 };
 
-// Windows-1252 upper case as the place-name field applies it.
-std::string upperCaseCp1252(const std::string& text);
-
 }  // namespace varerazezidedev::testing

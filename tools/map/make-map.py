@@ -93,7 +93,7 @@ def run(*command, **options):
 
 
 def gmt(*arguments, **options):
-    run("gmt", *arguments, **options)
+    run("gmt", *arguments, "--GMT_HISTORY=false", **options)
 
 
 # --- the zones of the libtimezonemap masks -----------------------------------

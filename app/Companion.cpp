@@ -1,0 +1,137 @@
+#include "app/Companion.h"
+
+#include <filesystem>
+#include <map>
+
+#include "backends/headless/HeadlessToolkit.h"
+#include "calendar/CalculationRun.h"
+#include "documents/DocumentFile.h"
+#include "form/ControlIds.h"
+#include "form/MainForm.h"
+#include "platform/Cp1252.h"
+#include "platform/FileNames.h"
+
+namespace varerazezidedev {
+namespace {
+
+constexpr const char* usageText =
+    "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L [Optionen]\n"
+    "\n"
+    "Berechnet Sonnenaufgang (SA) und Sonnenuntergang (SU) jedes Tages eines Jahres\n"
+    "und speichert die Jahrestabelle als ORT.RTF, genau wie das Fensterprogramm.\n"
+    "\n"
+    "  --ortsname TEXT      Ortsname (wird in Grossbuchstaben geschrieben)\n"
+    "  --jahr ZAHL          Jahr (Vorgabe: das laufende Jahr)\n"
+    "  --breitengrad TEXT   Breite, positive Zahl mit Punkt\n"
+    "  --laengengrad TEXT   Laenge, positive Zahl mit Punkt\n"
+    "  --sued               suedliche Breite\n"
+    "  --west               westliche Laenge\n"
+    "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
+    "  --zeitzone TEXT      Stunden oestlich von Greenwich (Vorgabe: 1)\n"
+    "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
+    "  --grosse-schrift     grosse Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
+    "  --ordner ORDNER      Ordner fuer die Tabelle (Vorgabe: der aktuelle Ordner)\n"
+    "  --hilfe, --help      diese Hilfe\n";
+
+// The options that take a text, and the field each one fills.
+const std::map<std::string, int> fieldOptions = {
+    {"--ortsname", ids::PlaceNameField}, {"--jahr", ids::YearField},
+    {"--breitengrad", ids::LatitudeField}, {"--laengengrad", ids::LongitudeField},
+    {"--zeitzone", ids::TimeZoneField},
+};
+
+// The options that choose, and the option or box state each one sets.
+const std::map<std::string, std::pair<int, int>> choiceOptions = {
+    {"--sued", {ids::SouthOption, 1}},       {"--west", {ids::WestOption, 1}},
+    {"--ohne-sommerzeit", {ids::SummerTimeBox, 0}}, {"--grosse-schrift", {ids::LargePrintOption, 1}},
+};
+
+struct Request {
+    std::map<int, std::string> fields;       // field id -> UTF-8 text
+    std::vector<std::pair<int, int>> choices;  // control id, state
+    std::string folder = ".";
+    bool help = false;
+};
+
+// Reads the arguments; an empty result text means they are fine.
+std::string parse(const std::vector<std::string>& arguments, Request& request) {
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& option = arguments[i];
+        const bool hasValue = i + 1 < arguments.size();
+        if (option == "--hilfe" || option == "--help") {
+            request.help = true;
+        } else if (fieldOptions.count(option)) {
+            if (!hasValue) return "Zu " + option + " fehlt der Wert.";
+            request.fields[fieldOptions.at(option)] = arguments[++i];
+        } else if (choiceOptions.count(option)) {
+            request.choices.push_back(choiceOptions.at(option));
+        } else if (option == "--system") {
+            if (!hasValue) return "Zu --system fehlt der Wert.";
+            const std::string& system = arguments[++i];
+            if (system == "10") {
+                request.choices.push_back({ids::DecimalOption, 1});
+            } else if (system != "60") {
+                return "--system erwartet 10 oder 60.";
+            }
+        } else if (option == "--ordner") {
+            if (!hasValue) return "Zu --ordner fehlt der Wert.";
+            request.folder = arguments[++i];
+        } else {
+            return "Unbekannte Option: " + option;
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+int runCompanion(const std::vector<std::string>& arguments, Platform& platform, std::ostream& out,
+                 std::ostream& err) {
+    Request request;
+    const std::string usageError = parse(arguments, request);
+    if (!usageError.empty()) {
+        err << usageError << "\n\n" << usageText;
+        return companionUsageError;
+    }
+    if (request.help) {
+        out << usageText;
+        return companionSaved;
+    }
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::absolute(utf8ToNativePath(request.folder), error);
+    if (error || !std::filesystem::is_directory(folder)) {
+        err << "Den Ordner " << request.folder << " gibt es nicht.\n";
+        return companionUsageError;
+    }
+
+    // The same start-up and form as the window program, filled as a user
+    // would fill it.
+    ProgramState state;
+    state.startup = determineStartupValues(platform);
+    resetFormValues(state.formValues, platform);
+    HeadlessToolkit toolkit;
+    buildMainForm(state, toolkit);
+    for (const auto& [field, text] : request.fields) toolkit.typeInto(field, utf8ToCp1252(text));
+    for (const auto& [control, value] : request.choices) toolkit.choose(control, value);
+
+    std::string folderText = folder.string();
+    if (folderText.empty() || folderText.back() != pathSeparator) folderText += pathSeparator;
+    const RunSettings settings{folderText, false};
+    if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
+        RunOutcome::Finished) {
+        for (const auto& message : toolkit.messages()) {
+            err << cp1252ToUtf8(message.title) << ": " << cp1252ToUtf8(message.text) << "\n";
+        }
+        return companionRefused;
+    }
+    for (int line : {ids::HintLine2, ids::HintLine1, ids::HintLine3}) {
+        out << cp1252ToUtf8(toolkit.getText(line)) << "\n";
+    }
+    out << nativePathToUtf8(folderText +
+                            nativeFileName(documentFileName(state.calculation.parameters.placeName)))
+        << "\n";
+    return companionSaved;
+}
+
+}  // namespace varerazezidedev

@@ -1,0 +1,14 @@
+// The window program: one program state, the Linux platform and the FLTK
+// toolkit, handed to the main form until the user ends the program.
+
+#include "backends/fltk/FltkToolkit.h"
+#include "form/MainForm.h"
+#include "form/ProgramState.h"
+#include "platform/SystemPlatform.h"
+
+int main() {
+    varerazezidedev::ProgramState state;
+    varerazezidedev::SystemPlatform platform;
+    varerazezidedev::FltkToolkit toolkit;
+    return varerazezidedev::runProgram(state, toolkit, platform);
+}

@@ -1,0 +1,363 @@
+#include "backends/fltk/FltkToolkit.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_BMP_Image.H>
+#include <FL/Fl_Check_Button.H>
+#include <FL/Fl_Double_Window.H>
+#include <FL/Fl_Group.H>
+#include <FL/Fl_Hold_Browser.H>
+#include <FL/Fl_JPEG_Image.H>
+#include <FL/Fl_Progress.H>
+#include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Toggle_Button.H>
+
+#include <algorithm>
+#include <cstdio>
+
+#include "backends/fltk/FltkMessageBox.h"
+#include "backends/fltk/FltkWidgets.h"
+#include "backends/fltk/X11Session.h"
+#include "platform/Cp1252.h"
+
+namespace varerazezidedev {
+namespace {
+
+// The font of every control: Liberation Sans has the widths of Arial, the
+// form's texts fill their boxes at 11 pixels as on Windows.
+constexpr const char* controlFont = " Liberation Sans";
+constexpr const char* controlFontBold = "BLiberation Sans";
+constexpr int controlFontSize = 11;
+// How small the user may make a resizable window, in pixels.
+constexpr int smallestWidth = 100;
+constexpr int smallestHeight = 40;
+// The progress bar's fill: the blue of a Windows selection.
+constexpr Fl_Color progressColour = 0x0050C800;
+
+Fl_Align alignmentOf(LabelAlignment alignment) {
+    switch (alignment) {
+    case LabelAlignment::Centre: return FL_ALIGN_CENTER;
+    case LabelAlignment::Right: return FL_ALIGN_RIGHT;
+    case LabelAlignment::Left: break;
+    }
+    return FL_ALIGN_LEFT;
+}
+
+}  // namespace
+
+FltkToolkit::FltkToolkit() {
+    Fl::set_font(FL_HELVETICA, controlFont);
+    Fl::set_font(FL_HELVETICA_BOLD, controlFontBold);
+    FL_NORMAL_SIZE = controlFontSize;
+    Fl::scheme("gtk+");
+    // The class by which window managers and task bars know the program.
+    Fl_Window::default_xclass("Varerazezidedev");
+    Fl_Group::current(nullptr);
+}
+
+FltkToolkit::~FltkToolkit() {
+    while (!windows_.empty()) closeWindow(windows_.rbegin()->first);
+    releaseKeyboard();
+}
+
+bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
+                             const std::string& title, WindowKind kind) {
+    closeWindow(id);
+    if (!openX11Display()) return false;
+    Fl_Group::current(nullptr);
+    if (kind == WindowKind::FixedCentred) {
+        x = (Fl::w() - width) / 2;
+        y = (Fl::h() - height) / 2;
+    }
+    // Given a position, FLTK asks the window manager to keep it.
+    auto* widget = new Fl_Double_Window(x, y, width, height);
+    widget->end();
+    Fl_Group::current(nullptr);
+    widget->copy_label(cp1252ToUtf8(title).c_str());
+    if (kind == WindowKind::Resizable) {
+        // No resizable widget: the window grows and shrinks, its controls
+        // stay where they are.
+        widget->size_range(smallestWidth, smallestHeight);
+    } else {
+        widget->size_range(width, height, width, height);
+    }
+    Window& window = windows_[id];
+    window = Window{id, widget, this, false, kind == WindowKind::Resizable, x, y};
+    widget->callback(onWindow, &window);
+    currentWindow_ = id;
+    optionGroup_ = nullptr;
+    return true;
+}
+
+void FltkToolkit::closeWindow(int id) {
+    const auto window = windows_.find(id);
+    if (window == windows_.end()) return;
+    for (auto control = controls_.begin(); control != controls_.end();) {
+        control = control->second.window == id ? controls_.erase(control) : std::next(control);
+    }
+    // Events of a window that is gone are not delivered.
+    events_.erase(std::remove_if(events_.begin(), events_.end(),
+                                 [&](const Event& event) { return event.window == id; }),
+                  events_.end());
+    if (optionGroup_ != nullptr && optionGroup_->window() == window->second.widget) {
+        optionGroup_ = nullptr;
+    }
+    window->second.widget->hide();
+    delete window->second.widget;
+    windows_.erase(window);
+    if (currentWindow_ == id) currentWindow_ = -1;
+}
+
+FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widget) {
+    const auto window = windows_.find(currentWindow_);
+    if (window == windows_.end()) {
+        delete widget;
+        return nullptr;
+    }
+    if (kind != ControlKind::OptionButton) optionGroup_ = nullptr;
+    widget->labelfont(FL_HELVETICA);
+    widget->labelsize(controlFontSize);
+    if (kind == ControlKind::OptionButton) {
+        // Radio buttons exclude each other within their parent, so each run
+        // of option buttons gets a group of its own that spans them.
+        if (optionGroup_ == nullptr) {
+            optionGroup_ = new Fl_Group(widget->x(), widget->y(), widget->w(), widget->h());
+            optionGroup_->end();
+            Fl_Group::current(nullptr);
+            window->second.widget->add(optionGroup_);
+        }
+        const int left = std::min(optionGroup_->x(), widget->x());
+        const int top = std::min(optionGroup_->y(), widget->y());
+        const int right = std::max(optionGroup_->x() + optionGroup_->w(), widget->x() + widget->w());
+        const int bottom = std::max(optionGroup_->y() + optionGroup_->h(), widget->y() + widget->h());
+        optionGroup_->Fl_Widget::resize(left, top, right - left, bottom - top);
+        optionGroup_->add(widget);
+    } else {
+        window->second.widget->add(widget);
+    }
+    // A control created again under the same identifier replaces the old one.
+    const auto previous = controls_.find(id);
+    if (previous != controls_.end()) {
+        delete previous->second.widget;
+        controls_.erase(previous);
+    }
+    Control& control = controls_[id];
+    control = Control{id, currentWindow_, kind, widget, this};
+    widget->callback(onControl, &control);
+    return &control;
+}
+
+FltkToolkit::Control* FltkToolkit::find(int id, ControlKind kind) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end() || control->second.kind != kind) return nullptr;
+    return &control->second;
+}
+
+void FltkToolkit::createLabel(int id, int x, int y, int width, int height,
+                              const std::string& text, LabelAlignment alignment) {
+    auto* label = new TextLabel(x, y, width, height, alignmentOf(alignment));
+    label->labelsize(controlFontSize);
+    label->setText(cp1252ToUtf8(text));
+    add(id, ControlKind::Label, label);
+}
+
+void FltkToolkit::createEditField(int id, int x, int y, int width, int height,
+                                  const std::string& text, EditRule rule) {
+    auto* field = new RuleInput(x, y, width, height, rule);
+    field->textfont(FL_HELVETICA);
+    field->textsize(controlFontSize);
+    field->value(cp1252ToUtf8(text).c_str());
+    field->when(FL_WHEN_CHANGED);
+    add(id, ControlKind::EditField, field);
+}
+
+void FltkToolkit::createCheckBox(int id, int x, int y, int width, int height,
+                                 const std::string& caption) {
+    auto* box = new Fl_Check_Button(x, y, width, height);
+    box->copy_label(cp1252ToUtf8(caption).c_str());
+    box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    add(id, ControlKind::CheckBox, box);
+}
+
+void FltkToolkit::createFrame(int id, int x, int y, int width, int height,
+                              const std::string& caption) {
+    add(id, ControlKind::Frame, new GroupFrame(x, y, width, height, cp1252ToUtf8(caption)));
+}
+
+void FltkToolkit::createOptionButton(int id, int x, int y, int width, int height,
+                                     const std::string& caption) {
+    // Captions of options and check boxes are not clipped: the widest ones
+    // run a few pixels past their box here and stay inside the window.
+    auto* option = new Fl_Round_Button(x, y, width, height);
+    option->type(FL_RADIO_BUTTON);
+    option->copy_label(cp1252ToUtf8(caption).c_str());
+    option->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
+    add(id, ControlKind::OptionButton, option);
+}
+
+void FltkToolkit::createButton(int id, int x, int y, int width, int height,
+                               const std::string& caption) {
+    auto* button = new Fl_Toggle_Button(x, y, width, height);
+    button->copy_label(cp1252ToUtf8(caption).c_str());
+    button->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
+    // Pressed, the button is filled lighter, as Windows shows a push-like
+    // button that is checked.
+    button->selection_color(fl_color_average(FL_BACKGROUND_COLOR, FL_WHITE, 0.5f));
+    add(id, ControlKind::Button, button);
+}
+
+void FltkToolkit::createProgressBar(int id, int x, int y, int width, int height, int minimum,
+                                    int maximum) {
+    auto* bar = new Fl_Progress(x, y, width, height);
+    bar->minimum(static_cast<float>(minimum));
+    bar->maximum(static_cast<float>(maximum));
+    bar->value(static_cast<float>(minimum));
+    bar->box(FL_DOWN_BOX);
+    bar->color(FL_BACKGROUND_COLOR);
+    bar->selection_color(progressColour);
+    bar->clear_visible_focus();
+    add(id, ControlKind::ProgressBar, bar);
+}
+
+void FltkToolkit::createListView(int id, int x, int y, int width, int height) {
+    auto* list = new Fl_Hold_Browser(x, y, width, height);
+    // Rows are plain text: no '@' formatting, no tab columns.
+    list->format_char(0);
+    list->column_char(0);
+    list->textfont(FL_HELVETICA);
+    list->textsize(controlFontSize);
+    list->has_scrollbar(Fl_Browser_::VERTICAL_ALWAYS);
+    add(id, ControlKind::ListView, list);
+}
+
+void FltkToolkit::createPictureView(int id, int x, int y, int width, int height) {
+    auto* view = new PictureView(x, y, width, height);
+    if (picture_ != nullptr) view->showPicture(*picture_);
+    add(id, ControlKind::PictureView, view);
+}
+
+std::string FltkToolkit::getText(int id) {
+    const Control* control = find(id, ControlKind::EditField);
+    if (control == nullptr) return "";
+    return utf8ToCp1252(static_cast<Fl_Input*>(control->widget)->value());
+}
+
+void FltkToolkit::setText(int id, const std::string& text) {
+    if (Control* control = find(id, ControlKind::Label)) {
+        static_cast<TextLabel*>(control->widget)->setText(cp1252ToUtf8(text));
+    }
+}
+
+int FltkToolkit::getState(int id) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end()) return 0;
+    switch (control->second.kind) {
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        return static_cast<Fl_Button*>(control->second.widget)->value() != 0 ? 1 : 0;
+    case ControlKind::ProgressBar:
+        return static_cast<int>(static_cast<Fl_Progress*>(control->second.widget)->value());
+    default:
+        return 0;
+    }
+}
+
+void FltkToolkit::setState(int id, int value) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end()) return;
+    switch (control->second.kind) {
+    case ControlKind::CheckBox:
+        static_cast<Fl_Button*>(control->second.widget)->value(value != 0);
+        break;
+    case ControlKind::OptionButton: {
+        auto* option = static_cast<Fl_Button*>(control->second.widget);
+        if (value != 0) {
+            option->setonly();
+        } else {
+            option->value(0);
+        }
+        break;
+    }
+    case ControlKind::ProgressBar:
+        static_cast<Fl_Progress*>(control->second.widget)->value(static_cast<float>(value));
+        // The bar moves while the program computes: show it now.
+        showNewWindows();
+        Fl::check();
+        break;
+    default:
+        break;
+    }
+}
+
+void FltkToolkit::addLine(int id, const std::string& text) {
+    if (Control* control = find(id, ControlKind::ListView)) {
+        static_cast<Fl_Hold_Browser*>(control->widget)->add(cp1252ToUtf8(text).c_str());
+    }
+}
+
+void FltkToolkit::onControl(Fl_Widget*, void* data) {
+    const auto* control = static_cast<Control*>(data);
+    control->toolkit->events_.push_back({EventKind::ControlEvent, control->id, control->window});
+}
+
+void FltkToolkit::onWindow(Fl_Widget*, void* data) {
+    // FLTK calls a window's callback for its close box and for Escape; only
+    // the close box is a request to close, and the window stays open.
+    if (Fl::event() != FL_CLOSE) return;
+    const auto* window = static_cast<Window*>(data);
+    window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
+}
+
+void FltkToolkit::showNewWindows() {
+    for (auto& [id, window] : windows_) {
+        if (!window.shown) {
+            window.widget->show();
+            if (window.framePlaced) placeFrameAt(*window.widget, window.x, window.y);
+            window.shown = true;
+        }
+    }
+}
+
+EventKind FltkToolkit::waitEvent() {
+    showNewWindows();
+    while (events_.empty()) {
+        if (Fl::first_window() == nullptr) {
+            lastEvent_ = Event{};
+            return EventKind::NoEvent;
+        }
+        Fl::wait();
+    }
+    lastEvent_ = events_.front();
+    events_.pop_front();
+    return lastEvent_.kind;
+}
+
+void FltkToolkit::messageBox(const std::string& title, const std::string& text) {
+    if (!openX11Display()) {
+        // Without a display the message can only go to the terminal.
+        std::fprintf(stderr, "%s: %s\n", cp1252ToUtf8(title).c_str(), cp1252ToUtf8(text).c_str());
+        return;
+    }
+    showNewWindows();
+    runMessageBox(cp1252ToUtf8(title), cp1252ToUtf8(text));
+}
+
+bool FltkToolkit::loadPicture(const std::string& file) {
+    std::unique_ptr<Fl_Image> picture = std::make_unique<Fl_JPEG_Image>(file.c_str());
+    if (picture->fail() != 0) picture = std::make_unique<Fl_BMP_Image>(file.c_str());
+    if (picture->fail() != 0) return false;
+    picture_ = std::move(picture);
+    return true;
+}
+
+bool FltkToolkit::initKeyboard() {
+    freeXkbKeyboardMap(keyboardMap_);
+    keyboardMap_ = readXkbKeyboardMap();
+    return keyboardMap_ != nullptr;
+}
+
+void FltkToolkit::releaseKeyboard() {
+    freeXkbKeyboardMap(keyboardMap_);
+    keyboardMap_ = nullptr;
+}
+
+}  // namespace varerazezidedev

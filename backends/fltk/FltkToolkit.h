@@ -1,0 +1,114 @@
+#pragma once
+// The window toolkit on Linux: FLTK on X11. Texts arrive as Windows-1252
+// and reach FLTK as UTF-8; every control is an FLTK widget of the window
+// it was created in.
+
+#include <deque>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "form/Toolkit.h"
+
+class Fl_Group;
+class Fl_Image;
+class Fl_Widget;
+class Fl_Window;
+struct _XkbDesc;
+
+namespace varerazezidedev {
+
+class FltkToolkit : public Toolkit {
+public:
+    // Sets the font and look of every control: Liberation Sans 11 pixels,
+    // whose widths are those of the Windows dialog font that the form's
+    // layout was made for.
+    FltkToolkit();
+    ~FltkToolkit() override;
+    FltkToolkit(const FltkToolkit&) = delete;
+    FltkToolkit& operator=(const FltkToolkit&) = delete;
+
+    bool openWindow(int id, int x, int y, int width, int height, const std::string& title,
+                    WindowKind kind) override;
+    void createLabel(int id, int x, int y, int width, int height, const std::string& text,
+                     LabelAlignment alignment) override;
+    void createEditField(int id, int x, int y, int width, int height, const std::string& text,
+                         EditRule rule) override;
+    void createCheckBox(int id, int x, int y, int width, int height,
+                        const std::string& caption) override;
+    void createFrame(int id, int x, int y, int width, int height,
+                     const std::string& caption) override;
+    void createOptionButton(int id, int x, int y, int width, int height,
+                            const std::string& caption) override;
+    void createButton(int id, int x, int y, int width, int height,
+                      const std::string& caption) override;
+    void createProgressBar(int id, int x, int y, int width, int height, int minimum,
+                           int maximum) override;
+    void createListView(int id, int x, int y, int width, int height) override;
+    void createPictureView(int id, int x, int y, int width, int height) override;
+
+    std::string getText(int id) override;
+    void setText(int id, const std::string& text) override;
+    int getState(int id) override;
+    void setState(int id, int value) override;
+    void addLine(int id, const std::string& text) override;
+
+    EventKind waitEvent() override;
+    int eventControl() override { return lastEvent_.control; }
+    int eventWindow() override { return lastEvent_.window; }
+
+    void closeWindow(int id) override;
+    void messageBox(const std::string& title, const std::string& text) override;
+    bool loadPicture(const std::string& file) override;
+    bool initKeyboard() override;
+    void releaseKeyboard() override;
+
+private:
+    enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
+                             ProgressBar, ListView, PictureView };
+    struct Window {
+        int id = 0;
+        Fl_Window* widget = nullptr;
+        FltkToolkit* toolkit = nullptr;
+        bool shown = false;
+        bool framePlaced = false;  // the frame's corner goes to (x, y)
+        int x = 0;
+        int y = 0;
+    };
+    struct Control {
+        int id = 0;
+        int window = 0;
+        ControlKind kind = ControlKind::Label;
+        Fl_Widget* widget = nullptr;
+        FltkToolkit* toolkit = nullptr;
+    };
+    struct Event {
+        EventKind kind = EventKind::NoEvent;
+        int control = -1;
+        int window = -1;
+    };
+
+    static void onControl(Fl_Widget* widget, void* control);
+    static void onWindow(Fl_Widget* widget, void* window);
+
+    // Puts a new widget into the current window (or the open option group)
+    // and gives it the common look; ends the option group unless the
+    // widget is an option button.
+    Control* add(int id, ControlKind kind, Fl_Widget* widget);
+    Control* find(int id, ControlKind kind);
+    // Maps the windows opened since the last wait, now that their controls
+    // are in place.
+    void showNewWindows();
+
+    std::map<int, Window> windows_;
+    std::map<int, Control> controls_;
+    std::deque<Event> events_;
+    Event lastEvent_;
+    int currentWindow_ = -1;
+    Fl_Group* optionGroup_ = nullptr;
+    std::unique_ptr<Fl_Image> picture_;
+    _XkbDesc* keyboardMap_ = nullptr;
+};
+
+}  // namespace varerazezidedev

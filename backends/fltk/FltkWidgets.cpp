@@ -1,0 +1,99 @@
+#include "backends/fltk/FltkWidgets.h"
+
+#include <FL/Fl.H>
+#include <FL/Fl_Image.H>
+#include <FL/fl_draw.H>
+
+#include "backends/fltk/EditRules.h"
+
+namespace varerazezidedev {
+
+TextLabel::TextLabel(int x, int y, int width, int height, Fl_Align alignment, bool wrap)
+    : Fl_Box(FL_FLAT_BOX, x, y, width, height, nullptr),
+      textAlignment_(alignment | FL_ALIGN_TOP | FL_ALIGN_INSIDE | FL_ALIGN_CLIP |
+                     (wrap ? FL_ALIGN_WRAP : 0)) {
+    clear_visible_focus();
+}
+
+void TextLabel::setText(const std::string& utf8Text) {
+    text_ = utf8Text;
+    redraw();
+}
+
+void TextLabel::draw() {
+    draw_box();
+    fl_font(labelfont(), labelsize());
+    fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
+    fl_push_clip(x(), y(), w(), h());
+    fl_draw(text_.c_str(), x(), y(), w(), h(), textAlignment_, nullptr, 0);
+    fl_pop_clip();
+}
+
+namespace {
+// Where the caption of a group box begins, and the blank on either side of
+// it that keeps the frame line off the letters, in pixels.
+constexpr int captionIndent = 8;
+constexpr int captionMargin = 2;
+}  // namespace
+
+GroupFrame::GroupFrame(int x, int y, int width, int height, const std::string& utf8Caption)
+    : Fl_Widget(x, y, width, height, nullptr), caption_(utf8Caption) {
+    box(FL_NO_BOX);
+    clear_visible_focus();
+}
+
+void GroupFrame::draw() {
+    fl_font(labelfont(), labelsize());
+    const int lineTop = y() + fl_height() / 2;
+    fl_draw_box(FL_ENGRAVED_FRAME, x(), lineTop, w(), h() - (lineTop - y()), color());
+    if (caption_.empty()) return;
+    const int captionWidth = static_cast<int>(fl_width(caption_.c_str()));
+    fl_color(color());
+    fl_rectf(x() + captionIndent - captionMargin, y(), captionWidth + 2 * captionMargin, fl_height());
+    fl_color(labelcolor());
+    fl_draw(caption_.c_str(), x() + captionIndent, y() + fl_height() - fl_descent());
+}
+
+PictureView::PictureView(int x, int y, int width, int height)
+    : Fl_Box(FL_NO_BOX, x, y, width, height, nullptr) {
+    clear_visible_focus();
+}
+
+void PictureView::showPicture(Fl_Image& picture) {
+    picture_.reset(picture.copy());
+    size(picture_->w(), picture_->h());
+    image(picture_.get());
+    redraw();
+}
+
+RuleInput::RuleInput(int x, int y, int width, int height, EditRule rule)
+    : Fl_Input(x, y, width, height, nullptr), rule_(rule) {
+    box(FL_DOWN_BOX);
+}
+
+int RuleInput::handle(int event) {
+    const bool typed = event == FL_KEYBOARD && Fl::event_length() > 0 &&
+                       static_cast<unsigned char>(Fl::event_text()[0]) >= 0x20 &&
+                       Fl::event_text()[0] != 0x7F;
+    if (rule_ == EditRule::AnyText || !(typed || event == FL_PASTE)) {
+        return Fl_Input::handle(event);
+    }
+    const std::string text(Fl::event_text(), static_cast<std::size_t>(Fl::event_length()));
+    if (rule_ == EditRule::DigitsOnly) {
+        if (!isDigitsOnly(text)) return 1;  // refused whole, the field stays as it was
+        return Fl_Input::handle(event);
+    }
+    // Upper case: the field inserts the capitals in place of the event's
+    // text, with all its own handling of selection, undo and callbacks.
+    std::string capitals = upperCaseUtf8(text);
+    char* const eventText = Fl::e_text;
+    const int eventLength = Fl::e_length;
+    Fl::e_text = capitals.data();
+    Fl::e_length = static_cast<int>(capitals.size());
+    const int handled = Fl_Input::handle(event);
+    Fl::e_text = eventText;
+    Fl::e_length = eventLength;
+    return handled;
+}
+
+}  // namespace varerazezidedev

@@ -1,0 +1,72 @@
+#pragma once
+// The FLTK widgets that give the program's controls their Windows-like
+// look and input rules. Texts are UTF-8 here.
+
+#include <FL/Fl_Box.H>
+#include <FL/Fl_Input.H>
+#include <FL/Fl_Widget.H>
+#include <FL/Enumerations.H>
+
+#include <memory>
+#include <string>
+
+#include "form/Toolkit.h"
+
+namespace varerazezidedev {
+
+// A line of text on the window's colour, at the top of its box like a
+// Windows static text, left, centred or right, clipped, never wrapped
+// unless asked. The whole box is painted, so a shorter new text leaves no
+// remains, and '@' is an ordinary character.
+class TextLabel : public Fl_Box {
+public:
+    TextLabel(int x, int y, int width, int height, Fl_Align alignment, bool wrap = false);
+    void setText(const std::string& utf8Text);
+    const std::string& text() const { return text_; }
+
+protected:
+    void draw() override;
+
+private:
+    std::string text_;
+    Fl_Align textAlignment_;
+};
+
+// A group box: an engraved rectangle whose caption interrupts its top edge
+// at the left, as Windows draws it. Takes no events and no focus.
+class GroupFrame : public Fl_Widget {
+public:
+    GroupFrame(int x, int y, int width, int height, const std::string& utf8Caption);
+
+protected:
+    void draw() override;
+
+private:
+    std::string caption_;
+};
+
+// A picture at its own size, owned by the view.
+class PictureView : public Fl_Box {
+public:
+    PictureView(int x, int y, int width, int height);
+    // Shows a copy of the picture and takes the picture's size.
+    void showPicture(Fl_Image& picture);
+
+private:
+    std::unique_ptr<Fl_Image> picture_;
+};
+
+// A one-line field with a sunken border that applies its rule to every key
+// press and paste: capitals in place of small letters, or nothing at all
+// unless the text is digits only. Navigation and editing keys pass as they
+// are.
+class RuleInput : public Fl_Input {
+public:
+    RuleInput(int x, int y, int width, int height, EditRule rule);
+    int handle(int event) override;
+
+private:
+    EditRule rule_;
+};
+
+}  // namespace varerazezidedev

@@ -1,0 +1,24 @@
+#pragma once
+// The few direct X11 calls of the FLTK backend. X11's headers define
+// macros such as None and Status, so they stay inside X11Session.cpp.
+
+class Fl_Window;
+struct _XkbDesc;
+
+namespace varerazezidedev {
+
+// Opens FLTK's connection to the X server unless it is open already.
+// False when no display can be reached (FLTK itself would end the program).
+bool openX11Display();
+
+// Asks the window manager to put the window's frame, not its client area,
+// with its top-left corner at (x, y), as Windows places a window. FLTK
+// itself places the client area there (static gravity).
+void placeFrameAt(Fl_Window& window, int x, int y);
+
+// The keyboard map read through the XKB extension, or null when the
+// extension does not answer. Free it with freeXkbKeyboardMap.
+_XkbDesc* readXkbKeyboardMap();
+void freeXkbKeyboardMap(_XkbDesc* map);
+
+}  // namespace varerazezidedev

@@ -1,0 +1,122 @@
+#include "documents/LargePrintDocument.h"
+
+#include "documents/DocumentFinish.h"
+#include "documents/SharedTexts.h"
+#include "documents/TableCells.h"
+#include "documents/YearDocuments.h"
+
+// Page: 11906 x 16838 twips (A4 portrait), margins left and right 681, top
+// 738, bottom 851. Table in font 43 at 14 points, headings and footers in
+// font 1; everything bold. A row line: day, cell, day, cell, day, cell,
+// day: 62 characters under the column headings.
+
+namespace varerazezidedev {
+namespace {
+
+// Lucida Console at 14 points is about 168 twips a character; 21 twips
+// less for each of the 8 characters of a two-digit rise take back the
+// width of the blank in front of it.
+constexpr int riseCondensationTwips = -21;
+
+struct Page {
+    int firstMonth;
+    const char* monthNames;
+    bool spaceBeforeFooter;  // a "\sa240" line that the footer overrides at once
+};
+
+const Page pages[] = {
+    {1, "       Januar              Februar              M\xE4rz\\par", true},
+    {4, "        April                Mai                Juni\\par", true},
+    {7, "        Juli               August             September\\par", false},
+    {10, "       Oktober             November            Dezember\\par", false},
+};
+constexpr int monthsPerPage = 3;
+
+void writePreamble(DocumentText& text) {
+    writeSharedPreamble(text);
+    text.line("{\\*\\generator Msftedit 5.41.15.1503;}}\\pard\\lang1031\\f0\\fs28");
+    text.line("\\b\\viewkind1\\viewscale85\\paperw11906\\paperh16838\\margl681\\margr681\\margt738"
+              "\\margb851");
+}
+
+// A wider space after every fifth row; the widest after the last.
+bool endsGroup(int day) { return day % 5 == 0 && day <= 25; }
+
+void writeDayRows(DocumentText& text, CalculationState& state, const Page& page) {
+    for (int day = 1; day <= 31; ++day) {
+        text.line(endsGroup(day) ? "\\sa120" : "\\sa40");
+        if (day == 31) text.line("\\sa240");
+        text.part(dayNumberText(day));
+        for (int i = 0; i < monthsPerPage; ++i) {
+            const DayKey key = (page.firstMonth + i) * 100 + day;
+            text.part(rtfCell(cellSlot(state.yearTable, key, state.leap.leapFactor),
+                              riseCondensationTwips));
+            text.part(" " + dayNumberText(day));
+        }
+        text.line("");
+        text.line("\\par");
+    }
+}
+
+}  // namespace
+
+void writeLargePageHeading(DocumentText& text, const CalculationState& state) {
+    const RunParameters& parameters = state.parameters;
+    text.line("\\qc\\f1");
+    text.line("\\sa120");
+    text.line("\\fs44");
+    text.line(std::to_string(parameters.year));
+    text.line("  \\fs28");
+    text.line(state.leap.leapText + "\\fs40");
+    text.line("  Varerazezidedev  \\fs28");
+    text.line("f\xFCr:\\par");
+    text.line("\\fs36\\sa240");
+    text.line(escapeRtf(parameters.placeName) + "\\par");
+    text.line("\\ql\\f43\\fs28");
+}
+
+void writeLargeColumnHeadings(DocumentText& text) {
+    text.line("Tag  SA       SU   Tag   SA       SU   Tag   SA       SU   Tag\\par");
+    text.line("\\sa240");
+    text.line("   h:mm'ss hh:mm'ss    h:mm'ss hh:mm'ss    h:mm'ss hh:mm'ss\\par");
+}
+
+void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
+    const RunParameters& parameters = state.parameters;
+    text.line("\\qc\\f1");
+    text.line("\\sa40");
+    text.line(latitudeText(parameters) + "\\par");
+    text.line(longitudeText(parameters) + "\\par");
+    const bool centralEuropean = parameters.timeZone == 1.0f;
+    text.line(timeZoneStatement(parameters.timeZone) + (centralEuropean ? ",  " : "  "));
+    text.line(summerTimeText(parameters, state.period) + " \\par");
+    text.line("Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: \\par");
+    text.line("H\xF6henwinkel = " + altitudeText(parameters.sunAltitude) + ",  ");
+    text.line("Rechengenauigkeit ca. 2 Sec,\\par");
+    text.line("zB: 17.05." + yearLastDigits(parameters.year));
+    text.line("\\sa0");
+    text.line(formatSampleDay(state.yearTable[517]));
+    text.line("\\ql");
+}
+
+DocumentText composeLargePrintDocument(CalculationState& state) {
+    DocumentText text;
+    writePreamble(text);
+    for (const Page& page : pages) {
+        writeLargePageHeading(text, state);
+        text.line("\\sa40");
+        text.line(page.monthNames);
+        writeLargeColumnHeadings(text);
+        writeDayRows(text, state, page);
+        if (page.spaceBeforeFooter) text.line("\\sa240");
+        writeLargePageFooter(text, state);
+    }
+    return text;
+}
+
+bool writeLargePrintDocument(CalculationState& state, const DocumentTarget& target,
+                             Toolkit& toolkit, Platform& platform) {
+    return writeDocument(state, target, toolkit, platform, composeLargePrintDocument);
+}
+
+}  // namespace varerazezidedev

@@ -1,0 +1,42 @@
+# Sourced by the Windows test scripts: a fresh wine prefix and a virtual
+# display of their own, removed again when the script ends.
+#   source scripts/wine-session.sh; start_wine_session
+
+start_wine_session() {
+  wine_session_dir="$(mktemp -d /tmp/varerazezidedev-wine.XXXXXX)"
+  export WINEPREFIX="$wine_session_dir/prefix"
+  export WINEDEBUG=-all
+  # No .NET and no Gecko: wineboot would offer to download them.
+  export WINEDLLOVERRIDES="mscoree,mshtml="
+  # Windows-1252 as the ANSI code page, whatever the caller's locale.
+  unset LC_ALL
+  export LANG=C.UTF-8
+
+  # The display: wine draws its own captions and close boxes when its
+  # windows are not managed, so no window manager is needed.
+  local display_number=$(( 90 + RANDOM % 400 ))
+  while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
+  Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$wine_session_dir/xvfb.log" 2>&1 &
+  wine_session_xvfb=$!
+  export DISPLAY=":$display_number"
+  for _ in $(seq 50); do
+    xdpyinfo >/dev/null 2>&1 && break
+    sleep 0.1
+  done
+  trap stop_wine_session EXIT
+
+  wineboot -i >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null 2>&1
+  # This wine does not find the fonts of Debian's fonts-wine by itself.
+  local fonts="$WINEPREFIX/drive_c/windows/Fonts"
+  mkdir -p "$fonts"
+  cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf \
+     /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
+  wineserver -w
+}
+
+stop_wine_session() {
+  wineserver -k >/dev/null 2>&1 || true
+  [ -n "${wine_session_xvfb:-}" ] && kill "$wine_session_xvfb" 2>/dev/null || true
+  [ -n "${wine_session_dir:-}" ] && rm -rf "$wine_session_dir"
+}

@@ -1,0 +1,161 @@
+// varerazezidedev-tabelle: the same documents as the window program, the
+// refusals with their messages, the usage errors.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/Companion.h"
+#include "form/ControlIds.h"
+#include "form/MainForm.h"
+#include "platform/FileNames.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/ScriptedToolkit.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace varerazezidedev {
+namespace {
+
+using testing::FakePlatform;
+using testing::ScriptedToolkit;
+namespace fs = std::filesystem;
+
+std::string contentOf(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class Companion : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder_ = testing::makeTemporaryFolder("varerazezidedev-cli-");
+        fs::create_directory(folder_ / "window");
+        fs::create_directory(folder_ / "cli");
+    }
+    void TearDown() override { fs::remove_all(folder_); }
+
+    int runCli(std::vector<std::string> arguments, const std::string& subfolder = "cli") {
+        arguments.push_back("--ordner");
+        arguments.push_back((folder_ / subfolder).string());
+        out_.str("");
+        err_.str("");
+        return runCompanion(arguments, platform_, out_, err_);
+    }
+
+    FakePlatform platform_;
+    fs::path folder_;
+    std::ostringstream out_, err_;
+};
+
+TEST_F(Companion, SameDocumentAsTheWindowProgram) {
+    struct Case { bool largePrint; };
+    for (const Case c : {Case{false}, Case{true}}) {
+        // The window program, typed and clicked through.
+        ProgramState state;
+        ScriptedToolkit toolkit;
+        FakePlatform windowPlatform = platform_;
+        windowPlatform.folder = (folder_ / "window").string() + pathSeparator;
+        toolkit.type(ids::PlaceNameField, "k\xF6ln {alt}");
+        toolkit.type(ids::YearField, "2024");
+        toolkit.type(ids::LatitudeField, "33.5630");
+        toolkit.type(ids::LongitudeField, "70.3");
+        toolkit.type(ids::TimeZoneField, "-5");
+        toolkit.click(ids::SouthOption);
+        toolkit.click(ids::WestOption);
+        toolkit.click(ids::SummerTimeBox);
+        if (c.largePrint) toolkit.click(ids::LargePrintOption);
+        toolkit.click(ids::CalculateButton);
+        toolkit.click(ids::EndButton);
+        runProgram(state, toolkit, windowPlatform);
+        ASSERT_TRUE(toolkit.messages.empty());
+
+        std::vector<std::string> arguments = {"--ortsname", "k\xC3\xB6ln {alt}", "--jahr", "2024",
+                                              "--breitengrad", "33.5630", "--laengengrad", "70.3",
+                                              "--zeitzone", "-5", "--sued", "--west", "--ohne-sommerzeit"};
+        if (c.largePrint) arguments.push_back("--grosse-schrift");
+        ASSERT_EQ(runCli(arguments), companionSaved) << err_.str();
+
+        const std::string name = "K\xC3\x96LN {ALT}.RTF";  // the file name in UTF-8
+        const std::string window = contentOf(folder_ / "window" / fs::u8path(name));
+        ASSERT_FALSE(window.empty());
+        EXPECT_EQ(contentOf(folder_ / "cli" / fs::u8path(name)), window)
+            << (c.largePrint ? "large" : "small") << " print";
+        EXPECT_TRUE(platform_.pauses.empty()) << "no pauses on the command line";
+        EXPECT_TRUE(platform_.toneSequences.empty()) << "no tones on the command line";
+        EXPECT_EQ(out_.str(), "ist ein Schaltjahr! keine SZ-Umstellung\n"
+                              "heute,  6.1.  SA SU = " + state.calculation.yearTable[106] + "\n"
+                              "speichere: K\xC3\x96LN {ALT}.RTF\n" +
+                              nativePathToUtf8((folder_ / "cli").string()) + pathSeparator + name + "\n");
+    }
+}
+
+TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
+    struct Case { std::vector<std::string> arguments; const char* message; };
+    const std::vector<std::string> berlin = {"--ortsname", "BERLIN", "--breitengrad", "52.31"};
+    const Case cases[] = {
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13,24"},
+         "Achtung bei L\xC3\xA4nge Koordinaten !: Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "-52.31", "--laengengrad", "13.24"}, "Achtung bei Breite Koordinaten !: "},
+        {{"--ortsname", "A/B", "--breitengrad", "52.31", "--laengengrad", "13.24"}, "Achtung !: Sonderzeichen wie"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.60"}, "Darstellung Stellen nach dem Punkt bei Koordinate L\xC3\xA4nge falsch !: "},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.61", "--laengengrad", "13.24"}, "Darstellung Stellen nach dem Punkt bei Koordinate Breite falsch !: "},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31"}, "Achtung !: Fehlende oder falsche Eingabe"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--jahr", "70000"}, "Achtung !: Fehlende oder falsche Eingabe"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "95", "--laengengrad", "13.24", "--system", "10"}, "Achtung !: Fehlende oder falsche Eingabe"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runCli(c.arguments), companionRefused) << c.message;
+        EXPECT_EQ(err_.str().rfind(c.message, 0), 0u) << "want \"" << c.message << "\" got \"" << err_.str() << "\"";
+        EXPECT_TRUE(out_.str().empty());
+        EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << c.message;
+    }
+}
+
+TEST_F(Companion, UsageErrorsExitTwo) {
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"}}) {
+        EXPECT_EQ(runCli(arguments), companionUsageError) << arguments[0];
+        EXPECT_NE(err_.str().find("Aufruf: varerazezidedev-tabelle"), std::string::npos);
+    }
+    EXPECT_EQ(runCli({"--ortsname", "BERLIN"}, "nicht-da"), companionUsageError);
+    EXPECT_EQ(runCompanion({"--hilfe"}, platform_, out_, err_), companionSaved);
+    EXPECT_NE(out_.str().find("--grosse-schrift"), std::string::npos);
+}
+
+TEST_F(Companion, ManyPlacesAndYearsInWellUnderASecond) {
+    struct Place { const char* name; const char* latitude; const char* longitude; const char* zone; bool south, west; };
+    const Place places[] = {
+        {"BERLIN", "52.31", "13.24", "1", false, false},       {"REYKJAVIK", "64.0448", "21.5636", "0", false, true},
+        {"KAPSTADT", "33.5530", "18.2527", "2", true, false},  {"NEW YORK", "40.4246", "74.0022", "-5", false, true},
+        {"MUMBAI", "19.0434", "72.5238", "5.5", false, false}, {"SYDNEY", "33.5206", "151.1235", "10", true, false},
+        {"TROMSO", "69.3900", "18.5719", "1", false, false},   {"QUITO", "0.1315", "78.3030", "-5", true, true},
+    };
+    const auto start = std::chrono::steady_clock::now();
+    int documents = 0;
+    for (const Place& p : places) {
+        for (const char* year : {"1950", "2008", "2026", "2100"}) {
+            std::vector<std::string> arguments = {"--ortsname", std::string(p.name) + " " + year, "--jahr", year,
+                                                  "--breitengrad", p.latitude, "--laengengrad", p.longitude,
+                                                  "--zeitzone", p.zone};
+            if (p.south) arguments.push_back("--sued");
+            if (p.west) arguments.push_back("--west");
+            ASSERT_EQ(runCli(arguments), companionSaved) << p.name << " " << year << ": " << err_.str();
+            ++documents;
+        }
+    }
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "cli"), fs::directory_iterator()), documents);
+    std::cout << documents << " documents in " << seconds << " s\n";
+    EXPECT_LT(seconds, 5.0) << "a generous bound; the measured time is well under a second";
+}
+
+}  // namespace
+}  // namespace varerazezidedev

@@ -1,0 +1,418 @@
+#!/usr/bin/env python3
+"""The real program window under a virtual display, one scenario per run.
+
+    main_window_test.py --program build/bin/varerazezidedev --work build/e2e/NAME NAME
+
+Each scenario copies the program with its data folder into a program folder
+of its own under the work folder (so documents land there), starts it from
+another working directory, drives it with mouse and keyboard, and checks
+what can be seen from outside: windows with their geometry, field texts
+read back through the clipboard, files, pixels of screenshots and the exit
+status. The screenshots stay in the work folder for a person to look at.
+"""
+
+import argparse
+import os
+import shutil
+import signal
+import sys
+import time
+import traceback
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, SessionError, XSession, wait_until  # noqa: E402
+
+MAIN_TITLE = " Varerazezidedev"
+
+# Centres of the main window's controls in its client area.
+PLACE_FIELD = (190, 20)
+YEAR_FIELD = (92, 45)
+LATITUDE_FIELD = (160, 130)
+LONGITUDE_FIELD = (160, 155)
+RESTART_BUTTON = (60, 257)
+CALCULATE_BUTTON = (165, 257)
+END_BUTTON = (270, 257)
+HELP_BUTTON = (60, 287)
+MAP_BUTTON = (217, 287)
+TIME_ZONE_FIELD = (160, 180)
+SUMMER_TIME_BOX = (285, 45)
+DECIMAL_OPTION = (102, 107)
+SOUTH_OPTION = (272, 130)
+WEST_OPTION = (272, 155)
+LARGE_PRINT_OPTION = (22, 232)
+# A point near the right end of the progress bar (5, 390, 315, 20): filled
+# once a document has been saved (position 365 of 1 to 370).
+PROGRESS_BAR_END = (305, 400)
+
+# How long the program may take to end after its close box or "Ende".
+EXIT_TIMEOUT = 30.0
+
+
+class ScenarioFailure(Exception):
+    pass
+
+
+def check(condition, message):
+    if not condition:
+        raise ScenarioFailure(message)
+
+
+class Scenario:
+    """One start of the program in a fresh virtual display."""
+
+    def __init__(self, session, program, work):
+        self.session = session
+        self.work = work
+        self.program_folder = os.path.join(work, "program")
+        shutil.rmtree(self.program_folder, ignore_errors=True)
+        os.makedirs(self.program_folder)
+        shutil.copy2(program, self.program_folder)
+        data = os.path.join(os.path.dirname(program), "DatenA")
+        shutil.copytree(data, os.path.join(self.program_folder, "DatenA"))
+        self.process = None
+        self.window = None
+        self.shots = 0
+
+    def start(self):
+        elsewhere = os.path.join(self.work, "elsewhere")
+        os.makedirs(elsewhere, exist_ok=True)
+        started = time.monotonic()
+        self.process = self.session.start_program(
+            os.path.join(self.program_folder, "varerazezidedev"), cwd=elsewhere)
+        self.window = self.session.wait_for_window(MAIN_TITLE)
+        print(f"main window up after {time.monotonic() - started:.2f} s")
+        return self.window
+
+    def screenshot(self, name):
+        self.shots += 1
+        path = os.path.join(self.work, f"{self.shots:02d}-{name}.png")
+        return self.session.screenshot(path)
+
+    # -- the main window -------------------------------------------------
+
+    def click(self, point):
+        self.session.click(self.window, *point)
+
+    def field_text(self, point, expected):
+        return self.session.field_text(self.window, *point, expected=expected)
+
+    def replace_field(self, point, text):
+        """Selects the field's whole text and types over it."""
+        self.click(point)
+        self.session.key("ctrl+a")
+        self.session.type_text(text)
+
+    def expect_field(self, point, expected, what):
+        seen = self.field_text(point, expected)
+        check(seen == expected, f"{what}: want {expected!r}, got {seen!r}")
+
+    def expect_field_empty(self, point, what):
+        # An empty field copies nothing, so a marker typed at its end must
+        # come back alone.
+        self.click(point)
+        self.session.key("End")
+        self.session.type_text("Q")
+        self.expect_field(point, "Q", what + " (empty, then Q typed)")
+
+    def expect_main_window_at_top_left(self):
+        left, _, top, _ = self.session.frame_extents(self.window)
+        area = self.session.geometry(self.window)
+        check((area.width, area.height) == (325, 420), f"main window client area {area}")
+        check((area.x - left, area.y - top) == (0, 0),
+              f"main window frame at ({area.x - left}, {area.y - top}), want (0, 0)")
+
+    def wait_for_rebuilt_form(self, old_window):
+        """The form is rebuilt as a new window; returns it."""
+        self.session.wait_for_window_gone(old_window)
+        self.window = self.session.wait_for_window(MAIN_TITLE, other_than=(old_window,))
+        return self.window
+
+    def wait_for_message_box(self, title):
+        return self.session.wait_for_window(title)
+
+    def close_by_close_box(self, window=None):
+        self.session.click_close_box(window or self.window)
+
+    def expect_exit_status_zero(self):
+        try:
+            status = self.process.wait(timeout=EXIT_TIMEOUT)
+        except Exception:
+            raise ScenarioFailure(f"program still running {EXIT_TIMEOUT:.0f} s after its end")
+        check(status == 0, f"exit status {status}, want 0")
+        check(not self.session.find_windows(MAIN_TITLE), "main window still shown after the end")
+
+
+# -- scenarios ---------------------------------------------------------------
+
+def scenario_typing(s):
+    """Upper case with umlauts, a year field that refuses letters, Escape
+    that does nothing, "Neustart", and the close box."""
+    s.start()
+    s.expect_main_window_at_top_left()
+    s.screenshot("start")
+
+    s.click(PLACE_FIELD)
+    s.session.type_text("münchen-süd straße")
+    s.expect_field(PLACE_FIELD, "MÜNCHEN-SÜD STRAßE", "place name")
+
+    # Tab passes the labels by and selects the year field's text.
+    s.session.key("Tab")
+    s.session.type_text("19x8-q0 ")
+    s.expect_field(YEAR_FIELD, "1980",
+                   "year after Tab from the place name and typing letters, a sign and a blank")
+    s.screenshot("typed")
+
+    s.session.key("Escape")
+    time.sleep(0.5)
+    check(s.session.is_viewable(s.window), "Escape closed the main window")
+
+    old = s.window
+    s.session.move_window(old, 300, 200)
+    s.click(RESTART_BUTTON)
+    s.wait_for_rebuilt_form(old)
+    s.expect_main_window_at_top_left()
+    s.expect_field_empty(PLACE_FIELD, "place name after Neustart")
+    year = time.strftime("%Y")
+    s.expect_field(YEAR_FIELD, year, "year after Neustart")
+    s.screenshot("restarted")
+
+    s.close_by_close_box()
+    s.expect_exit_status_zero()
+
+
+def scenario_calculate(s):
+    """"Berechnen" with valid entries writes the document into the program's
+    folder and fills the progress bar; "Ende" ends the program."""
+    s.start()
+    s.click(PLACE_FIELD)
+    s.session.type_text("südort")
+    s.expect_field(PLACE_FIELD, "SÜDORT", "place name")
+    s.click(LATITUDE_FIELD)
+    s.session.type_text("48.0830")
+    s.click(LONGITUDE_FIELD)
+    s.session.type_text("11.3445")
+    s.expect_field(LONGITUDE_FIELD, "11.3445", "longitude")
+
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "SÜDORT.RTF")
+    wait_until(lambda: os.path.exists(document) and os.path.getsize(document) > 0,
+               timeout=90, what=f"the document {document}")
+
+    def bar_filled():
+        red, green, blue = s.screenshot("progress").pixel(
+            *(a + b for a, b in zip(window_origin(s), PROGRESS_BAR_END)))
+        return blue > red + 60 and blue > green + 30
+    wait_until(bar_filled, timeout=60, interval=1.0, what="a filled progress bar")
+    with open(document, "rb") as f:
+        check(f.read(5) == b"{\\rtf", "the document does not start as RTF")
+    check(not os.listdir(os.path.join(s.work, "elsewhere")),
+          "the program wrote into its working directory")
+    s.screenshot("calculated")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def scenario_choices(s):
+    """Both notations and hemispheres, summer time off and large print: each
+    document is byte for byte the one that the command-line companion writes
+    for the same entries, so every day row holds the core's times."""
+    s.start()
+    runs = [
+        # 10er, south and west, no summer time, large print.
+        dict(place="buenos aires", year="2024", latitude="34.6037", longitude="58.3816", zone="-3",
+             decimal=True, south=True, west=True, summer=False, large=True,
+             cli=["--system", "10", "--sued", "--west", "--ohne-sommerzeit", "--grosse-schrift"]),
+        # 60er, north and east, summer time, small print.
+        dict(place="überlingen", year="2008", latitude="47.4602", longitude="9.0952", zone="1",
+             decimal=False, south=False, west=False, summer=True, large=False, cli=[]),
+    ]
+    for number, run in enumerate(runs):
+        if number:
+            s.click(RESTART_BUTTON)
+            s.wait_for_rebuilt_form(s.window)
+        s.replace_field(PLACE_FIELD, run["place"])
+        s.replace_field(YEAR_FIELD, run["year"])
+        s.replace_field(LATITUDE_FIELD, run["latitude"])
+        s.replace_field(LONGITUDE_FIELD, run["longitude"])
+        s.replace_field(TIME_ZONE_FIELD, run["zone"])
+        s.expect_field(TIME_ZONE_FIELD, run["zone"], "time zone")
+        for wanted, point in (("decimal", DECIMAL_OPTION), ("south", SOUTH_OPTION),
+                              ("west", WEST_OPTION), ("large", LARGE_PRINT_OPTION)):
+            if run[wanted]:
+                s.click(point)
+        if not run["summer"]:
+            s.click(SUMMER_TIME_BOX)
+        s.screenshot(f"entries-{number + 1}")
+
+        name = run["place"].upper() + ".RTF"
+        document = os.path.join(s.program_folder, name)
+        s.click(CALCULATE_BUTTON)
+        wait_until(lambda: os.path.exists(document), timeout=90, what=f"the document {document}")
+        wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(s.program_folder)),
+                   timeout=30, what="the document to be complete")
+        s.screenshot(f"calculated-{number + 1}")
+
+        reference = os.path.join(s.work, f"reference-{number + 1}")
+        os.makedirs(reference, exist_ok=True)
+        s.session.run([s.companion, "--ortsname", run["place"], "--jahr", run["year"],
+                       "--breitengrad", run["latitude"], "--laengengrad", run["longitude"],
+                       "--zeitzone", run["zone"], "--ordner", reference] + run["cli"])
+        with open(document, "rb") as got, open(os.path.join(reference, name), "rb") as want:
+            check(got.read() == want.read(),
+                  f"{name} differs from the companion's document for the same entries")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def window_origin(s):
+    area = s.session.geometry(s.window)
+    return (area.x, area.y)
+
+
+def scenario_refused(s):
+    """A latitude with a comma is refused with a message box; after OK the
+    form is built anew with the typed texts."""
+    s.start()
+    s.click(PLACE_FIELD)
+    s.session.type_text("ort")
+    s.click(LATITUDE_FIELD)
+    s.session.type_text("48,5")
+    s.click(LONGITUDE_FIELD)
+    s.session.type_text("9.1")
+    s.expect_field(LONGITUDE_FIELD, "9.1", "longitude")
+    old = s.window
+
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung bei Breite Koordinaten !")
+    area = s.session.geometry(box)
+    check(area.width >= 200 and area.height >= 60, f"message box too small: {area}")
+    s.screenshot("refused")
+    # Modal: the main window's buttons do nothing while the box is shown.
+    s.click(END_BUTTON)
+    time.sleep(0.5)
+    check(s.session.is_viewable(box) and s.process.poll() is None,
+          "a click in the main window got past the message box")
+    s.session.wait_for_window("Achtung bei Breite Koordinaten !")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+
+    s.wait_for_rebuilt_form(old)
+    s.expect_main_window_at_top_left()
+    s.expect_field(PLACE_FIELD, "ORT", "place name in the rebuilt form")
+    s.expect_field(LATITUDE_FIELD, "48,5", "latitude in the rebuilt form")
+    check(not [n for n in os.listdir(s.program_folder) if n.upper().endswith(".RTF")],
+          "a refused run saved a document")
+    s.screenshot("rebuilt")
+
+    s.close_by_close_box()
+    s.expect_exit_status_zero()
+
+
+def scenario_help(s):
+    """"Hilfe" opens "Info" (542x495, resizable, frame at (129, 3)); its
+    close box returns to the form."""
+    s.start()
+    s.click(HELP_BUTTON)
+    help_window = s.session.wait_for_window("Info")
+    left, _, top, _ = s.session.frame_extents(help_window)
+    area = s.session.geometry(help_window)
+    check((area.width, area.height) == (542, 495), f"help window client area {area}")
+    check((area.x - left, area.y - top) == (129, 3),
+          f"help window frame at ({area.x - left}, {area.y - top}), want (129, 3)")
+    s.screenshot("help")
+
+    s.session.resize_window(help_window, 600, 560)
+    wait_until(lambda: s.session.geometry(help_window).width == 600, timeout=10,
+               what="the help window to grow")
+
+    s.close_by_close_box(help_window)
+    s.session.wait_for_window_gone(help_window)
+    check(s.session.is_viewable(s.window) and s.process.poll() is None,
+          "closing the help window ended the program")
+    s.session.wait_for_window(MAIN_TITLE)
+    s.click(PLACE_FIELD)
+    s.session.type_text("danach")
+    s.expect_field(PLACE_FIELD, "DANACH", "place name after the help window")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def scenario_map(s):
+    """"Zeitzonenkarte" opens a fixed 1020x707 window centred on the screen;
+    its close box returns to the form."""
+    s.start()
+    s.click(MAP_BUTTON)
+    map_window = s.session.wait_for_window("Zeitzonenkarte")
+    area = s.session.geometry(map_window)
+    check((area.width, area.height) == (1020, 707), f"map window client area {area}")
+    want = ((SCREEN_WIDTH - 1020) // 2, (SCREEN_HEIGHT - 707) // 2)
+    check(abs(area.x - want[0]) <= 1 and abs(area.y - want[1]) <= 1,
+          f"map window client area at ({area.x}, {area.y}), want {want}")
+    s.screenshot("map")
+
+    s.session.resize_window(map_window, 800, 600)
+    time.sleep(1.0)
+    area = s.session.geometry(map_window)
+    check((area.width, area.height) == (1020, 707), f"the map window was resized to {area}")
+
+    s.close_by_close_box(map_window)
+    s.session.wait_for_window_gone(map_window)
+    check(s.session.is_viewable(s.window) and s.process.poll() is None,
+          "closing the map window ended the program")
+    s.session.wait_for_window(MAIN_TITLE)
+    s.close_by_close_box()
+    s.expect_exit_status_zero()
+
+
+SCENARIOS = {
+    "typing": scenario_typing,
+    "calculate": scenario_calculate,
+    "choices": scenario_choices,
+    "refused": scenario_refused,
+    "help": scenario_help,
+    "map": scenario_map,
+}
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--companion", help="varerazezidedev-tabelle, for the reference documents")
+    parser.add_argument("scenario", choices=sorted(SCENARIOS))
+    args = parser.parse_args()
+    # A timeout of the test runner ends the scenario through its clean-up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+    work = os.path.abspath(args.work)
+    shutil.rmtree(work, ignore_errors=True)
+    os.makedirs(work)
+
+    started = time.monotonic()
+    try:
+        with XSession(work) as session:
+            scenario = Scenario(session, os.path.abspath(args.program), work)
+            scenario.companion = args.companion and os.path.abspath(args.companion)
+            try:
+                SCENARIOS[args.scenario](scenario)
+            except (ScenarioFailure, SessionError):
+                try:
+                    scenario.screenshot("failure")
+                except Exception:
+                    pass
+                raise
+    except (ScenarioFailure, SessionError) as failure:
+        traceback.print_exc()
+        print(f"FAILED {args.scenario}: {failure}")
+        log = os.path.join(work, "program.log")
+        if os.path.exists(log):
+            print("program output:\n" + open(log, errors="replace").read()[-4000:])
+        return 1
+    print(f"passed {args.scenario} in {time.monotonic() - started:.1f} s; screenshots in {work}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

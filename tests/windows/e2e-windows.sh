@@ -1,0 +1,194 @@
+#!/usr/bin/env bash
+# The Windows program in its real window under wine, driven like a user with
+# mouse and keyboard: a refused entry with its message box, "Berechnen"
+# with the document beside the program, "Hilfe", "Zeitzonenkarte", and the
+# close box, which ends the program with status 0.
+#
+# Usage: e2e-windows.sh PROGRAM_FOLDER REFERENCE_DOCUMENT_TOOL
+# Needs DISPLAY and WINEPREFIX as scripts/wine-session.sh sets them up.
+set -euo pipefail
+
+program_folder=$1
+reference_tool=$2
+work="$(mktemp -d /tmp/varerazezidedev-e2e.XXXXXX)"
+shots="${E2E_SCREENSHOTS:-$work/screenshots}"
+mkdir -p "$shots"
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+seconds_since() { awk -v start="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - start }'; }
+fail() { echo "FAIL: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
+step() { echo "--- $*"; }
+
+# The client area of a window begins below wine's caption, inside its frame
+# (AdjustWindowRectEx under wine: 4 and 23 pixels for a resizable window,
+# 3 and 22 for a fixed one).
+resizable_left=4 resizable_top=23
+
+# Waits for a window whose title is exactly $1 and that is not one of the
+# ids given after it; prints its id.
+wait_for_window() {
+  local title=$1; shift
+  for _ in $(seq 150); do
+    for id in $(xdotool search --onlyvisible --name "^${title}\$" 2>/dev/null); do
+      local known=no
+      for old in "$@"; do [ "$id" = "$old" ] && known=yes; done
+      [ $known = no ] && { echo "$id"; return 0; }
+    done
+    sleep 0.1
+  done
+  return 1
+}
+
+wait_for_no_window() {
+  local id=$1
+  for _ in $(seq 100); do
+    xdotool getwindowname "$id" >/dev/null 2>&1 || return 0
+    xwininfo -id "$id" 2>/dev/null | grep -q 'IsViewable' || return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# Clicks the point (x, y) of the client area of a resizable window.
+click_client() {
+  local window=$1 x=$2 y=$3
+  xdotool mousemove --sync --window "$window" $((x + resizable_left)) $((y + resizable_top)) click 1
+  sleep 0.2
+}
+
+# Clicks the close box drawn by wine at the right end of the caption.
+click_close_box() {
+  local window=$1
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  xdotool mousemove --sync $((X + WIDTH - 14)) $((Y + 12)) click 1
+  sleep 0.2
+}
+
+# Keys go to the window under the pointer when no window manager runs.
+type_text() { xdotool type --delay 40 -- "$1"; sleep 0.2; }
+press() { xdotool key --delay 40 "$@"; sleep 0.2; }
+
+# The colour of one screen pixel as "r,g,b".
+pixel() {
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null |
+    sed -n '2s/.*(\([0-9]*\),\([0-9]*\),\([0-9]*\).*/\1,\2,\3/p'
+}
+
+# True when the screen area (x, y, width, height) holds dark pixels, such
+# as text on a white ground; tried for up to two seconds while it paints.
+# The screen it judged is kept as $5.
+shows_text() {
+  for _ in $(seq 20); do
+    import -window root "$5"
+    local mean
+    mean=$(convert "$5" -crop "$3x$4+$1+$2" -colorspace gray -threshold 50% \
+             -format '%[fx:mean]' info: 2>/dev/null)
+    awk -v m="$mean" 'BEGIN { exit !(m < 0.98) }' && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+setxkbmap de
+
+step "the program folder with its own data"
+cp -r "$program_folder" "$work/Programm"
+folder="$work/Programm"
+printf 'Hilfe zu Varerazezidedev\r\nzweite Zeile mit \xe4\xf6\xfc\r\ndritte Zeile\r\n' > "$folder/DatenA/Info.txt"
+# A plain red map, so that its pixels show whether it is on the screen.
+convert -size 300x200 xc:'rgb(200,30,30)' -quality 95 "$folder/DatenA/Zeitzonenkarte.jpg"
+
+step "start"
+start_seconds=$(date +%s.%N)
+(cd "$work" && exec wine "$folder/varerazezidedev.exe") &
+program_pid=$!
+form=$(wait_for_window " Varerazezidedev") || fail "the main window does not appear"
+echo "main window up after $(seconds_since "$start_seconds") s"
+eval "$(xdotool getwindowgeometry --shell "$form")"
+[ "$X" = 0 ] && [ "$Y" = 0 ] || fail "the main window is at $X,$Y, not at the top-left corner"
+[ "$WIDTH" = $((325 + 2 * resizable_left)) ] || fail "main window width $WIDTH"
+sleep 0.5
+import -window root -crop 340x450+0+0 "$shots/form.png"
+
+step "a refused entry: a comma in the latitude"
+xdotool mousemove --sync --window "$form" 200 40
+# The place-name field has the focus; Tab moves on in the order of the form.
+type_text "Überlingen"
+press Tab; type_text "2008"
+press Tab Tab Tab; type_text "47,46"
+press Tab Tab; type_text "9.1000"
+click_client "$form" 165 257  # "Berechnen"
+box=$(wait_for_window "Achtung bei Breite Koordinaten !") || fail "no message box for the comma"
+import -window root "$shots/refused.png"
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10))
+press Return
+wait_for_no_window "$box" || fail "the message box stays open"
+rebuilt=$(wait_for_window " Varerazezidedev" "$form") || fail "the form is not rebuilt"
+form=$rebuilt
+ls "$folder"/*.RTF >/dev/null 2>&1 && fail "a refused entry saved a document"
+
+step "Berechnen"
+xdotool mousemove --sync --window "$form" 200 40
+sleep 0.3
+# The rebuilt form keeps the typed texts; the latitude is typed anew.
+press Tab Tab Tab Tab; type_text "47.4600"
+run_seconds=$(date +%s.%N)
+click_client "$form" 165 257
+document="$folder/ÜBERLINGEN.RTF"
+for _ in $(seq 100); do [ -f "$document" ] && break; sleep 0.1; done
+[ -f "$document" ] || fail "no document ÜBERLINGEN.RTF beside the program: $(ls "$folder")"
+# The run goes on for the signals after the file is saved; "Hilfe" waits
+# for it as a user would.
+sleep 1.5
+echo "document saved $(seconds_since "$run_seconds") s after the click"
+import -window root -crop 340x450+0+0 "$shots/calculated.png"
+mkdir "$work/reference"
+"$reference_tool" "$work/reference" "$(printf '\xdcberlingen')" 2008 47.4600 9.1000 1
+cmp "$work/reference/ÜBERLINGEN.RTF" "$document" ||
+  fail "the document differs from the one of the Linux build"
+ls "$folder" | grep -q '\.tmp$' && fail "a temporary file is left beside the document"
+
+step "Hilfe"
+click_client "$form" 60 287
+help=$(wait_for_window "Info") || fail "no help window"
+eval "$(xdotool getwindowgeometry --shell "$help")"
+[ "$X" = 129 ] && [ "$Y" = 3 ] || fail "the help window is at $X,$Y"
+# The first row of the list, at (20, 10) of the client area.
+shows_text $((X + resizable_left + 22)) $((Y + resizable_top + 12)) 300 12 "$shots/help.png" ||
+  fail "the help list does not show the first line of Info.txt"
+click_close_box "$help"
+wait_for_no_window "$help" || fail "the help window stays open after its close box"
+xdotool getwindowname "$form" >/dev/null || fail "closing the help window closed the form"
+
+step "Zeitzonenkarte"
+xdotool mousemove --sync --window "$form" 200 40
+click_client "$form" 217 287
+map=$(wait_for_window "Zeitzonenkarte") || fail "no map window"
+eval "$(xdotool getwindowgeometry --shell "$map")"
+sleep 0.5
+import -window root "$shots/map.png"
+# The picture lies at (10, 10) of the client area, at its own size.
+colour=$(pixel $((X + 3 + 10 + 150)) $((Y + 22 + 10 + 100)))
+outside=$(pixel $((X + 3 + 10 + 350)) $((Y + 22 + 10 + 100)))
+IFS=, read -r red green blue <<<"$colour"
+[ "$red" -gt 150 ] && [ "$green" -lt 80 ] && [ "$blue" -lt 80 ] ||
+  fail "the map is not shown (pixel $colour)"
+[ "$outside" != "$colour" ] || fail "the map is scaled beyond its own size"
+click_close_box "$map"
+wait_for_no_window "$map" || fail "the map window stays open after its close box"
+
+step "the close box of the main window ends the program"
+click_close_box "$form"
+status=0
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after the close box"
+wait "$program_pid" || status=$?
+program_pid=""
+[ "$status" = 0 ] || fail "exit status $status"
+echo "PASS: the Windows program under wine"
