@@ -220,9 +220,11 @@ void FltkToolkit::createProgressBar(int id, int x, int y, int width, int height,
 
 void FltkToolkit::createListView(int id, int x, int y, int width, int height) {
     auto* list = new Fl_Hold_Browser(x, y, width, height);
-    // Rows are plain text: no '@' formatting, no tab columns.
-    list->format_char(0);
-    list->column_char(0);
+    // Rows are plain text: each is added behind "@.", which ends the
+    // browser's '@' formatting before the text begins (a format character of
+    // 0 would make FLTK read past the end of an empty row), and an empty row
+    // as a blank, so that it keeps the height of a line. Without column
+    // widths a tab splits nothing.
     list->textfont(FL_HELVETICA);
     list->textsize(controlFontSize);
     list->has_scrollbar(Fl_Browser_::VERTICAL_ALWAYS);
@@ -290,7 +292,8 @@ void FltkToolkit::setState(int id, int value) {
 
 void FltkToolkit::addLine(int id, const std::string& text) {
     if (Control* control = find(id, ControlKind::ListView)) {
-        static_cast<Fl_Hold_Browser*>(control->widget)->add(cp1252ToUtf8(text).c_str());
+        const std::string plainRow = "@." + (text.empty() ? std::string(" ") : cp1252ToUtf8(text));
+        static_cast<Fl_Hold_Browser*>(control->widget)->add(plainRow.c_str());
     }
 }
 
