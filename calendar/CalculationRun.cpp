@@ -49,9 +49,11 @@ RunOutcome refuse(Toolkit& toolkit, const Refusal& refusal) {
     return RunOutcome::Abandoned;
 }
 
+// A whole number (so neither empty nor "1,5" nor "abc") within the zones of
+// the world.
 bool isTimeZoneAcceptable(const std::string& text, float timeZone) {
-    return text.find(',') == std::string::npos && isWholeDecimalNumber(text) &&
-           timeZone >= westernmostTimeZone && timeZone <= easternmostTimeZone;
+    return isWholeDecimalNumber(text) && timeZone >= westernmostTimeZone &&
+           timeZone <= easternmostTimeZone;
 }
 
 // "heute,  6.1.  SA SU = " and the year table's text of the same calendar day

@@ -179,6 +179,7 @@ TEST(MainForm, RestartBringsBackDefaultsPresetsAndTheStartTime) {
     EXPECT_EQ(t.controlAtWait(after, ids::HintLine2).text, "Es ist: 23 Uhr, 59 Min, 58 Sek.");
     EXPECT_EQ(t.controlAtWait(after, ids::ProgressBar).state, 1);
     EXPECT_EQ(t.windows.at(ids::MainWindow).openings, 2);
+    EXPECT_EQ(t.keyboardInits, 2) << "the keyboard is checked at every build of the form";
     EXPECT_EQ(t.windows.at(ids::MainWindow).x, 0);
     EXPECT_EQ(t.windows.at(ids::MainWindow).y, 0);
 }

@@ -106,7 +106,6 @@ void ScriptedToolkit::createListView(int id, int x, int y, int w, int h) {
 }
 void ScriptedToolkit::createPictureView(int id, int x, int y, int w, int h) {
     add(ControlKind::PictureView, id, x, y, w, h, loadedPicture);
-    shownPicture = loadedPicture;
 }
 
 std::string ScriptedToolkit::getText(int id) { return control(id).text; }
@@ -183,7 +182,6 @@ void ScriptedToolkit::closeWindow(int id) {
     auto it = windows.find(id);
     if (it == windows.end() || !it->second.open) return;
     it->second.open = false;
-    closedWindows.push_back(id);
     controls.erase(std::remove_if(controls.begin(), controls.end(),
                                   [&](const ScriptedControl& c) { return c.window == id; }),
                    controls.end());

@@ -64,7 +64,6 @@ public:
     int keyboardInits = 0;
     bool keyboardReleased = false;
     bool scriptRanDry = false;                         // waitEvent was called with no action left
-    std::vector<int> closedWindows;                    // in order of closing
     // The controls as they stood each time the program waited for an event:
     // formAtWait[k] is what the user saw before the k-th action (from 0).
     std::vector<std::vector<ScriptedControl>> formAtWait;
@@ -110,7 +109,6 @@ public:
     void releaseKeyboard() override { keyboardReleased = true; }
 
     std::string loadedPicture;  // file of the last successful loadPicture
-    std::string shownPicture;   // picture of the last picture view
 
 private:
     struct Action {
