@@ -4,7 +4,7 @@
 #include <map>
 
 #include "backends/headless/HeadlessToolkit.h"
-#include "calendar/CalculationRun.h"
+#include "form/CalculationRun.h"
 #include "documents/DocumentFile.h"
 #include "form/ControlIds.h"
 #include "form/MainForm.h"

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "calendar/CalculationRun.h"
+#include "form/CalculationRun.h"
 #include "form/AuxiliaryWindows.h"
 #include "form/ControlIds.h"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "calendar/CalculationRun.h"
+#include "form/CalculationRun.h"
 #include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"

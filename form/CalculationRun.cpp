@@ -1,4 +1,4 @@
-#include "calendar/CalculationRun.h"
+#include "form/CalculationRun.h"
 
 #include "calendar/CoordinateNotation.h"
 #include "documents/YearDocuments.h"
