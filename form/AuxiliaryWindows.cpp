@@ -22,11 +22,16 @@ bool readWholeFile(const std::string& path, std::string& bytes) {
     return !in.bad();
 }
 
-// Discards every event until a close request. The main window's close box
-// ends the wait as well, as if the auxiliary window had been closed.
+// Waits for the close request of the auxiliary window. Meanwhile the main
+// form takes no input, so nothing clicked or typed there is stored or acts
+// later; every other event is discarded.
 void waitForCloseRequest(Toolkit& toolkit) {
+    toolkit.setInputEnabled(ids::MainWindow, false);
     while (toolkit.waitEvent() != EventKind::CloseRequest) {
     }
+    // The form takes input again before the auxiliary window goes, so that
+    // the system gives it the activation.
+    toolkit.setInputEnabled(ids::MainWindow, true);
 }
 
 }  // namespace

@@ -141,8 +141,14 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
         } else if (control == ids::HelpButton) {
             showHelp(state, toolkit);
         } else if (control == ids::CalculateButton) {
+            // The form takes nothing while the run works: a second click on
+            // "Berechnen", a "Neustart" or keys typed meanwhile would
+            // otherwise act once the run is over.
+            toolkit.setInputEnabled(ids::MainWindow, false);
             const RunOutcome outcome = runCalculation(toolkit, platform, state.formValues,
                                                       state.calculation, settings);
+            toolkit.discardPendingInput();
+            toolkit.setInputEnabled(ids::MainWindow, true);
             if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);
         } else if (control == ids::RestartButton) {
             resetFormValues(state.formValues, platform);

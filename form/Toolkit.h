@@ -81,6 +81,8 @@ public:
     virtual void setState(int id, int value) = 0;
     // Appends a row to a list view.
     virtual void addLine(int id, const std::string& text) = 0;
+    // The width in pixels that the text takes in the font of control `id`.
+    virtual int textWidth(int id, const std::string& text) = 0;
 
     // Blocks until the next event of any of the program's windows.
     virtual EventKind waitEvent() = 0;
@@ -90,6 +92,16 @@ public:
     virtual int eventWindow() = 0;
 
     virtual void closeWindow(int id) = 0;
+
+    // Whether window `id` takes the user's clicks and keys. A window that
+    // takes none still shows and repaints as before, but its controls and
+    // its close box do nothing and nothing done to it is kept for later.
+    // Every window takes input when it is opened.
+    virtual void setInputEnabled(int id, bool enabled) = 0;
+    // Drops the clicks and keys that reached the program's windows while
+    // it was not waiting for events, and every event not yet fetched by
+    // waitEvent: none of them acts, now or later.
+    virtual void discardPendingInput() = 0;
 
     // Modal over the program's windows, one OK button, no icon; returns when
     // the user has confirmed it.

@@ -6,6 +6,7 @@
 #include <FL/fl_draw.H>
 
 #include <algorithm>
+#include <cmath>
 
 #include "backends/fltk/FltkWidgets.h"
 
@@ -17,8 +18,18 @@ constexpr int wrapWidth = 400;
 constexpr int margin = 16;
 constexpr int buttonWidth = 75;
 constexpr int buttonHeight = 23;
-// Room the title bar needs beside the title for its buttons.
-constexpr int titleBarButtons = 90;
+// The title as window managers draw it in the title bar: the desktop's
+// sans serif in bold at 9 points. openbox draws it at 8 points, Windows at
+// 9, most desktops at 9 to 11 in narrower faces; a box as wide as the title
+// in this font shows the whole title, so the user can tell which check
+// failed from the title alone.
+constexpr Fl_Font titleFont = FL_FREE_FONT;
+constexpr const char* titleFontName = "BSans";
+constexpr float titlePoints = 9.0f;
+constexpr float pointsPerInch = 72.0f;
+// Beside the title, the title bar holds the window's icon and up to three
+// buttons, each about 24 pixels wide, and a margin at either end.
+constexpr int titleBarRoom = 4 * 24 + 2 * 8;
 
 void closeBox(Fl_Widget* widget, void*) {
     Fl_Window* window = widget->as_window() != nullptr ? widget->as_window() : widget->window();
@@ -27,7 +38,18 @@ void closeBox(Fl_Widget* widget, void*) {
 
 }  // namespace
 
+int titleBarWidth(const std::string& utf8Title) {
+    Fl::set_font(titleFont, titleFontName);
+    float horizontalDpi = 0.0f;
+    float verticalDpi = 0.0f;
+    Fl::screen_dpi(horizontalDpi, verticalDpi);
+    const float dpi = verticalDpi > 0.0f ? verticalDpi : 96.0f;
+    fl_font(titleFont, static_cast<Fl_Fontsize>(std::lround(titlePoints * dpi / pointsPerInch)));
+    return static_cast<int>(std::ceil(fl_width(utf8Title.c_str()))) + titleBarRoom;
+}
+
 void runMessageBox(const std::string& utf8Title, const std::string& utf8Text) {
+    const int titleWidth = titleBarWidth(utf8Title);
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
     int textWidth = 0;
     int textHeight = 0;
@@ -36,9 +58,11 @@ void runMessageBox(const std::string& utf8Title, const std::string& utf8Text) {
         textWidth = wrapWidth;
         fl_measure(utf8Text.c_str(), textWidth, textHeight, 0);
     }
-    const int titleWidth = static_cast<int>(fl_width(utf8Title.c_str())) + titleBarButtons;
     const int width = std::min(std::max({textWidth + 2 * margin, buttonWidth + 2 * margin, titleWidth}),
                                Fl::w());
+    // The text wraps at the box's inner width, which a long title widens.
+    textWidth = width - 2 * margin;
+    fl_measure(utf8Text.c_str(), textWidth, textHeight, 0);
     const int height = margin + textHeight + margin + buttonHeight + margin * 3 / 4;
 
     Fl_Double_Window box((Fl::w() - width) / 2, (Fl::h() - height) / 2, width, height);

@@ -4,9 +4,13 @@
 
 namespace varerazezidedev {
 
-// A modal box with the title in its title bar, the text (wrapped at about
-// 400 pixels) and one OK button; returns when it has been confirmed with
+// A modal box with the title in its title bar, at least as wide as the
+// title needs, the text (wrapped at about 400 pixels) and one OK button; returns when it has been confirmed with
 // OK, Enter, Space, Escape or its close box. UTF-8 texts.
 void runMessageBox(const std::string& utf8Title, const std::string& utf8Text);
+
+// How wide a window must be for its title bar to show the whole title
+// besides its icon and buttons, in pixels. UTF-8 title; needs the display.
+int titleBarWidth(const std::string& utf8Title);
 
 }  // namespace varerazezidedev

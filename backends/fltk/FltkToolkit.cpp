@@ -11,7 +11,10 @@
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Toggle_Button.H>
 
+#include <FL/fl_draw.H>
+
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "backends/fltk/FltkMessageBox.h"
@@ -33,6 +36,20 @@ constexpr int smallestHeight = 40;
 // The progress bar's fill: the blue of a Windows selection.
 constexpr Fl_Color progressColour = 0x0050C800;
 
+// What the user does to a window with mouse and keyboard, its close box
+// included; drawing, focus and pointer motion are not input.
+bool isInput(int event) {
+    switch (event) {
+    case FL_PUSH: case FL_RELEASE: case FL_DRAG: case FL_MOUSEWHEEL:
+    case FL_KEYDOWN: case FL_KEYUP: case FL_SHORTCUT: case FL_PASTE:
+    case FL_DND_ENTER: case FL_DND_DRAG: case FL_DND_LEAVE: case FL_DND_RELEASE:
+    case FL_CLOSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
 Fl_Align alignmentOf(LabelAlignment alignment) {
     switch (alignment) {
     case LabelAlignment::Centre: return FL_ALIGN_CENTER;
@@ -52,11 +69,13 @@ FltkToolkit::FltkToolkit() {
     // The class by which window managers and task bars know the program.
     Fl_Window::default_xclass("Varerazezidedev");
     Fl_Group::current(nullptr);
+    Fl::event_dispatch(dispatch);
 }
 
 FltkToolkit::~FltkToolkit() {
     while (!windows_.empty()) closeWindow(windows_.rbegin()->first);
     releaseKeyboard();
+    Fl::event_dispatch(nullptr);
 }
 
 bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
@@ -297,6 +316,14 @@ void FltkToolkit::addLine(int id, const std::string& text) {
     }
 }
 
+int FltkToolkit::textWidth(int id, const std::string& text) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end() || !openX11Display()) return 0;
+    const Fl_Widget& widget = *control->second.widget;
+    fl_font(widget.labelfont(), widget.labelsize());
+    return static_cast<int>(std::ceil(fl_width(cp1252ToUtf8(text).c_str())));
+}
+
 void FltkToolkit::onControl(Fl_Widget*, void* data) {
     const auto* control = static_cast<Control*>(data);
     control->toolkit->events_.push_back({EventKind::ControlEvent, control->id, control->window});
@@ -308,6 +335,47 @@ void FltkToolkit::onWindow(Fl_Widget*, void* data) {
     if (Fl::event() != FL_CLOSE) return;
     const auto* window = static_cast<Window*>(data);
     window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
+}
+
+int FltkToolkit::dispatch(int event, Fl_Window* target) {
+    if (target != nullptr && isInput(event)) {
+        Fl_Window* top = target->top_window();
+        if (top != nullptr && top->callback() == onWindow) {
+            auto* window = static_cast<Window*>(top->user_data());
+            FltkToolkit& toolkit = *window->toolkit;
+            if (toolkit.discardingInput_ || !window->inputEnabled) {
+                if (event == FL_PUSH && !toolkit.discardingInput_) toolkit.raiseWindowTakingInput();
+                return 1;
+            }
+        }
+    }
+    return Fl::handle_(event, target);
+}
+
+void FltkToolkit::raiseWindowTakingInput() {
+    for (auto window = windows_.rbegin(); window != windows_.rend(); ++window) {
+        if (window->second.inputEnabled && window->second.shown) {
+            window->second.widget->show();  // a window that is shown comes to the front
+            return;
+        }
+    }
+}
+
+void FltkToolkit::setInputEnabled(int id, bool enabled) {
+    const auto window = windows_.find(id);
+    if (window != windows_.end()) window->second.inputEnabled = enabled;
+}
+
+void FltkToolkit::discardPendingInput() {
+    // Everything the X server holds for the program arrives now and is
+    // refused; drawing goes on as usual.
+    discardingInput_ = true;
+    if (openX11Display()) {
+        syncX11Display();
+        Fl::check();
+    }
+    discardingInput_ = false;
+    events_.clear();
 }
 
 void FltkToolkit::showNewWindows() {

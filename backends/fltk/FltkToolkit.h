@@ -53,12 +53,15 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    int textWidth(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
     int eventControl() override { return lastEvent_.control; }
     int eventWindow() override { return lastEvent_.window; }
 
     void closeWindow(int id) override;
+    void setInputEnabled(int id, bool enabled) override;
+    void discardPendingInput() override;
     void messageBox(const std::string& title, const std::string& text) override;
     bool loadPicture(const std::string& file) override;
     bool initKeyboard() override;
@@ -75,6 +78,7 @@ private:
         bool framePlaced = false;  // the frame's corner goes to (x, y)
         int x = 0;
         int y = 0;
+        bool inputEnabled = true;
     };
     struct Control {
         int id = 0;
@@ -91,6 +95,12 @@ private:
 
     static void onControl(Fl_Widget* widget, void* control);
     static void onWindow(Fl_Widget* widget, void* window);
+    // Every event of the program passes here first: clicks, keys and close
+    // requests for a window that takes no input go no further.
+    static int dispatch(int event, Fl_Window* target);
+    // After a click on a window that takes no input: the window that does
+    // comes to the front, as a modal window would.
+    void raiseWindowTakingInput();
 
     // Puts a new widget into the current window (or the open option group)
     // and gives it the common look; ends the option group unless the
@@ -109,6 +119,7 @@ private:
     Fl_Group* optionGroup_ = nullptr;
     std::unique_ptr<Fl_Image> picture_;
     _XkbDesc* keyboardMap_ = nullptr;
+    bool discardingInput_ = false;  // every window refuses input meanwhile
 };
 
 }  // namespace varerazezidedev

@@ -15,6 +15,10 @@ bool openX11Display() {
     return true;
 }
 
+void syncX11Display() {
+    if (fl_display != nullptr) XSync(fl_display, False);
+}
+
 void placeFrameAt(Fl_Window& window, int x, int y) {
     const Window xid = fl_xid(&window);
     if (xid == 0) return;

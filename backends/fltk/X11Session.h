@@ -11,6 +11,10 @@ namespace varerazezidedev {
 // False when no display can be reached (FLTK itself would end the program).
 bool openX11Display();
 
+// Waits until the X server has handled every request of the program, so
+// that every event it has made for the program so far is in FLTK's queue.
+void syncX11Display();
+
 // Asks the window manager to put the window's frame, not its client area,
 // with its top-left corner at (x, y), as Windows places a window. FLTK
 // itself places the client area there (static gravity).

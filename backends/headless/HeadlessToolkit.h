@@ -43,16 +43,25 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int, const std::string&) override {}
+    // No font: every character counts as wide as an average one of the
+    // form's font.
+    int textWidth(int, const std::string& text) override {
+        return characterWidth * static_cast<int>(text.size());
+    }
     EventKind waitEvent() override { return EventKind::CloseRequest; }
     int eventControl() override { return -1; }
     int eventWindow() override { return currentWindow_; }
     void closeWindow(int id) override;
+    // Nobody types: there is no input to refuse or to drop.
+    void setInputEnabled(int, bool) override {}
+    void discardPendingInput() override {}
     void messageBox(const std::string& title, const std::string& text) override;
     bool loadPicture(const std::string&) override { return false; }
     bool initKeyboard() override { return true; }
     void releaseKeyboard() override {}
 
 private:
+    static constexpr int characterWidth = 6;
     struct Control {
         int window = 0;
         std::string text;

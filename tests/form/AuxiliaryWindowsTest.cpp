@@ -88,8 +88,11 @@ TEST_F(DataFolder, HelpWindowShows250RowsAndIgnoresTheMainFormUntilClosed) {
     writeHelp("Hilfe zu Varerazezidedev\r\nZweite Zeile\r\nDritte Zeile\r\n");
     toolkit.type(ids::PlaceNameField, "BERLIN");
     toolkit.click(ids::HelpButton);
-    toolkit.click(ids::CalculateButton);  // discarded: the help window is open
+    // The form takes nothing while the help window is open.
+    toolkit.click(ids::CalculateButton);
     toolkit.type(ids::YearField, "1999");
+    toolkit.click(ids::DecimalOption);
+    toolkit.closeBox(ids::MainWindow);
     toolkit.closeBox(ids::HelpWindow);
     toolkit.click(ids::RestartButton);
     toolkit.click(ids::EndButton);
@@ -105,6 +108,12 @@ TEST_F(DataFolder, HelpWindowShows250RowsAndIgnoresTheMainFormUntilClosed) {
     EXPECT_EQ(list.lines[0], "Hilfe zu Varerazezidedev");
     EXPECT_EQ(list.lines[2], "Dritte Zeile");
     EXPECT_EQ(list.lines[3], "");
+    EXPECT_EQ(toolkit.ignoredActions, 4);
+    EXPECT_FALSE(toolkit.controlAtWait(2, ids::HelpList).lines.empty()) << "the wait went on";
+    const std::size_t afterHelp = 6;
+    EXPECT_TRUE(toolkit.windows.at(ids::MainWindow).inputEnabled);
+    EXPECT_EQ(toolkit.controlAtWait(afterHelp, ids::YearField).text, "2008") << "nothing typed behind the help window";
+    EXPECT_EQ(toolkit.controlAtWait(afterHelp, ids::SexagesimalOption).state, 1);
     EXPECT_TRUE(toolkit.messages.empty()) << "Berechnen started nothing, then or afterwards";
     EXPECT_TRUE(toolkit.progressHistory.empty());
     EXPECT_FALSE(toolkit.windows.at(ids::HelpWindow).open);
@@ -135,14 +144,18 @@ TEST_F(DataFolder, HelpFileChangedBetweenOpeningsAndMissingFile) {
 TEST_F(DataFolder, MapWindowCentredWithThePictureAtItsOwnSize) {
     std::ofstream(folder_ + "/DatenA/Zeitzonenkarte.jpg", std::ios::binary) << "\xFF\xD8\xFF";
     toolkit.click(ids::MapButton);
-    toolkit.closeBox(ids::MainWindow);  // ends the map's wait; the form stays
+    toolkit.closeBox(ids::MainWindow);  // lost like everything done to the form meanwhile
+    toolkit.type(ids::YearField, "1999");
+    toolkit.closeBox(ids::MapWindow);
     fs::path missing = folder_ + "/DatenA/Zeitzonenkarte.jpg";
-    toolkit.onEvent([&] { if (toolkit.formAtWait.size() == 2) fs::remove(missing); });
+    toolkit.onEvent([&] { if (toolkit.formAtWait.size() == 4) fs::remove(missing); });
     toolkit.click(ids::MapButton);
     toolkit.closeBox(ids::MapWindow);
     toolkit.type(ids::YearField, "2010");
     toolkit.click(ids::EndButton);
     EXPECT_EQ(run(), 0);
+    EXPECT_EQ(toolkit.ignoredActions, 2);
+    EXPECT_EQ(toolkit.controlAtWait(4, ids::YearField).text, "2008") << "nothing typed behind the map";
 
     const ScriptedWindow& window = toolkit.windows.at(ids::MapWindow);
     EXPECT_EQ(window.title, "Zeitzonenkarte");
@@ -151,12 +164,12 @@ TEST_F(DataFolder, MapWindowCentredWithThePictureAtItsOwnSize) {
     const auto& picture = toolkit.controlAtWait(1, ids::MapPicture);
     EXPECT_EQ(std::vector<int>({picture.x, picture.y}), std::vector<int>({10, 10}));
     EXPECT_EQ(fs::path(picture.text), fs::path(missing));
-    EXPECT_FALSE(toolkit.formAtWait.at(3).empty());
+    EXPECT_FALSE(toolkit.formAtWait.at(5).empty());
     bool pictureShownSecondTime = false;
-    for (const auto& c : toolkit.formAtWait.at(3)) pictureShownSecondTime |= c.id == ids::MapPicture;
+    for (const auto& c : toolkit.formAtWait.at(5)) pictureShownSecondTime |= c.id == ids::MapPicture;
     EXPECT_FALSE(pictureShownSecondTime) << "no picture: the window stays empty";
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1);
-    EXPECT_EQ(toolkit.controlAtWait(5, ids::YearField).text, "2010") << "the main form still works";
+    EXPECT_EQ(toolkit.controlAtWait(7, ids::YearField).text, "2010") << "the main form still works";
 }
 
 }  // namespace

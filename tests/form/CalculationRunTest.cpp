@@ -216,6 +216,38 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.RTF"}));
 }
 
+// While a run works the form takes nothing, and what the user did meanwhile
+// is dropped when it ends: the second click of a double click on
+// "Berechnen" starts no second run, keys typed then land nowhere, and a
+// "Neustart" does not wipe the results. The same after a refused run.
+TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused run" : "finished run");
+        ProgramState freshState;
+        state = freshState;
+        toolkit = ScriptedToolkit();
+        platform.toneSequences.clear();
+        fillForm("BLOCK", "2008", refused ? "52,31" : "52.3100");
+        toolkit.click(ids::CalculateButton);
+        toolkit.clickWhileBusy(ids::CalculateButton);
+        toolkit.typeWhileBusy(ids::PlaceNameField, "BLOHHCK");
+        toolkit.clickWhileBusy(ids::DecimalOption);
+        toolkit.clickWhileBusy(ids::RestartButton);
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+
+        EXPECT_EQ(toolkit.discardedActions, 4);
+        EXPECT_EQ(toolkit.messages.size(), refused ? 1u : 0u) << "one run";
+        EXPECT_EQ(platform.toneSequences.size(), refused ? 0u : 1u) << "one run";
+        EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, refused ? 2 : 1);
+        EXPECT_TRUE(toolkit.windows.at(ids::MainWindow).inputEnabled) << "the form takes input again";
+        const std::size_t last = toolkit.formAtWait.size() - 1;
+        EXPECT_EQ(toolkit.controlAtWait(last, ids::PlaceNameField).text, "BLOCK");
+        EXPECT_EQ(toolkit.controlAtWait(last, ids::SexagesimalOption).state, 1);
+        if (!refused) EXPECT_EQ(toolkit.controlAtWait(last, ids::HintLine3).text, "speichere: BLOCK.RTF");
+    }
+}
+
 TEST_F(ProgramFolder, TodayOnTheLeapDayShowsWhatSlot229HoldsInACommonYear) {
     platform.now = {2008, 2, 29, 12, 0, 0};
     fillForm("BERLIN", "2008");

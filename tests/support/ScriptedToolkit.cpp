@@ -13,6 +13,12 @@ void ScriptedToolkit::type(int fieldId, const std::string& text) {
 }
 void ScriptedToolkit::click(int controlId) { script_.push_back({Action::Click, controlId, {}}); }
 void ScriptedToolkit::closeBox(int windowId) { script_.push_back({Action::Close, windowId, {}}); }
+void ScriptedToolkit::clickWhileBusy(int controlId) {
+    script_.push_back({Action::Click, controlId, {}, true});
+}
+void ScriptedToolkit::typeWhileBusy(int fieldId, const std::string& text) {
+    script_.push_back({Action::Type, fieldId, text, true});
+}
 
 bool ScriptedToolkit::hasControl(int id) const {
     return std::any_of(controls.begin(), controls.end(), [&](const auto& c) { return c.id == id; });
@@ -43,7 +49,7 @@ bool ScriptedToolkit::openWindow(int id, int x, int y, int width, int height,
     if (!windowsOpen) return false;
     ScriptedWindow& w = windows[id];
     const int openings = w.openings;
-    w = {id, x, y, width, height, title, kind, true, openings + 1};
+    w = {id, x, y, width, height, title, kind, true, openings + 1, true};
     currentWindow_ = id;
     lastWasOptionInWindow_ = -1;
     groupCounter_ = 0;
@@ -130,23 +136,46 @@ void ScriptedToolkit::setState(int id, int value) {
 
 void ScriptedToolkit::addLine(int id, const std::string& text) { control(id).lines.push_back(text); }
 
+int ScriptedToolkit::textWidth(int id, const std::string& text) {
+    control(id);  // a control that does not exist has no font
+    return characterWidth * static_cast<int>(text.size());
+}
+
 const ScriptedControl& ScriptedToolkit::controlAtWait(std::size_t k, int id) const {
     for (const auto& c : formAtWait.at(k))
         if (c.id == id) return c;
     throw std::out_of_range("no control " + std::to_string(id) + " at wait " + std::to_string(k));
 }
 
+int ScriptedToolkit::targetWindow(const Action& action) const {
+    return action.kind == Action::Close ? action.id : control(action.id).window;
+}
+
 EventKind ScriptedToolkit::waitEvent() {
-    formAtWait.push_back(controls);
-    if (script_.empty()) {
-        // A test that forgets to end the program must not hang: the script
-        // ending closes the main window.
-        scriptRanDry = true;
-        eventWindow_ = 0;
-        return EventKind::CloseRequest;
+    for (;;) {
+        formAtWait.push_back(controls);
+        if (script_.empty()) {
+            // A test that forgets to end the program must not hang: the
+            // script ending closes the main window.
+            scriptRanDry = true;
+            eventWindow_ = 0;
+            return EventKind::CloseRequest;
+        }
+        const Action action = script_.front();
+        script_.pop_front();
+        const auto window = windows.find(targetWindow(action));
+        if (window != windows.end() && !window->second.inputEnabled) {
+            // A window that takes no input: the action is lost and the
+            // program goes on waiting.
+            ++ignoredActions;
+            if (hook_) hook_();
+            continue;
+        }
+        return deliver(action);
     }
-    const Action action = script_.front();
-    script_.pop_front();
+}
+
+EventKind ScriptedToolkit::deliver(const Action& action) {
     EventKind kind = EventKind::ControlEvent;
     switch (action.kind) {
         case Action::Type: {
@@ -185,6 +214,18 @@ void ScriptedToolkit::closeWindow(int id) {
     controls.erase(std::remove_if(controls.begin(), controls.end(),
                                   [&](const ScriptedControl& c) { return c.window == id; }),
                    controls.end());
+}
+
+void ScriptedToolkit::setInputEnabled(int id, bool enabled) {
+    const auto window = windows.find(id);
+    if (window != windows.end() && window->second.open) window->second.inputEnabled = enabled;
+}
+
+void ScriptedToolkit::discardPendingInput() {
+    while (!script_.empty() && script_.front().whileBusy) {
+        script_.pop_front();
+        ++discardedActions;
+    }
 }
 
 void ScriptedToolkit::messageBox(const std::string& title, const std::string& text) {

@@ -35,6 +35,7 @@ struct ScriptedWindow {
     WindowKind kind = WindowKind::Resizable;
     bool open = false;
     int openings = 0;
+    bool inputEnabled = true;
 };
 
 struct ShownMessage {
@@ -48,8 +49,13 @@ public:
     void type(int fieldId, const std::string& cp1252Text);  // replaces the field's text
     void click(int controlId);                               // button, option or check box
     void closeBox(int windowId);
-    // Called for each event as it is delivered (before waitEvent returns),
-    // so a test can look at the form between actions.
+    // What the user does while the program is busy with the previous action
+    // (a calculation run): it queues up as in a real window and arrives at
+    // the next wait, unless the program discards pending input first.
+    void clickWhileBusy(int controlId);
+    void typeWhileBusy(int fieldId, const std::string& cp1252Text);
+    // Called for each action as it is delivered (before waitEvent returns)
+    // or lost, so a test can look at the form between actions.
     void onEvent(std::function<void()> hook) { hook_ = std::move(hook); }
 
     // Failure injection.
@@ -64,8 +70,12 @@ public:
     int keyboardInits = 0;
     bool keyboardReleased = false;
     bool scriptRanDry = false;                         // waitEvent was called with no action left
-    // The controls as they stood each time the program waited for an event:
-    // formAtWait[k] is what the user saw before the k-th action (from 0).
+    int ignoredActions = 0;    // aimed at a window that took no input: lost
+    int discardedActions = 0;  // made while busy and dropped by discardPendingInput
+    // The width of every character in textWidth, in pixels.
+    int characterWidth = 6;
+    // The controls as they stood each time an action reached a wait:
+    // formAtWait[k] is what the user saw before the k-th such action (from 0).
     std::vector<std::vector<ScriptedControl>> formAtWait;
     // The control of formAtWait[k] with the given id.
     const ScriptedControl& controlAtWait(std::size_t k, int id) const;
@@ -99,10 +109,13 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    int textWidth(int id, const std::string& text) override;
     EventKind waitEvent() override;
     int eventControl() override { return eventControl_; }
     int eventWindow() override { return eventWindow_; }
     void closeWindow(int id) override;
+    void setInputEnabled(int id, bool enabled) override;
+    void discardPendingInput() override;
     void messageBox(const std::string& title, const std::string& text) override;
     bool loadPicture(const std::string& file) override;
     bool initKeyboard() override;
@@ -115,7 +128,12 @@ private:
         enum Kind { Type, Click, Close } kind;
         int id;
         std::string text;
+        bool whileBusy = false;
     };
+    // The window an action is aimed at.
+    int targetWindow(const Action& action) const;
+    // Carries the action out on the form and reports it as an event.
+    EventKind deliver(const Action& action);
     ScriptedControl& add(ControlKind kind, int id, int x, int y, int width, int height,
                          const std::string& text);
     std::deque<Action> script_;
