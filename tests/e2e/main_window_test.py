@@ -46,6 +46,9 @@ PROGRESS_BAR_END = (305, 400)
 
 # How long the program may take to end after its close box or "Ende".
 EXIT_TIMEOUT = 30.0
+# Longer than a whole run takes (about 4 s: 7 ms for each of 329 days, the
+# tones and the last steps of the bar), in seconds.
+LONGER_THAN_A_RUN = 8.0
 
 
 class ScenarioFailure(Exception):
@@ -130,6 +133,22 @@ class Scenario:
     def wait_for_message_box(self, title):
         return self.session.wait_for_window(title)
 
+    def wait_for_run_end(self):
+        """Waits until the run has filled the progress bar and returned."""
+        def bar_filled():
+            red, green, blue = self.session.screenshot(os.path.join(self.work, "progress.png")).pixel(
+                *(a + b for a, b in zip(window_origin(self), PROGRESS_BAR_END)))
+            return blue > red + 60 and blue > green + 30
+        wait_until(bar_filled, timeout=60, interval=0.5, what="a filled progress bar")
+        # After its last step the bar pauses 30 ms before the run returns.
+        time.sleep(0.5)
+
+    def pixels(self, point, size=12):
+        """The square of pixels around a point of the main window's client area."""
+        image = self.session.screenshot(os.path.join(self.work, "pixels.png"))
+        x0, y0 = (a + b - size // 2 for a, b in zip(window_origin(self), point))
+        return [image.rows[y][x0:x0 + size] for y in range(y0, y0 + size)]
+
     def close_by_close_box(self, window=None):
         self.session.click_close_box(window or self.window)
 
@@ -197,12 +216,7 @@ def scenario_calculate(s):
     document = os.path.join(s.program_folder, "SÜDORT.RTF")
     wait_until(lambda: os.path.exists(document) and os.path.getsize(document) > 0,
                timeout=90, what=f"the document {document}")
-
-    def bar_filled():
-        red, green, blue = s.screenshot("progress").pixel(
-            *(a + b for a, b in zip(window_origin(s), PROGRESS_BAR_END)))
-        return blue > red + 60 and blue > green + 30
-    wait_until(bar_filled, timeout=60, interval=1.0, what="a filled progress bar")
+    s.wait_for_run_end()
     with open(document, "rb") as f:
         check(f.read(5) == b"{\\rtf", "the document does not start as RTF")
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
@@ -251,6 +265,8 @@ def scenario_choices(s):
         wait_until(lambda: os.path.exists(document), timeout=90, what=f"the document {document}")
         wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(s.program_folder)),
                    timeout=30, what="the document to be complete")
+        # "Neustart" clicked while the run still works would do nothing.
+        s.wait_for_run_end()
         s.screenshot(f"calculated-{number + 1}")
 
         reference = os.path.join(s.work, f"reference-{number + 1}")
@@ -261,6 +277,46 @@ def scenario_choices(s):
         with open(document, "rb") as got, open(os.path.join(reference, name), "rb") as want:
             check(got.read() == want.read(),
                   f"{name} differs from the companion's document for the same entries")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def scenario_busy(s):
+    """While a run works the form takes nothing: the second click of a
+    double click on "Berechnen" starts no second run, keys typed into the
+    place name land nowhere and "Neustart" wipes nothing, then or after."""
+    s.start()
+    s.click(PLACE_FIELD)
+    s.session.type_text("block")
+    s.click(LATITUDE_FIELD)
+    s.session.type_text("48.0830")
+    s.click(LONGITUDE_FIELD)
+    s.session.type_text("11.3445")
+    s.expect_field(LONGITUDE_FIELD, "11.3445", "longitude")
+    document = os.path.join(s.program_folder, "BLOCK.RTF")
+
+    s.click(CALCULATE_BUTTON)
+    time.sleep(0.5)
+    s.click(CALCULATE_BUTTON)
+    s.click(PLACE_FIELD)
+    s.session.key("Left", "Left")
+    s.session.type_text("hh")
+    s.click(RESTART_BUTTON)
+    check(not os.path.exists(document),
+          "the run was over before the clicks and keys meant for its time")
+
+    wait_until(lambda: os.path.exists(document), timeout=90, what=f"the document {document}")
+    s.wait_for_run_end()
+    saved = os.stat(document)
+    s.screenshot("after-the-run")
+    time.sleep(LONGER_THAN_A_RUN)
+    again = os.stat(document)
+    check((again.st_ino, again.st_mtime_ns) == (saved.st_ino, saved.st_mtime_ns),
+          f"the document was written again {again.st_mtime - saved.st_mtime:.1f} s later")
+    check(s.session.find_windows(MAIN_TITLE) == [s.window], "the form was rebuilt (Neustart acted)")
+    s.expect_field(PLACE_FIELD, "BLOCK", "place name after keys typed during the run")
+    s.screenshot("later")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
@@ -327,14 +383,31 @@ def scenario_help(s):
     wait_until(lambda: s.session.geometry(help_window).width == 600, timeout=10,
                what="the help window to grow")
 
+    # Behind the help window the form takes nothing: no keys, no choices,
+    # no "Berechnen", neither now nor after the help window has gone.
+    options = [s.pixels(point) for point in (DECIMAL_OPTION, LARGE_PRINT_OPTION)]
+    s.click(PLACE_FIELD)
+    s.session.wait_for_window(MAIN_TITLE)  # the form in front, with the keyboard's focus
+    s.click(PLACE_FIELD)
+    s.session.type_text("zz")
+    for point in (DECIMAL_OPTION, LARGE_PRINT_OPTION, CALCULATE_BUTTON):
+        s.click(point)
+    time.sleep(0.5)
+    s.screenshot("behind-help")
+    check(s.session.is_viewable(help_window), "the help window went away")
+
     s.close_by_close_box(help_window)
     s.session.wait_for_window_gone(help_window)
     check(s.session.is_viewable(s.window) and s.process.poll() is None,
           "closing the help window ended the program")
     s.session.wait_for_window(MAIN_TITLE)
-    s.click(PLACE_FIELD)
-    s.session.type_text("danach")
+    s.expect_field_empty(PLACE_FIELD, "place name typed behind the help window")
+    check([s.pixels(point) for point in (DECIMAL_OPTION, LARGE_PRINT_OPTION)] == options,
+          "an option chosen behind the help window is selected")
+    s.replace_field(PLACE_FIELD, "danach")
     s.expect_field(PLACE_FIELD, "DANACH", "place name after the help window")
+    check(not [n for n in os.listdir(s.program_folder) if n.upper().endswith(".RTF")],
+          "Berechnen clicked behind the help window saved a document")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
@@ -372,6 +445,7 @@ SCENARIOS = {
     "calculate": scenario_calculate,
     "choices": scenario_choices,
     "refused": scenario_refused,
+    "busy": scenario_busy,
     "help": scenario_help,
     "map": scenario_map,
 }
