@@ -13,11 +13,13 @@ status. The screenshots stay in the work folder for a person to look at.
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import sys
 import time
 import traceback
+import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, SessionError, XSession, wait_until  # noqa: E402
@@ -366,6 +368,53 @@ def scenario_refused(s):
     s.expect_exit_status_zero()
 
 
+def title_text_width(session, title):
+    """The width in pixels of a window title in openbox's font for the title
+    of the active window (from its configuration) at the display's
+    resolution, measured by ImageMagick in the font file fontconfig picks."""
+    font = next(f for f in ElementTree.parse("/etc/xdg/openbox/rc.xml").getroot().iterfind(".//{*}font")
+                if f.get("place") == "ActiveWindow")
+    pattern = f"{font.findtext('{*}name')}:{font.findtext('{*}weight')}"
+    font_file = session.run(["fc-match", pattern, "--format=%{file}"]).stdout
+    dpi = re.search(r"resolution:\s+\d+x(\d+)", session.run(["xdpyinfo"]).stdout).group(1)
+    width = session.run(["convert", "-density", dpi, "-font", font_file,
+                         "-pointsize", font.findtext("{*}size"), "label:" + title,
+                         "-format", "%w", "info:"]).stdout
+    return int(width)
+
+
+def scenario_title(s):
+    """The box of a check with a long title is wide enough for the whole
+    title, which alone tells whether Länge or Breite is meant."""
+    s.start()
+    s.click(PLACE_FIELD)
+    s.session.type_text("ort")
+    s.click(LATITUDE_FIELD)
+    s.session.type_text("52.3160")
+    s.click(LONGITUDE_FIELD)
+    s.session.type_text("13.2400")
+    s.expect_field(LONGITUDE_FIELD, "13.2400", "longitude")
+    old = s.window
+
+    s.click(CALCULATE_BUTTON)
+    title = "Darstellung Stellen nach dem Punkt bei Koordinate Breite falsch !"
+    box = s.wait_for_message_box(title)
+    left, right, top, _ = s.session.frame_extents(box)
+    frame_width = s.session.geometry(box).width + left + right
+    # Beside the title the bar holds the window's icon and three buttons,
+    # each about as wide as the bar is high.
+    needed = title_text_width(s.session, title) + 4 * top
+    s.screenshot("long-title")
+    check(frame_width >= needed,
+          f"the box is {frame_width} pixels wide, its title bar needs {needed}")
+
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
+    s.close_by_close_box()
+    s.expect_exit_status_zero()
+
+
 def scenario_help(s):
     """"Hilfe" opens "Info" (542x495, resizable, frame at (129, 3)); its
     close box returns to the form."""
@@ -445,6 +494,7 @@ SCENARIOS = {
     "calculate": scenario_calculate,
     "choices": scenario_choices,
     "refused": scenario_refused,
+    "title": scenario_title,
     "busy": scenario_busy,
     "help": scenario_help,
     "map": scenario_map,
