@@ -455,6 +455,57 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+// --- Busy and covered ------------------------------------------------------
+
+// A disabled window takes no clicks or keys and its close box does nothing;
+// the system loses its focus, which comes back to the same control.
+void Win32Toolkit::setInputEnabled(int id, bool enabled) {
+    HWND window = windowHandle(id);
+    if (!window) return;
+    if (!enabled) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus)) savedFocus_[window] = focus;
+    }
+    EnableWindow(window, enabled ? TRUE : FALSE);
+    if (enabled && GetActiveWindow() == window) {
+        auto saved = savedFocus_.find(window);
+        if (saved != savedFocus_.end() && IsWindow(saved->second)) SetFocus(saved->second);
+    }
+}
+
+// The keys and clicks that queued up while the program did not wait for
+// events, the non-client ones of the caption's buttons included, and the
+// events handled but not yet fetched.
+void Win32Toolkit::discardPendingInput() {
+    const UINT inputRanges[][2] = {{WM_KEYFIRST, WM_KEYLAST},
+                                   {WM_MOUSEFIRST, WM_MOUSELAST},
+                                   {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+    MSG message;
+    for (const auto& range : inputRanges) {
+        while (PeekMessageW(&message, nullptr, range[0], range[1], PM_REMOVE)) {
+        }
+    }
+    pending_.clear();
+}
+
+// The text's width as the control draws it, in the control's font.
+int Win32Toolkit::textWidth(int id, const std::string& text) {
+    HWND handle = handleOf(id);
+    if (!handle || text.empty()) return 0;
+    std::wstring wide(text.size(), L'\0');
+    const int length = MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()),
+                                           wide.data(), static_cast<int>(wide.size()));
+    HDC dc = GetDC(handle);
+    if (!dc) return 0;
+    auto font = reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
+    SIZE size{};
+    GetTextExtentPoint32W(dc, wide.c_str(), length, &size);
+    if (previous) SelectObject(dc, previous);
+    ReleaseDC(handle, dc);
+    return size.cx;
+}
+
 // --- Message box, picture, keyboard ----------------------------------------
 
 void Win32Toolkit::messageBox(const std::string& title, const std::string& text) {

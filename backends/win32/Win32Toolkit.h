@@ -48,12 +48,15 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    int textWidth(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
     int eventControl() override { return eventControl_; }
     int eventWindow() override { return eventWindow_; }
 
     void closeWindow(int id) override;
+    void setInputEnabled(int id, bool enabled) override;
+    void discardPendingInput() override;
     void messageBox(const std::string& title, const std::string& text) override;
     bool loadPicture(const std::string& file) override;
     bool initKeyboard() override;

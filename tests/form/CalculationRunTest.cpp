@@ -244,7 +244,9 @@ TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
         const std::size_t last = toolkit.formAtWait.size() - 1;
         EXPECT_EQ(toolkit.controlAtWait(last, ids::PlaceNameField).text, "BLOCK");
         EXPECT_EQ(toolkit.controlAtWait(last, ids::SexagesimalOption).state, 1);
-        if (!refused) EXPECT_EQ(toolkit.controlAtWait(last, ids::HintLine3).text, "speichere: BLOCK.RTF");
+        if (!refused) {
+            EXPECT_EQ(toolkit.controlAtWait(last, ids::HintLine3).text, "speichere: BLOCK.RTF");
+        }
     }
 }
 

@@ -308,6 +308,55 @@ TEST_F(Win32ToolkitTest, MessageBoxHasOneOkButtonAndLocksTheWindow) {
     EXPECT_TRUE(IsWindowEnabled(form)) << "unlocked again";
 }
 
+// What the user does while the program computes queues up as messages;
+// dropped, none of it acts: no click on a button, no key in a field.
+TEST_F(Win32ToolkitTest, InputQueuedWhileBusyIsDroppedWhole) {
+    buildSmallForm();
+    auto queueUserInput = [&] {
+        HWND button = toolkit.controlHandle(11);
+        PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        typeInto(8, "48.5");
+    };
+    queueUserInput();
+    std::vector<SeenEvent> events = eventsUntilClose(testWindow);
+    ASSERT_FALSE(events.empty()) << "the posted input acts when it is not dropped";
+    EXPECT_EQ(events[0].control, 11);
+    EXPECT_EQ(toolkit.getText(8), "48.5");
+
+    SetWindowTextA(toolkit.controlHandle(8), "");
+    eventsUntilClose(testWindow);  // the field's change notice
+    queueUserInput();
+    toolkit.discardPendingInput();
+    events = eventsUntilClose(testWindow);
+    EXPECT_TRUE(events.empty()) << events.size() << " events after the input was dropped";
+    EXPECT_EQ(toolkit.getText(8), "");
+}
+
+// A window without input is disabled like the owner of a modal dialog and
+// gets its focus back afterwards.
+TEST_F(Win32ToolkitTest, WindowWithoutInputIsDisabledAndKeepsItsFocus) {
+    buildSmallForm();
+    HWND form = toolkit.windowHandle(testWindow);
+    eventsUntilClose(testWindow);
+    SetFocus(toolkit.controlHandle(8));
+    toolkit.setInputEnabled(testWindow, false);
+    EXPECT_FALSE(IsWindowEnabled(form));
+    toolkit.setInputEnabled(testWindow, true);
+    EXPECT_TRUE(IsWindowEnabled(form));
+    EXPECT_EQ(GetFocus(), toolkit.controlHandle(8));
+}
+
+TEST_F(Win32ToolkitTest, TextWidthIsMeasuredInTheControlsFont) {
+    buildSmallForm();
+    const int narrow = toolkit.textWidth(1, "iiiiiiiiii");
+    const int wide = toolkit.textWidth(1, "WWWWWWWWWW");
+    EXPECT_GT(narrow, 0);
+    EXPECT_GT(wide, 2 * narrow) << "a proportional font";
+    EXPECT_EQ(toolkit.textWidth(1, ""), 0);
+    EXPECT_GT(toolkit.textWidth(1, "L\xE4nge"), toolkit.textWidth(1, "Lnge")) << "umlauts count";
+}
+
 TEST_F(Win32ToolkitTest, KeyboardOpensAgainAtEveryBuildAndIsReleased) {
     buildSmallForm();
     EXPECT_TRUE(toolkit.initKeyboard());

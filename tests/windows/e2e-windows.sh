@@ -139,7 +139,11 @@ sleep 0.3
 # The rebuilt form keeps the typed texts; the latitude is typed anew.
 press Tab Tab Tab Tab; type_text "47.4600"
 run_seconds=$(date +%s.%N)
+# A double click, as a hurried user makes it: the second click falls into
+# the run and must not start another one.
 click_client "$form" 165 257
+sleep 0.3
+xdotool click 1  # the pointer is still on the button
 document="$folder/ÜBERLINGEN.RTF"
 for _ in $(seq 100); do [ -f "$document" ] && break; sleep 0.1; done
 [ -f "$document" ] || fail "no document ÜBERLINGEN.RTF beside the program: $(ls "$folder")"
@@ -147,6 +151,11 @@ for _ in $(seq 100); do [ -f "$document" ] && break; sleep 0.1; done
 # for it as a user would.
 sleep 1.5
 echo "document saved $(seconds_since "$run_seconds") s after the click"
+saved=$(stat -c '%i %.9Y' "$document")
+# Longer than a whole run: a second one would have saved the document anew.
+sleep 6
+[ "$(stat -c '%i %.9Y' "$document")" = "$saved" ] ||
+  fail "the second click of the double click ran the calculation again"
 import -window root -crop 340x450+0+0 "$shots/calculated.png"
 mkdir "$work/reference"
 "$reference_tool" "$work/reference" "$(printf '\xdcberlingen')" 2008 47.4600 9.1000 1
