@@ -10,7 +10,6 @@
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Round_Button.H>
 #include <FL/Fl_Toggle_Button.H>
-
 #include <FL/fl_draw.H>
 
 #include <algorithm>
