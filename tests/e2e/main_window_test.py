@@ -13,6 +13,7 @@ status. The screenshots stay in the work folder for a person to look at.
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import sys
@@ -145,11 +146,15 @@ class Scenario:
 # -- scenarios ---------------------------------------------------------------
 
 def scenario_typing(s):
-    """Upper case with umlauts, a year field that refuses letters, Escape
-    that does nothing, "Neustart", and the close box."""
+    """The program's icon on the window, upper case with umlauts, a year
+    field that refuses letters, Escape that does nothing, "Neustart", and
+    the close box."""
     s.start()
     s.expect_main_window_at_top_left()
     s.screenshot("start")
+    icons = s.session.run(["xprop", "-id", str(s.window), "_NET_WM_ICON"]).stdout
+    sizes = set(re.findall(r"Icon \((\d+) x \1\)", icons))
+    check({"16", "32", "48"} <= sizes, f"window icon sizes {sorted(sizes)}, want 16, 32 and 48")
 
     s.click(PLACE_FIELD)
     s.session.type_text("münchen-süd straße")
