@@ -100,8 +100,10 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         return companionSaved;
     }
     std::error_code error;
+    // Normal form: the path printed at the end reads /home/anna/KÖLN.RTF,
+    // not /home/anna/./KÖLN.RTF.
     const std::filesystem::path folder =
-        std::filesystem::absolute(std::filesystem::u8path(request.folder), error);
+        std::filesystem::absolute(std::filesystem::u8path(request.folder), error).lexically_normal();
     if (error || !std::filesystem::is_directory(folder)) {
         err << "Den Ordner " << request.folder << " gibt es nicht.\n";
         return companionUsageError;
