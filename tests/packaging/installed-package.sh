@@ -117,6 +117,17 @@ saved="$(echo "$printed" | tail -n 1)"
 "$build/bin/varerazezidedev-tabelle" "${entries[@]}" --ordner "$work/companion-reference" >/dev/null
 cmp "$saved" "$work/companion-reference/KÖLN.RTF" \
   || fail "the installed companion's document differs from the portable one's"
+# A user who may not write the current folder (/): the documents folder.
+home="$(fresh_home)"
+mkdir -p "$home/.config"
+echo 'XDG_DOCUMENTS_DIR="$HOME/Dokumente"' >"$home/.config/user-dirs.dirs"
+chown -R nobody "$home"
+printed="$(cd / && runuser -u nobody -- env -u XDG_CONFIG_HOME HOME="$home" LANG=C.UTF-8 \
+           varerazezidedev-tabelle "${entries[@]}")" || fail "the installed companion as nobody"
+saved="$(echo "$printed" | tail -n 1)"
+[ "$saved" = "$home/Dokumente/KÖLN.RTF" ] \
+  || fail "as a user who may not write /, the companion saved $saved, want ~/Dokumente"
+cmp "$saved" "$work/companion-reference/KÖLN.RTF" || fail "the document saved as nobody differs"
 
 step "The installed window program"
 python3 tests/e2e/main_window_test.py --installed --program /usr/bin/varerazezidedev \
