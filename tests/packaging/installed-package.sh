@@ -30,7 +30,7 @@ rm -rf "$work"
 mkdir -p "$work"
 failures=0
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
-step() { echo "== $*"; }
+step() { echo "== $* (at $((SECONDS - started)) s)"; }
 
 step "Building the package"
 package="$(scripts/build-deb.sh | tail -n 1)"
