@@ -38,6 +38,14 @@ const char* const specialTitle = "Achtung !";
 const char* const specialText = "Sonderzeichen wie \\ / : * ?  < > | # d\xFCrfen auf keinen Fall verwendet werden!";
 const char* const missingText = "Fehlende oder falsche Eingabe Jahr, Ort, L\xE4nge oder Breite.";
 const char* const timeZoneTitle = "Achtung bei Zeitzone !";
+const char* const unrepresentableTitle = "Achtung, Zeichen nicht darstellbar !";
+// The message for a character that Windows-1252 cannot hold, which the
+// toolkit hands over as the substitute byte 1A.
+std::string unrepresentableText(const std::string& position, const std::string& field) {
+    return "Das " + position + ". Zeichen " + field +
+           " gibt es im Zeichensatz Windows-1252 nicht, in dem das Programm die Tabelle schreibt. "
+           "Bitte ersetzen Sie es, einen Buchstaben zum Beispiel durch denselben ohne Akzent.";
+}
 
 class ProgramFolder : public ::testing::Test {
 protected:
@@ -139,6 +147,52 @@ TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
             EXPECT_EQ(toolkit.messages[0].text, c.text);
         }
         EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2) << "the form is rebuilt";
+    }
+}
+
+TEST_F(ProgramFolder, CharacterOutsideWindows1252IsRefusedFirstWithItsPlace) {
+    struct Case {
+        const char* what;
+        bool decimal;
+        const char* place;
+        const char* latitude;
+        const char* longitude;
+        const char* zone;
+        std::string text;  // empty: the run goes through
+    };
+    const Case cases[] = {
+        {"Łódź typed: Ł and ź come over as 1A", false, "\x1A\xD3" "D\x1A", "52.31", "13.24", "1",
+         unrepresentableText("1", "des Ortsnamens")},
+        {"before check A", false, "BERLIN", "52.31", "13,24\x1A", "1", unrepresentableText("6", "der L\xE4nge")},
+        {"before check C", false, "A/\x1A", "52.31", "13.24", "1", unrepresentableText("3", "des Ortsnamens")},
+        {"the minus sign U+2212 in the latitude", true, "BERLIN", "\x1A" "33.9", "13.24", "1",
+         unrepresentableText("1", "der Breite")},
+        {"a prime in the longitude", false, "BERLIN", "52.31", "13.24\x1A", "1", unrepresentableText("6", "der L\xE4nge")},
+        {"the time zone", false, "BERLIN", "52.31", "13.24", "\x1A" "5", unrepresentableText("1", "der Zeitzone")},
+        {"the place before the coordinates", false, "K\x1A", "52.31\x1A", "13.24", "1", unrepresentableText("2", "des Ortsnamens")},
+        {"beyond the 35 characters of the place: not seen", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ\x1A", "52.31",
+         "13.24", "1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toolkit = ScriptedToolkit();
+        state = ProgramState();
+        if (c.decimal) toolkit.click(ids::DecimalOption);
+        fillForm(c.place, "2008", c.latitude, c.longitude, c.zone);
+        toolkit.click(ids::CalculateButton);
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+        if (c.text.empty()) {
+            EXPECT_TRUE(toolkit.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(toolkit.messages.size(), 1u);
+        EXPECT_EQ(toolkit.messages[0].title, unrepresentableTitle);
+        EXPECT_EQ(toolkit.messages[0].text, c.text);
+        EXPECT_TRUE(documents().empty());
+        const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
+        EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, std::string(c.place).substr(0, 35))
+            << "the rebuilt form shows what the toolkit handed over";
     }
 }
 
