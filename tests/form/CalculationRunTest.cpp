@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -268,6 +269,49 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LatitudeField).text, "52.5");
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1) << "the form is not rebuilt";
     EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.RTF"}));
+}
+
+// The footer states the coordinates as the year was computed for them: a 60er
+// text with fewer than four digits after its point shows the zeros it was
+// read with. Both styles print the same coordinate texts.
+TEST_F(ProgramFolder, FooterShowsTheCoordinatesAsComputed) {
+    struct Case {
+        bool decimal;
+        const char* latitude;
+        const char* longitude;
+        const char* latitudeShown;   // between "Breite = " and " (60er)"
+        const char* longitudeShown;  // between "L\xE4nge = " and " (60er)"
+    };
+    const Case cases[] = {
+        {false, "9.4", "93.375", "9\xB0 40' 00'' N", "93\xB0 37' 50'' E"},
+        {false, "49.1", "49.", "49\xB0 10' 00'' N", "49\xB0 00' 00'' E"},
+        {false, ".5", "9.103", "0\xB0 50' 00'' N", "9\xB0 10' 30'' E"},
+        {false, "47.4512", "47", "47\xB0 45' 12'' N", "47\xB0" "E"},
+        {false, "47.45123", "9.1a", "47\xB0 45' 12'' N", "9\xB0 1a' '' E"},  // cut; an odd text as typed
+        {true, "52.5", "13.4", "52\xB0 30' 00'' N", "13\xB0 23' 59'' E"},      // 13.4 is 13.3999996
+        {true, "9.4", "49", "9\xB0 23' 59'' N", "49\xB0 00' 00'' E"},
+    };
+    for (const Case& c : cases) {
+        for (const bool largePrint : {false, true}) {
+            SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude + (c.decimal ? " 10er" : " 60er") +
+                         (largePrint ? " large print" : " small print"));
+            toolkit = ScriptedToolkit();
+            state = ProgramState();
+            if (c.decimal) toolkit.click(ids::DecimalOption);
+            if (largePrint) toolkit.click(ids::LargePrintOption);
+            fillForm("ORT", "2008", c.latitude, c.longitude);
+            toolkit.click(ids::CalculateButton);
+            toolkit.click(ids::EndButton);
+            run();
+            ASSERT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].title;
+            std::ifstream in(fs::path(folder_) / "ORT.RTF", std::ios::binary);
+            const std::string document{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (const std::string& want : {"Breite = " + std::string(c.latitudeShown) + " (60er)",
+                                            "L\xE4nge = " + std::string(c.longitudeShown) + " (60er)"}) {
+                EXPECT_NE(document.find(want), std::string::npos) << "want \"" << want << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(ProgramFolder, TodayOnTheLeapDayShowsWhatSlot229HoldsInACommonYear) {
