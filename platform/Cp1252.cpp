@@ -15,8 +15,13 @@ constexpr char32_t upperControlRange[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// What the substitute byte shows outside the program: the character that
+// Unicode has for one that could not be converted.
+constexpr char32_t replacementCharacter = 0xFFFD;
+
 char32_t codePointOf(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) return upperControlRange[byte - 0x80];
+    if (byte == static_cast<unsigned char>(substituteCharacter)) return replacementCharacter;
     return byte;
 }
 

@@ -56,7 +56,9 @@ std::string utf8ToCp1252(const std::string& text);
 
 // Windows-1252 bytes to UTF-8. The five bytes that Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) become the control characters of the same
-// number, as Windows itself maps them.
+// number, as Windows itself maps them. The substitute byte becomes U+FFFD,
+// the replacement character "�": a form rebuilt after a refusal shows where
+// a character was lost, and converted back it is the substitute byte again.
 std::string cp1252ToUtf8(const std::string& text);
 
 // Windows-1252 text in capitals, as the place-name field shows what is typed:

@@ -57,6 +57,11 @@ TEST(Utf8ToCp1252, TheNthByteStandsForTheNthCharacter) {
     EXPECT_EQ(characters[5].bytes, "\xE2");
 }
 
+TEST(Cp1252ToUtf8, TheSubstituteShowsAsTheReplacementCharacter) {
+    EXPECT_EQ(cp1252ToUtf8("\x1A\xD3" "D\x1A"), "\xEF\xBF\xBD\xC3\x93" "D\xEF\xBF\xBD");
+    EXPECT_EQ(utf8ToCp1252("\xEF\xBF\xBD"), "\x1A") << "and back it is the substitute again";
+}
+
 TEST(CodePointToCp1252, EveryByteBackAndForth) {
     for (int byte = 0; byte < 256; ++byte) {
         const std::string one(1, static_cast<char>(byte));
