@@ -92,6 +92,8 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
 
 // What the user typed where the run found a character that Windows-1252
 // cannot hold: the run's message names its place, this line the character.
+// The run looks for such a character before any other check, so a refused
+// run with one in its entries was refused for it.
 std::string unrepresentableCharacterLine(const Request& request, const FormValues& typed) {
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(typed);
     if (lost.field < 0 || !request.fields.count(lost.field)) return {};
@@ -104,7 +106,8 @@ std::string unrepresentableCharacterLine(const Request& request, const FormValue
         return std::string("An dieser Stelle steht kein gültiges UTF-8 (Byte ") + code + ").\n";
     }
     std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character.codePoint));
-    if (character.codePoint < 0x20) return std::string("An dieser Stelle steht das Steuerzeichen ") + code + ".\n";
+    const bool control = character.codePoint < 0x20 || (character.codePoint >= 0x7F && character.codePoint < 0xA0);
+    if (control) return std::string("An dieser Stelle steht das Steuerzeichen ") + code + ".\n";
     return "An dieser Stelle steht \u201E" + character.bytes + "\u201C (" + code + ").\n";
 }
 
