@@ -38,7 +38,7 @@ package="$repository/$package"
 echo "$package"
 
 step "lintian"
-lintian --fail-on error --no-tag-display-limit "$package" >"$work/lintian.txt" 2>&1 \
+lintian --fail-on error --tag-display-limit 0 "$package" >"$work/lintian.txt" 2>&1 \
   || fail "lintian reports errors"
 grep -v 'running with root privileges' "$work/lintian.txt" || true
 
