@@ -1,5 +1,6 @@
 #include "app/Companion.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -14,42 +15,49 @@
 namespace varerazezidedev {
 namespace {
 
+// UTF-8: written to the terminal as it stands.
 constexpr const char* usageText =
     "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L [Optionen]\n"
     "\n"
     "Berechnet Sonnenaufgang (SA) und Sonnenuntergang (SU) jedes Tages eines Jahres\n"
     "und speichert die Jahrestabelle als ORT.RTF, genau wie das Fensterprogramm.\n"
     "\n"
-    "  --ortsname TEXT      Ortsname (wird in Grossbuchstaben geschrieben)\n"
+    "  --ortsname TEXT      Ortsname (wird in Großbuchstaben geschrieben)\n"
     "  --jahr ZAHL          Jahr (Vorgabe: das laufende Jahr)\n"
     "  --breitengrad TEXT   Breite, positive Zahl mit Punkt\n"
-    "  --laengengrad TEXT   Laenge, positive Zahl mit Punkt\n"
-    "  --sued               suedliche Breite\n"
-    "  --west               westliche Laenge\n"
+    "  --laengengrad TEXT   Länge, positive Zahl mit Punkt\n"
+    "  --sued               südliche Breite\n"
+    "  --west               westliche Länge\n"
     "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
-    "  --zeitzone TEXT      Stunden oestlich von Greenwich (Vorgabe: 1)\n"
+    "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1)\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
-    "  --grosse-schrift     grosse Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
-    "  --ordner ORDNER      Ordner fuer die Tabelle (Vorgabe: der aktuelle Ordner)\n"
-    "  --hilfe, --help      diese Hilfe\n";
+    "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
+    "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner)\n"
+    "  --hilfe, --help      diese Hilfe\n"
+    "\n"
+    "Auch mit Umlaut und ß: --längengrad, --süd, --große-schrift.\n"
+    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht gespeichert,\n"
+    "2 falscher Aufruf.\n";
 
 // The options that take a text, and the field each one fills.
 const std::map<std::string, int> fieldOptions = {
     {"--ortsname", ids::PlaceNameField}, {"--jahr", ids::YearField},
     {"--breitengrad", ids::LatitudeField}, {"--laengengrad", ids::LongitudeField},
-    {"--zeitzone", ids::TimeZoneField},
+    {"--längengrad", ids::LongitudeField}, {"--zeitzone", ids::TimeZoneField},
 };
 
 // The options that choose, and the option or box state each one sets.
 const std::map<std::string, std::pair<int, int>> choiceOptions = {
-    {"--sued", {ids::SouthOption, 1}},       {"--west", {ids::WestOption, 1}},
-    {"--ohne-sommerzeit", {ids::SummerTimeBox, 0}}, {"--grosse-schrift", {ids::LargePrintOption, 1}},
+    {"--sued", {ids::SouthOption, 1}},       {"--süd", {ids::SouthOption, 1}},
+    {"--west", {ids::WestOption, 1}},        {"--ohne-sommerzeit", {ids::SummerTimeBox, 0}},
+    {"--grosse-schrift", {ids::LargePrintOption, 1}}, {"--große-schrift", {ids::LargePrintOption, 1}},
 };
 
 struct Request {
     std::map<int, std::string> fields;       // field id -> UTF-8 text
     std::vector<std::pair<int, int>> choices;  // control id, state
-    std::string folder = ".";
+    std::string folder = ".";  // UTF-8
+    bool folderGiven = false;
     bool help = false;
 };
 
@@ -76,6 +84,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
+            request.folderGiven = true;
         } else {
             return "Unbekannte Option: " + option;
         }
@@ -83,10 +92,36 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
     return {};
 }
 
+// What the user typed where the run found a character that Windows-1252
+// cannot hold: the run's message names its place, this line the character.
+// The run looks for such a character before any other check, so a refused
+// run with one in its entries was refused for it.
+std::string unrepresentableCharacterLine(const Request& request, const FormValues& typed) {
+    const UnrepresentableCharacter lost = findUnrepresentableCharacter(typed);
+    if (lost.field < 0 || !request.fields.count(lost.field)) return {};
+    const std::vector<Utf8Character> characters = splitUtf8(request.fields.at(lost.field));
+    if (lost.position > characters.size()) return {};
+    const Utf8Character& character = characters[lost.position - 1];
+    char code[32];
+    if (!character.wellFormed) {
+        std::snprintf(code, sizeof code, "%02X", static_cast<unsigned char>(character.bytes[0]));
+        return std::string("An dieser Stelle steht kein gültiges UTF-8 (Byte ") + code + ").\n";
+    }
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character.codePoint));
+    const bool control = character.codePoint < 0x20 || (character.codePoint >= 0x7F && character.codePoint < 0xA0);
+    if (control) return std::string("An dieser Stelle steht das Steuerzeichen ") + code + ".\n";
+    return "An dieser Stelle steht \u201E" + character.bytes + "\u201C (" + code + ").\n";
+}
+
 }  // namespace
 
 int runCompanion(const std::vector<std::string>& arguments, Platform& platform, std::ostream& out,
                  std::ostream& err) {
+    if (arguments.empty()) {
+        // Started without a word (a double click): say how it is called.
+        err << usageText;
+        return companionUsageError;
+    }
     Request request;
     const std::string usageError = parse(arguments, request);
     if (!usageError.empty()) {
@@ -98,8 +133,10 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         return companionSaved;
     }
     std::error_code error;
+    // Normal form: the path printed at the end reads /home/anna/KÖLN.RTF,
+    // not /home/anna/./KÖLN.RTF.
     const std::filesystem::path folder =
-        std::filesystem::absolute(utf8ToNativePath(request.folder), error);
+        std::filesystem::absolute(std::filesystem::u8path(request.folder), error).lexically_normal();
     if (error || !std::filesystem::is_directory(folder)) {
         err << "Den Ordner " << request.folder << " gibt es nicht.\n";
         return companionUsageError;
@@ -115,22 +152,28 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     for (const auto& [field, text] : request.fields) toolkit.typeInto(field, utf8ToCp1252(text));
     for (const auto& [control, value] : request.choices) toolkit.choose(control, value);
 
-    std::string folderText = folder.string();
+    // The document goes into the folder asked for; into the current folder
+    // when none was asked for, and where that may not be written, into the
+    // user's documents folder, as the window program does.
+    std::string folderText = folder.u8string();
     if (folderText.empty() || folderText.back() != pathSeparator) folderText += pathSeparator;
-    const RunSettings settings{folderText, false};
+    RunSettings settings{folderText, false, SaveFolder()};
+    if (!request.folderGiven) {
+        chooseSaveFolders(ProgramLayout{}, folderText, platform.documentsFolder(),
+                          settings.documentFolder, settings.fallbackFolder);
+    }
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {
             err << cp1252ToUtf8(message.title) << ": " << cp1252ToUtf8(message.text) << "\n";
         }
+        err << unrepresentableCharacterLine(request, state.formValues);
         return companionRefused;
     }
     for (int line : {ids::HintLine2, ids::HintLine1, ids::HintLine3}) {
         out << cp1252ToUtf8(toolkit.getText(line)) << "\n";
     }
-    out << nativePathToUtf8(folderText +
-                            nativeFileName(documentFileName(state.calculation.parameters.placeName)))
-        << "\n";
+    out << state.calculation.savedDocument << "\n";
     return companionSaved;
 }
 

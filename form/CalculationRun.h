@@ -9,8 +9,10 @@
 // the run; nothing is computed or written then.
 
 #include <string>
+#include <utility>
 
 #include "calendar/CalculationState.h"
+#include "documents/DocumentFile.h"
 #include "form/FormValues.h"
 #include "form/Toolkit.h"
 #include "platform/Platform.h"
@@ -23,8 +25,12 @@ enum class RunOutcome {
 };
 
 struct RunSettings {
-    std::string documentFolder;  // file-system encoding, with trailing separator
-    bool pauses = true;          // 7 ms per day, the tones and 30 ms per last progress step
+    RunSettings(SaveFolder folder, bool withPauses = true, SaveFolder fallback = {})
+        : documentFolder(std::move(folder)), pauses(withPauses), fallbackFolder(std::move(fallback)) {}
+
+    SaveFolder documentFolder;  // where the document is saved
+    bool pauses = true;         // 7 ms per day, the tones and 30 ms per last progress step
+    SaveFolder fallbackFolder;  // where it goes when documentFolder may not be written
 };
 
 // Years the program computes.
@@ -33,6 +39,19 @@ constexpr int lastYear = 9999;
 // Time zones of the world, hours east of Greenwich.
 constexpr float westernmostTimeZone = -12.0f;
 constexpr float easternmostTimeZone = 14.0f;
+
+// A character of the typed entries that Windows-1252 cannot hold: the
+// toolkit hands it over as the substitute byte (form/Toolkit.h).
+struct UnrepresentableCharacter {
+    int field = -1;             // the edit field's id, -1 when every character is held
+    std::size_t position = 0;   // counted from 1 in the field's text
+};
+
+// The first such character, looked for in the order year, place name (its
+// first 35 characters, as the run keeps them), longitude, latitude, time
+// zone. The run refuses it before every other check, so that no check
+// judges a text in which a character has been lost.
+UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed);
 
 RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& formValues,
                           CalculationState& state, const RunSettings& settings);
