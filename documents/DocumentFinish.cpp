@@ -3,6 +3,7 @@
 #include <cerrno>
 
 #include "form/ControlIds.h"
+#include "form/FitText.h"
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {
@@ -85,7 +86,10 @@ bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& f
         return false;
     }
     if (target.signals) platform.playTones(savedTones);
-    toolkit.setText(ids::HintLine3, saveNotice(file.folder(), fileName));
+    // A long folder does not push the file name out of its line: the
+    // notice is shortened in the middle instead.
+    toolkit.setText(ids::HintLine3, fitText(toolkit, ids::HintLine3,
+                                            saveNotice(file.folder(), fileName), hintLineWidth));
     for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
         toolkit.setState(ids::ProgressBar, step);
         if (target.signals) platform.pause(progressPauseMs);

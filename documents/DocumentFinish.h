@@ -28,7 +28,8 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName);
 
 // Ends the document with the closing "}" line and saves it. Then four tones
-// (1000, 800, 1200, 1000 Hz, 100 ms each), the save notice in HintLine3, and
+// (1000, 800, 1200, 1000 Hz, 100 ms each), the save notice in HintLine3
+// (shortened in the middle with "…" where it is longer than the line), and
 // the progress bar stepped from 330 to 365 with a pause of 30 ms after each
 // step. Without target.signals the tones and pauses are left out. When the
 // save fails: the failure message, no signals, false.

@@ -48,3 +48,11 @@ constexpr int HelpList = 60;
 constexpr int MapPicture = 61;
 
 }  // namespace varerazezidedev::ids
+
+namespace varerazezidedev {
+
+// The width of the three hint lines, in pixels: what a notice in one of them
+// may take.
+constexpr int hintLineWidth = 290;
+
+}  // namespace varerazezidedev

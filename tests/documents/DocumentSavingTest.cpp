@@ -147,6 +147,19 @@ TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
     EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: SANTIAGO.RTF");
 }
 
+// A notice longer than its line names the folder's start and the whole file
+// name, with "…" where the middle is left out; it fits the line.
+TEST_P(DocumentSaving, ALongNoticeIsShortenedInTheMiddle) {
+    state.parameters.placeName = "SANKT MARTIN AM GRIMMINGER";  // saved under its first 25
+    SaveFolder deep(folder.withSeparator());
+    deep.shownAs = "/home/anna/Dokumente/Agnihotra/Jahrestabellen/";
+    ASSERT_TRUE(write(DocumentTarget{deep, false}));
+    const std::string notice = toolkit.control(ids::HintLine3).text;
+    EXPECT_EQ(notice, "speichere: /home/anna/Do\x85MARTIN AM GRIMMINGE.RTF");
+    EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"SANKT MARTIN AM GRIMMINGE.RTF"});
+}
+
 TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {
     const fs::path document = folder.path() / "SANTIAGO.RTF";
     std::ofstream(document, std::ios::binary) << std::string(200000, 'x');

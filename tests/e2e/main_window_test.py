@@ -142,16 +142,6 @@ class Scenario:
     def wait_for_message_box(self, title):
         return self.session.wait_for_window(title)
 
-    def wait_for_run_end(self):
-        """Waits until the run has filled the progress bar and returned."""
-        def bar_filled():
-            red, green, blue = self.session.screenshot(os.path.join(self.work, "progress.png")).pixel(
-                *(a + b for a, b in zip(window_origin(self), PROGRESS_BAR_END)))
-            return blue > red + 60 and blue > green + 30
-        wait_until(bar_filled, timeout=60, interval=0.5, what="a filled progress bar")
-        # After its last step the bar pauses 30 ms before the run returns.
-        time.sleep(0.5)
-
     def pixels(self, point, size=12):
         """The square of pixels around a point of the main window's client area."""
         image = self.session.screenshot(os.path.join(self.work, "pixels.png"))
@@ -227,9 +217,7 @@ def scenario_calculate(s):
 
     s.click(CALCULATE_BUTTON)
     document = os.path.join(s.program_folder, "SÜDORT.RTF")
-    wait_until(lambda: os.path.exists(document) and os.path.getsize(document) > 0,
-               timeout=90, what=f"the document {document}")
-    s.wait_for_run_end()
+    wait_for_document(s, document)
     with open(document, "rb") as f:
         check(f.read(5) == b"{\\rtf", "the document does not start as RTF")
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
@@ -275,11 +263,8 @@ def scenario_choices(s):
         name = run["place"].upper() + ".RTF"
         document = os.path.join(s.program_folder, name)
         s.click(CALCULATE_BUTTON)
-        wait_until(lambda: os.path.exists(document), timeout=90, what=f"the document {document}")
-        wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(s.program_folder)),
-                   timeout=30, what="the document to be complete")
         # "Neustart" clicked while the run still works would do nothing.
-        s.wait_for_run_end()
+        wait_for_document(s, document)
         s.screenshot(f"calculated-{number + 1}")
 
         reference = os.path.join(s.work, f"reference-{number + 1}")
@@ -290,6 +275,42 @@ def scenario_choices(s):
         with open(document, "rb") as got, open(os.path.join(reference, name), "rb") as want:
             check(got.read() == want.read(),
                   f"{name} differs from the companion's document for the same entries")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def scenario_notice(s):
+    """An installed program saves into the user's documents folder; its save
+    notice, too long for the hint line with that folder, is shortened in the
+    middle and ends inside the line with the file's name. The screenshot
+    shows it."""
+    # The layout of an installation: PREFIX/bin and PREFIX/share/varerazezidedev/DatenA.
+    prefix = os.path.join(s.work, "prefix")
+    os.makedirs(os.path.join(prefix, "share", "varerazezidedev"))
+    shutil.move(s.program_folder, os.path.join(prefix, "bin"))
+    shutil.move(os.path.join(prefix, "bin", "DatenA"), os.path.join(prefix, "share", "varerazezidedev"))
+    s.program_folder = os.path.join(prefix, "bin")
+    s.program = os.path.join(s.program_folder, os.path.basename(s.program))
+    config = s.session.env["XDG_CONFIG_HOME"]
+    os.makedirs(config, exist_ok=True)
+    with open(os.path.join(config, "user-dirs.dirs"), "w") as f:
+        f.write('XDG_DOCUMENTS_DIR="$HOME/Dokumente"\n')
+
+    s.start()
+    enter_place(s, "wolmirstedt westwall-wuhlweg", "52.1500", "11.3700")
+    s.click(CALCULATE_BUTTON)
+    # The first 25 characters of the place name.
+    wait_for_document(s, os.path.join(s.session.env["HOME"], "Dokumente",
+                                      "WOLMIRSTEDT WESTWALL-WUHL.RTF"))
+    image = s.screenshot("long-notice")
+    # HintLine3 is the label (15, 360, 290, 20). Shortened to the width that
+    # the label's font needs, the notice fills the line nearly to its end.
+    left, top = window_origin(s)
+    written = [x for x in range(15, 15 + 290) for y in range(360, 375)
+               if max(image.pixel(left + x, top + y)) < 100]
+    check(written and max(written) >= 15 + 290 - 12,
+          f"the save notice ends at {max(written, default=0)}, well before the line's end at 305")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
@@ -319,8 +340,7 @@ def scenario_busy(s):
     check(not os.path.exists(document),
           "the run was over before the clicks and keys meant for its time")
 
-    wait_until(lambda: os.path.exists(document), timeout=90, what=f"the document {document}")
-    s.wait_for_run_end()
+    wait_for_document(s, document)
     saved = os.stat(document)
     s.screenshot("after-the-run")
     time.sleep(LONGER_THAN_A_RUN)
@@ -529,7 +549,8 @@ def enter_place(s, place, latitude, longitude):
 
 def wait_for_document(s, path):
     """The document is complete and the run has ended: the bar is full and
-    the save notice shown (the screenshot shows it)."""
+    the save notice shown (the screenshot shows it). A click made before the
+    run has returned would be dropped with everything done during the run."""
     folder = os.path.dirname(path)
     wait_until(lambda: os.path.exists(path), timeout=90, what=f"the document {path}")
     wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(folder)),
@@ -540,6 +561,8 @@ def wait_for_document(s, path):
             *(a + b for a, b in zip(window_origin(s), PROGRESS_BAR_END)))
         return blue > red + 60 and blue > green + 30
     wait_until(bar_filled, timeout=60, interval=0.5, what="a filled progress bar")
+    # After its last step the bar pauses 30 ms before the run returns.
+    time.sleep(0.5)
 
 
 def expect_companions_document(s, path, arguments):
@@ -627,6 +650,7 @@ SCENARIOS = {
     "refused": scenario_refused,
     "title": scenario_title,
     "busy": scenario_busy,
+    "notice": scenario_notice,
     "help": scenario_help,
     "map": scenario_map,
     "installed": scenario_installed,
