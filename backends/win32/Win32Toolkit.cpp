@@ -488,7 +488,8 @@ void Win32Toolkit::discardPendingInput() {
     pending_.clear();
 }
 
-// The text's width as the control draws it, in the control's font.
+// The text's width as the control draws it, in the control's font, in the
+// pixels of the form's layout (96 to the inch), whatever the screen's.
 int Win32Toolkit::textWidth(int id, const std::string& text) {
     HWND handle = handleOf(id);
     if (!handle || text.empty()) return 0;
@@ -501,9 +502,13 @@ int Win32Toolkit::textWidth(int id, const std::string& text) {
     HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
     SIZE size{};
     GetTextExtentPoint32W(dc, wide.c_str(), length, &size);
+    // The screen resolution that the form's pixel layout is made for.
+    constexpr int layoutDpi = 96;
+    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
     if (previous) SelectObject(dc, previous);
     ReleaseDC(handle, dc);
-    return size.cx;
+    // Rounded up, so that a text said to fit is never a pixel too wide.
+    return dpi > 0 ? (size.cx * layoutDpi + dpi - 1) / dpi : size.cx;
 }
 
 // --- Message box, picture, keyboard ----------------------------------------
