@@ -143,7 +143,7 @@ run_seconds=$(date +%s.%N)
 # the run and must not start another one.
 click_client "$form" 165 257
 sleep 0.3
-xdotool click 1  # the pointer is still on the button
+xdotool click 1
 document="$folder/ÜBERLINGEN.RTF"
 for _ in $(seq 100); do [ -f "$document" ] && break; sleep 0.1; done
 [ -f "$document" ] || fail "no document ÜBERLINGEN.RTF beside the program: $(ls "$folder")"
@@ -171,9 +171,22 @@ eval "$(xdotool getwindowgeometry --shell "$help")"
 # The first row of the list, at (20, 10) of the client area.
 shows_text $((X + resizable_left + 22)) $((Y + resizable_top + 12)) 300 12 "$shots/help.png" ||
   fail "the help list does not show the first line of Info.txt"
+# Behind the help window the form takes nothing: the part of it left of
+# the help window (place name, "im 10 er - System") stays as it is.
+form_left="115x100+$resizable_left+$resizable_top"  # below the caption, which changes colour
+import -window root -crop "$form_left" "$work/form-before.png"
+click_client "$form" 100 20
+type_text "zz"
+click_client "$form" 102 107
 click_close_box "$help"
 wait_for_no_window "$help" || fail "the help window stays open after its close box"
 xdotool getwindowname "$form" >/dev/null || fail "closing the help window closed the form"
+sleep 0.3
+import -window root -crop "$form_left" "$work/form-after.png"
+[ "$(compare -metric AE "$work/form-before.png" "$work/form-after.png" null: 2>&1)" = 0 ] || {
+  cp "$work/form-after.png" "$shots/behind-help.png"
+  fail "keys or clicks behind the help window changed the form"
+}
 
 step "Zeitzonenkarte"
 xdotool mousemove --sync --window "$form" 200 40
