@@ -78,7 +78,7 @@ std::string describe(const Entry& e) {
 const std::vector<std::string> oddTexts = {
     "", " ", "   ", "-", ",", ".", "+", "..", "e", "E5", "1e", "1e+", "nan", "NaN", "-nan", "inf",
     "-inf", "Infinity", "0x10", "1e38", "3.5e38", "1e39", "-1e39", "1e999", "1e-999", "1e-45",
-    "4e-320", "1,5", "52,31", "--5", "+5", "5-", "9.", ".5", ".", "9.1.2", "1 2", "0", "00", "-0",
+    "4e-320", "1,5", "52,31", "--5", "+5", "5-", "9.", ".5", "9.1.2", "1 2", "0", "00", "-0",
     "0000000000000000000000000052.3100", "52.31000000000000000000000001",
     "99999999999999999999999999999", "-99999999999999999999", "2147483647", "2147483648",
     "4294967297", "9223372036854775808", "65535", "65536", "65537", "-65535", "10000", "-1",
@@ -87,7 +87,7 @@ const std::vector<std::string> oddTexts = {
     "\t", "\r", "\n", "\r\n", "\x01", "\x1B[2J", "\x1F", "\x7F",
     "\x80", "\x81", "\x8D", "\x8F", "\x90", "\x9D", "\xA0", "\xAD", "\xFF",
     "\xE4\xF6\xFC\xC4\xD6\xDC\xDF", "M\xDCNCHEN", "S\xC3O PAULO", "\xC3\xA4",  // UTF-8 of ä, read as Windows-1252
-    "A/B", "C:", "*?", "<>|#", "CON", "NUL", "aux", "..", "%s%n", "'", "\"", "''",
+    "A/B", "C:", "*?", "<>|#", "CON", "NUL", "aux", "%s%n", "'", "\"", "''",
 };
 
 // Entries as the form expects them, field by field.
@@ -125,7 +125,9 @@ public:
     }
 
 private:
-    int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(random_); }
+    // The engine's numbers themselves, which every standard library draws
+    // alike (a distribution need not).
+    int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
     template <typename T>
     const T& pick(const std::vector<T>& from) { return from[below(static_cast<int>(from.size()))]; }
 
@@ -367,7 +369,6 @@ protected:
                    state.calculation.savedDocument;
         }
         const std::string bytes = contentOf(files[0]);
-        fs::remove(files[0]);
         const RunParameters& p = state.calculation.parameters;
         const ReadRtf read = readRtf(bytes, p.placeName + p.latitudeSexagesimal + p.longitudeSexagesimal);
         if (!read.fault.empty()) return "document not well-formed: " + read.fault;
@@ -399,6 +400,7 @@ TEST_F(HostileEntry, EveryRunEndsInAWholeDocumentOrARefusalThatWritesNothing) {
     int refused = 0;
     int faults = 0;
     for (int n = 0; n < 3000 && faults < 10; ++n) {
+        for (const fs::path& file : filesIn(folder_)) fs::remove_all(file);
         const Entry entry = texts.next();
         const RunOutcome outcome = run(entry);
         const std::string fault = verdict(outcome);
