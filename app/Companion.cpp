@@ -30,8 +30,21 @@ constexpr const char* usageText =
     "  --zeitzone TEXT      Stunden oestlich von Greenwich (Vorgabe: 1)\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
     "  --grosse-schrift     grosse Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
+    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
+    "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
+    "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
+    "                       beiden Zeiten und Tageslaenge je Tag, fuer LibreOffice und Excel\n"
     "  --ordner ORDNER      Ordner fuer die Tabelle (Vorgabe: der aktuelle Ordner)\n"
-    "  --hilfe, --help      diese Hilfe\n";
+    "  --hilfe, --help      diese Hilfe\n"
+    "\n"
+    "Beispiel: varerazezidedev-tabelle --ortsname BERLIN --breitengrad 52.3100\n"
+    "          --laengengrad 13.2400 --format ics   schreibt BERLIN.ics\n";
+
+// The values of --format and the file each one asks for.
+const std::map<std::string, DocumentFormat> formats = {
+    {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
+    {"csv", DocumentFormat::Spreadsheet},
+};
 
 // The options that take a text, and the field each one fills.
 const std::map<std::string, int> fieldOptions = {
@@ -50,6 +63,7 @@ struct Request {
     std::map<int, std::string> fields;       // field id -> UTF-8 text
     std::vector<std::pair<int, int>> choices;  // control id, state
     std::string folder = ".";
+    DocumentFormat format = DocumentFormat::Rtf;
     bool help = false;
 };
 
@@ -73,6 +87,11 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             } else if (system != "60") {
                 return "--system erwartet 10 oder 60.";
             }
+        } else if (option == "--format") {
+            if (!hasValue) return "Zu --format fehlt der Wert.";
+            const std::string& format = arguments[++i];
+            if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
+            request.format = formats.at(format);
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
@@ -117,7 +136,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
 
     std::string folderText = folder.string();
     if (folderText.empty() || folderText.back() != pathSeparator) folderText += pathSeparator;
-    const RunSettings settings{folderText, false};
+    const RunSettings settings{folderText, false, request.format};
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {
@@ -129,7 +148,8 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         out << cp1252ToUtf8(toolkit.getText(line)) << "\n";
     }
     out << nativePathToUtf8(folderText +
-                            nativeFileName(documentFileName(state.calculation.parameters.placeName)))
+                            nativeFileName(documentFileName(state.calculation.parameters.placeName,
+                                                           request.format)))
         << "\n";
     return companionSaved;
 }

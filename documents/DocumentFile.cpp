@@ -14,8 +14,17 @@ const std::string temporaryEnding = ".tmp";
 
 }  // namespace
 
-std::string documentFileName(const std::string& placeName) {
-    return placeName.substr(0, fileNamePlaceCharacters) + ".RTF";
+std::string fileEnding(DocumentFormat format) {
+    switch (format) {
+        case DocumentFormat::Calendar: return ".ics";
+        case DocumentFormat::Spreadsheet: return ".csv";
+        case DocumentFormat::Rtf: break;
+    }
+    return ".RTF";
+}
+
+std::string documentFileName(const std::string& placeName, DocumentFormat format) {
+    return placeName.substr(0, fileNamePlaceCharacters) + fileEnding(format);
 }
 
 DocumentFile::DocumentFile(std::FILE* stream, std::string temporaryPath, std::string documentPath)
@@ -53,8 +62,9 @@ bool DocumentFile::save(const std::string& bytes) {
 }
 
 std::optional<DocumentFile> openDocumentFile(const std::string& folder,
-                                             const std::string& placeName) {
-    const std::string documentPath = folder + nativeFileName(documentFileName(placeName));
+                                             const std::string& placeName,
+                                             DocumentFormat format) {
+    const std::string documentPath = folder + nativeFileName(documentFileName(placeName, format));
     const std::string temporaryPath = documentPath + temporaryEnding;
     std::FILE* stream = std::fopen(temporaryPath.c_str(), "wb");
     if (!stream) return std::nullopt;

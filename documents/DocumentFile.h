@@ -9,9 +9,18 @@
 
 namespace varerazezidedev {
 
+// The kinds of file a run saves: the printable RTF year table (of either
+// style), the calendar file for calendar programs, the spreadsheet file.
+enum class DocumentFormat { Rtf, Calendar, Spreadsheet };
+
+// The ending of the format's file names: ".RTF", ".ics" or ".csv".
+std::string fileEnding(DocumentFormat format);
+
 // The file name of a place's document, Windows-1252: the first 25
-// characters of the place name and ".RTF". Both styles write the same name.
-std::string documentFileName(const std::string& placeName);
+// characters of the place name and the format's ending. Both RTF styles
+// write the same name.
+std::string documentFileName(const std::string& placeName,
+                             DocumentFormat format = DocumentFormat::Rtf);
 
 // A document on its way to the disk. Until `save` succeeds the temporary
 // file is removed when the object goes, so a failed or abandoned save
@@ -43,11 +52,12 @@ private:
     bool saved_ = false;
 };
 
-// Creates the temporary file of the place's document in `folder` (file-system
-// encoding, with trailing separator). Nothing when it cannot be created,
-// because the folder is missing or not writable or the name is not
-// acceptable: then nothing was written.
+// Creates the temporary file of the place's document of the format in
+// `folder` (file-system encoding, with trailing separator). Nothing when it
+// cannot be created, because the folder is missing or not writable or the
+// name is not acceptable: then nothing was written.
 std::optional<DocumentFile> openDocumentFile(const std::string& folder,
-                                             const std::string& placeName);
+                                             const std::string& placeName,
+                                             DocumentFormat format = DocumentFormat::Rtf);
 
 }  // namespace varerazezidedev

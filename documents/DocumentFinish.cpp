@@ -25,21 +25,28 @@ void showSaveFailure(Toolkit& toolkit) {
         "ckigen F\xE4llen bitte Programm ganz neu starten");
 }
 
-bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& placeName,
-                    const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
-    text.line("}");
-    if (!file.save(text.bytes)) {
+bool saveDocument(const std::string& bytes, DocumentFile& file, const std::string& placeName,
+                  DocumentFormat format, const DocumentTarget& target, Toolkit& toolkit,
+                  Platform& platform) {
+    if (!file.save(bytes)) {
         showSaveFailure(toolkit);
         return false;
     }
     if (target.signals) platform.playTones(savedTones);
-    toolkit.setText(ids::HintLine3,
-                    "speichere: " + placeName.substr(0, noticePlaceCharacters) + ".RTF");
+    toolkit.setText(ids::HintLine3, "speichere: " + placeName.substr(0, noticePlaceCharacters) +
+                                        fileEnding(format));
     for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
         toolkit.setState(ids::ProgressBar, step);
         if (target.signals) platform.pause(progressPauseMs);
     }
     return true;
+}
+
+bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& placeName,
+                    const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
+    text.line("}");
+    return saveDocument(text.bytes, file, placeName, DocumentFormat::Rtf, target, toolkit,
+                        platform);
 }
 
 bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
@@ -51,6 +58,17 @@ bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolki
     }
     DocumentText text = compose(state);
     return finishDocument(text, *file, state.parameters.placeName, target, toolkit, platform);
+}
+
+bool saveComposedFile(const std::string& bytes, DocumentFormat format,
+                      const std::string& placeName, const DocumentTarget& target,
+                      Toolkit& toolkit, Platform& platform) {
+    std::optional<DocumentFile> file = openDocumentFile(target.folder, placeName, format);
+    if (!file) {
+        showSaveFailure(toolkit);
+        return false;
+    }
+    return saveDocument(bytes, *file, placeName, format, target, toolkit, platform);
 }
 
 }  // namespace varerazezidedev

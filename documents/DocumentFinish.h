@@ -15,12 +15,19 @@ namespace varerazezidedev {
 // The message box "Achtung !" / "KANN TABELLE NICHT ABSPEICHERN. ...".
 void showSaveFailure(Toolkit& toolkit);
 
-// Ends the document with the closing "}" line and saves it. Then four tones
-// (1000, 800, 1200, 1000 Hz, 100 ms each), the save notice "speichere: " +
-// the first 35 characters of the place name + ".RTF" in HintLine3, and the
-// progress bar stepped from 330 to 365 with a pause of 30 ms after each
-// step. Without target.signals the tones and pauses are left out. When the
-// save fails: the failure message, no signals, false.
+// Saves the finished bytes of a place's document of the format. Then four
+// tones (1000, 800, 1200, 1000 Hz, 100 ms each), the save notice
+// "speichere: " + the first 35 characters of the place name + the format's
+// ending (".RTF") in HintLine3, and the progress bar stepped from 330 to 365
+// with a pause of 30 ms after each step. Without target.signals the tones
+// and pauses are left out. When the save fails: the failure message, no
+// signals, false.
+bool saveDocument(const std::string& bytes, DocumentFile& file, const std::string& placeName,
+                  DocumentFormat format, const DocumentTarget& target, Toolkit& toolkit,
+                  Platform& platform);
+
+// Ends the RTF document with the closing "}" line and saves it with the
+// signals of saveDocument.
 bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& placeName,
                     const DocumentTarget& target, Toolkit& toolkit, Platform& platform);
 
@@ -30,5 +37,12 @@ bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& p
 using ComposeDocument = DocumentText (*)(CalculationState& state);
 bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
                    Platform& platform, ComposeDocument compose);
+
+// The calendar and spreadsheet files, composed before any file is made:
+// open the place's file of the format (on failure the message and false),
+// save the bytes and give the signals of saveDocument.
+bool saveComposedFile(const std::string& bytes, DocumentFormat format,
+                      const std::string& placeName, const DocumentTarget& target,
+                      Toolkit& toolkit, Platform& platform);
 
 }  // namespace varerazezidedev
