@@ -19,6 +19,9 @@ constexpr std::int64_t secondsPerHour = 3600;
 constexpr std::int64_t dayNumberOf1970 = 40587;
 constexpr std::int64_t firstWritableYear = 1;
 constexpr std::int64_t lastWritableYear = 9999;
+// The 64-bit FNV-1a hash that marks a place in the UIDs: its start and prime.
+constexpr std::uint64_t fnvOffsetBasis = 14695981039346656037ull;
+constexpr std::uint64_t fnvPrime = 1099511628211ull;
 
 // The message when the year reaches beyond what the format can write
 // (Windows-1252: "\xFC" is ü).
@@ -45,23 +48,25 @@ std::string fourDigits(std::int64_t n) {
 
 // A UTC instant, seconds since 0 h of day number 0, as "yyyymmddThhmmssZ".
 std::optional<std::string> utcText(std::int64_t seconds) {
+    // The day, rounded down also before day 0, and the seconds into it.
     const std::int64_t day = seconds >= 0 ? seconds / secondsPerDay
                                           : -((-seconds + secondsPerDay - 1) / secondsPerDay);
     const std::int64_t ofDay = seconds - day * secondsPerDay;
     const CivilDate date = gregorianDate(day);
     if (date.year < firstWritableYear || date.year > lastWritableYear) return std::nullopt;
     return fourDigits(date.year) + twoDigits(date.month) + twoDigits(date.day) + "T" +
-           twoDigits(static_cast<int>(ofDay / 3600)) + twoDigits(static_cast<int>(ofDay / 60 % 60)) +
+           twoDigits(static_cast<int>(ofDay / secondsPerHour)) +
+           twoDigits(static_cast<int>(ofDay / 60 % 60)) +
            twoDigits(static_cast<int>(ofDay % 60)) + "Z";
 }
 
 // A short, stable mark of the place name for the UIDs (64-bit FNV-1a in hex):
 // UIDs stay plain ASCII whatever the name holds.
 std::string placeMark(const std::string& placeName) {
-    std::uint64_t hash = 14695981039346656037ull;
+    std::uint64_t hash = fnvOffsetBasis;
     for (unsigned char c : placeName) {
         hash ^= c;
-        hash *= 1099511628211ull;
+        hash *= fnvPrime;
     }
     char text[24];
     std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash));
@@ -145,7 +150,8 @@ std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSecon
 std::optional<std::string> composeCalendar(const CalculationState& state,
                                            std::int64_t stampSeconds) {
     const RunParameters& p = state.parameters;
-    const std::optional<std::string> stamp = utcText((dayNumberOf1970 * secondsPerDay) + stampSeconds);
+    const std::optional<std::string> stamp = utcText(dayNumberOf1970 * secondsPerDay + stampSeconds);
+    if (!stamp) return std::nullopt;
     std::string text = foldCalendarLine("BEGIN:VCALENDAR");
     text += foldCalendarLine("VERSION:2.0");
     text += foldCalendarLine("PRODID:-//Varerazezidedev//Sonnenauf- und -untergang//DE");
@@ -155,14 +161,15 @@ std::optional<std::string> composeCalendar(const CalculationState& state,
     const std::string mark = placeMark(p.placeName);
     std::int64_t lastDayNumber = std::numeric_limits<std::int64_t>::min();
     for (const TableDay& day : tableDays(state)) {
-        if (day.dayNumber <= lastDayNumber) continue;  // 5 to 14 October 1582
+        // The table's 5 to 14 October 1582 repeat earlier days by day number.
+        if (day.dayNumber <= lastDayNumber) continue;
         lastDayNumber = day.dayNumber;
         const std::string date = fourDigits(p.year) + twoDigits(day.month) + twoDigits(day.day);
         for (const auto& [kind, time] : {std::pair{riseKind, day.rise}, std::pair{setKind, day.set}}) {
             if (!time.present) continue;
             const std::optional<std::string> start =
                 utcInstantText(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime);
-            if (!start || !stamp) return std::nullopt;
+            if (!start) return std::nullopt;
             text += foldCalendarLine("BEGIN:VEVENT");
             text += foldCalendarLine("UID:" + date + "-" + kind.uidMark + "-" + mark +
                                      "@varerazezidedev");
