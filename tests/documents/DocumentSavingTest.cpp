@@ -1,14 +1,16 @@
-// Saving a document of either style: the file name, replacing an older
-// document, the failures that leave everything as it was, and the
-// end-of-run signals.
+// Saving a document of either style, the calendar and the spreadsheet file:
+// the file name, replacing an older file, the failures that leave
+// everything as it was, and the end-of-run signals.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 
+#include "documents/CalendarFile.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
+#include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
 #include "form/ControlIds.h"
 #include "tests/documents/DocumentTestData.h"
@@ -26,15 +28,30 @@ const std::string failureText =
     "Ortsnamens kann dieses Windows nicht als file-Name akzeptieren. Eventuell ist der Name auch "
     "zu lang. In hartn\xE4" "ckigen F\xE4llen bitte Programm ganz neu starten";
 
+// What each writer must save for a state.
+std::string smallPrintBytes(CalculationState& state) {
+    return composeSmallPrintDocument(state).bytes + "}\r\n";
+}
+std::string largePrintBytes(CalculationState& state) {
+    return composeLargePrintDocument(state).bytes + "}\r\n";
+}
+std::string calendarBytes(CalculationState& state) {
+    return composeCalendar(state, FakePlatform().utcSeconds).value();
+}
+std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
+
 struct Style {
     const char* name;
     bool (*write)(CalculationState&, const DocumentTarget&, Toolkit&, Platform&);
-    DocumentText (*compose)(CalculationState&);
+    std::string (*bytes)(CalculationState&);
+    const char* ending;
 };
 
 const Style styles[] = {
-    {"SmallPrint", writeSmallPrintDocument, composeSmallPrintDocument},
-    {"LargePrint", writeLargePrintDocument, composeLargePrintDocument},
+    {"SmallPrint", writeSmallPrintDocument, smallPrintBytes, ".RTF"},
+    {"LargePrint", writeLargePrintDocument, largePrintBytes, ".RTF"},
+    {"Calendar", writeCalendarFile, calendarBytes, ".ics"},
+    {"Spreadsheet", writeSpreadsheetFile, spreadsheetBytes, ".csv"},
 };
 
 class DocumentSaving : public ::testing::TestWithParam<Style> {
@@ -54,8 +71,11 @@ protected:
     // The document the writer must save for the current state.
     std::string expectedBytes() {
         CalculationState copy = state;
-        return GetParam().compose(copy).bytes + "}\r\n";
+        return GetParam().bytes(copy);
     }
+
+    // The file name of a place name (UTF-8) in the writer's format.
+    std::string fileName(const std::string& place) { return place + GetParam().ending; }
 
     void expectNothingHappened(const CalculationState& before) {
         ASSERT_EQ(toolkit.messages.size(), 1u);
@@ -78,8 +98,9 @@ TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersAndSignals) {
     state.parameters.placeName = "M\xDCNCHEN {OST} 1234567890123456";  // 30 characters
     const std::string expected = expectedBytes();
     ASSERT_TRUE(write(folder.withSeparator()));
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"M\xC3\x9CNCHEN {OST} 12345678901.RTF"});
-    EXPECT_EQ(readFile(folder.path() / fs::u8path("M\xC3\x9CNCHEN {OST} 12345678901.RTF")), expected);
+    const std::string name = fileName("M\xC3\x9CNCHEN {OST} 12345678901");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{name});
+    EXPECT_EQ(readFile(folder.path() / fs::u8path(name)), expected);
     EXPECT_TRUE(toolkit.messages.empty());
 
     ASSERT_EQ(platform.toneSequences.size(), 1u);
@@ -94,7 +115,7 @@ TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersAndSignals) {
     EXPECT_EQ(toolkit.progressHistory, steps);
     EXPECT_EQ(platform.pauses, std::vector<int>(36, 30));
     EXPECT_EQ(toolkit.control(ids::HintLine3).text,
-              "speichere: M\xDCNCHEN {OST} 1234567890123456.RTF");
+              "speichere: M\xDCNCHEN {OST} 1234567890123456" + std::string(GetParam().ending));
 }
 
 TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
@@ -104,16 +125,16 @@ TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
     ASSERT_EQ(toolkit.progressHistory.size(), 36u);
     EXPECT_EQ(toolkit.progressHistory.front(), 330);
     EXPECT_EQ(toolkit.control(ids::ProgressBar).state, 365);
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: SANTIAGO.RTF");
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: " + fileName("SANTIAGO"));
 }
 
 TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {
-    const fs::path document = folder.path() / "SANTIAGO.RTF";
-    std::ofstream(document, std::ios::binary) << std::string(200000, 'x');
+    const fs::path document = folder.path() / fileName("SANTIAGO");
+    std::ofstream(document, std::ios::binary) << std::string(400000, 'x');
     const std::string expected = expectedBytes();
     ASSERT_TRUE(write(folder.withSeparator()));
     EXPECT_EQ(readFile(document), expected);
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"SANTIAGO.RTF"});
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
 }
 
 TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothing) {
@@ -135,16 +156,17 @@ TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothing) {
 // cannot take the document's name. The old entry stays, the temporary file
 // goes.
 TEST_P(DocumentSaving, AFailedReplacementLeavesNoTemporaryFile) {
-    fs::create_directory(folder.path() / "SANTIAGO.RTF");
-    std::ofstream(folder.path() / "SANTIAGO.RTF" / "inside") << "kept";
+    const fs::path document = folder.path() / fileName("SANTIAGO");
+    fs::create_directory(document);
+    std::ofstream(document / "inside") << "kept";
     EXPECT_FALSE(write(folder.withSeparator()));
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].text, failureText);
     EXPECT_TRUE(platform.toneSequences.empty());
     EXPECT_TRUE(toolkit.progressHistory.empty());
     EXPECT_EQ(toolkit.control(ids::HintLine3).text, "before");
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"SANTIAGO.RTF"});
-    EXPECT_EQ(readFile(folder.path() / "SANTIAGO.RTF" / "inside"), "kept");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
+    EXPECT_EQ(readFile(document / "inside"), "kept");
 }
 
 TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
@@ -167,7 +189,7 @@ TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
     EXPECT_EQ(small, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStyles, DocumentSaving, ::testing::ValuesIn(styles),
+INSTANTIATE_TEST_SUITE_P(EveryFormat, DocumentSaving, ::testing::ValuesIn(styles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
