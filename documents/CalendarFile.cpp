@@ -193,8 +193,7 @@ bool writeCalendarFile(CalculationState& state, const DocumentTarget& target, To
         toolkit.messageBox(outsideCalendarTitle, outsideCalendarText);
         return false;
     }
-    return saveComposedFile(*calendar, DocumentFormat::Calendar, state.parameters.placeName,
-                            target, toolkit, platform);
+    return saveComposedFile(state, *calendar, DocumentFormat::Calendar, target, toolkit, platform);
 }
 
 }  // namespace varerazezidedev

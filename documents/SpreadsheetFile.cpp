@@ -44,8 +44,8 @@ std::string composeSpreadsheet(const CalculationState& state) {
 
 bool writeSpreadsheetFile(CalculationState& state, const DocumentTarget& target,
                           Toolkit& toolkit, Platform& platform) {
-    return saveComposedFile(composeSpreadsheet(state), DocumentFormat::Spreadsheet,
-                            state.parameters.placeName, target, toolkit, platform);
+    return saveComposedFile(state, composeSpreadsheet(state), DocumentFormat::Spreadsheet, target,
+                            toolkit, platform);
 }
 
 }  // namespace varerazezidedev

@@ -171,7 +171,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 20. The document of the chosen style, or the file the settings ask for.
     run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
                                                                      : DocumentStyle::SmallPrint;
-    const DocumentTarget target{settings.documentFolder, settings.pauses};
+    const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
     const bool saved = writeRunDocument(settings.format, state, target, toolkit, platform);
 
     // 21.

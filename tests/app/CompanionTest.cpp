@@ -92,7 +92,7 @@ TEST_F(Companion, SameDocumentAsTheWindowProgram) {
         EXPECT_EQ(out_.str(), "ist ein Schaltjahr! keine SZ-Umstellung\n"
                               "heute,  6.1.  SA SU = " + state.calculation.yearTable[106] + "\n"
                               "speichere: K\xC3\x96LN {ALT}.RTF\n" +
-                              nativePathToUtf8((folder_ / "cli").string()) + pathSeparator + name + "\n");
+                              (folder_ / "cli").u8string() + pathSeparator + name + "\n");
     }
 }
 
@@ -136,7 +136,7 @@ TEST_F(Companion, CalendarAndSpreadsheetFilesOfTheSameRun) {
         const std::string content = contentOf(folder_ / "cli" / fs::u8path(c.name));
         EXPECT_EQ(content.rfind(c.firstLine, 0), 0u) << c.format;
         EXPECT_NE(out_.str().find(std::string("speichere: ") + c.name + "\n" +
-                                  nativePathToUtf8((folder_ / "cli").string()) + pathSeparator +
+                                  (folder_ / "cli").u8string() + pathSeparator +
                                   c.name + "\n"),
                   std::string::npos) << out_.str();
     }
