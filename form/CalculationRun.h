@@ -44,6 +44,19 @@ constexpr int lastYear = 9999;
 constexpr float westernmostTimeZone = -12.0f;
 constexpr float easternmostTimeZone = 14.0f;
 
+// A character of the typed entries that Windows-1252 cannot hold: the
+// toolkit hands it over as the substitute byte (form/Toolkit.h).
+struct UnrepresentableCharacter {
+    int field = -1;             // the edit field's id, -1 when every character is held
+    std::size_t position = 0;   // counted from 1 in the field's text
+};
+
+// The first such character, looked for in the order year, place name (its
+// first 35 characters, as the run keeps them), longitude, latitude, time
+// zone. The run refuses it before every other check, so that no check
+// judges a text in which a character has been lost.
+UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed);
+
 RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& formValues,
                           CalculationState& state, const RunSettings& settings);
 

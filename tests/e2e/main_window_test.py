@@ -273,7 +273,8 @@ def window_origin(s):
 
 def scenario_refused(s):
     """A latitude with a comma is refused with a message box; after OK the
-    form is built anew with the typed texts."""
+    form is built anew with the typed texts. Then a place name with letters
+    that Windows-1252 lacks."""
     s.start()
     s.click(PLACE_FIELD)
     s.session.type_text("ort")
@@ -305,6 +306,25 @@ def scenario_refused(s):
     check(not [n for n in os.listdir(s.program_folder) if n.upper().endswith(".RTF")],
           "a refused run saved a document")
     s.screenshot("rebuilt")
+
+    # Letters that Windows-1252 lacks are refused, not changed into others:
+    # "ł" and "ź" are kept as typed (no capitals for them) and come back as
+    # replacement characters where they were lost.
+    s.replace_field(PLACE_FIELD, "łódź")
+    s.expect_field(PLACE_FIELD, "łÓDź", "place name outside Windows-1252")
+    s.replace_field(LATITUDE_FIELD, "51.46")
+    s.replace_field(LONGITUDE_FIELD, "19.27")
+    old = s.window
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung, Zeichen nicht darstellbar !")
+    s.screenshot("character-refused")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
+    s.expect_field(PLACE_FIELD, "\ufffdÓD\ufffd", "place name in the form rebuilt after the refusal")
+    check(not [n for n in os.listdir(s.program_folder) if n.upper().endswith(".RTF")],
+          "a place name with a lost character saved a document")
+    s.screenshot("character-rebuilt")
 
     s.close_by_close_box()
     s.expect_exit_status_zero()
