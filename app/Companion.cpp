@@ -43,8 +43,8 @@ constexpr const char* usageText =
     "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht gespeichert,\n"
     "2 falscher Aufruf.\n"
     "\n"
-    "Beispiel: varerazezidedev-tabelle --ortsname BERLIN --breitengrad 52.3100\n"
-    "          --laengengrad 13.2400 --format ics   schreibt BERLIN.ics\n";
+    "Beispiel, die Kalenderdatei BERLIN.ics:\n"
+    "  varerazezidedev-tabelle --ortsname BERLIN --breitengrad 52.3100 --laengengrad 13.2400 --format ics\n";
 
 // The values of --format and the file each one asks for.
 const std::map<std::string, DocumentFormat> formats = {
