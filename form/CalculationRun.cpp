@@ -1,6 +1,8 @@
 #include "form/CalculationRun.h"
 
 #include "calendar/CoordinateNotation.h"
+#include "documents/CalendarFile.h"
+#include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
 #include "form/ControlIds.h"
 #include "platform/Cp1252.h"
@@ -84,6 +86,20 @@ std::string todayLine(const std::string& todayText, const YearTable& table) {
     const int day = static_cast<int>(readInteger(todayText.substr(todayText.size() - 2)));
     return "heute,  " + std::to_string(day) + "." + std::to_string(month) + ".  SA SU = " +
            table[month * 100 + day];
+}
+
+// The writer of the run's file: the RTF table of the run's style, or the
+// calendar or spreadsheet file of the same year table.
+bool writeRunDocument(DocumentFormat format, CalculationState& state, const DocumentTarget& target,
+                      Toolkit& toolkit, Platform& platform) {
+    switch (format) {
+        case DocumentFormat::Calendar: return writeCalendarFile(state, target, toolkit, platform);
+        case DocumentFormat::Spreadsheet: return writeSpreadsheetFile(state, target, toolkit, platform);
+        case DocumentFormat::Rtf: break;
+    }
+    return state.parameters.documentStyle == DocumentStyle::LargePrint
+               ? writeLargePrintDocument(state, target, toolkit, platform)
+               : writeSmallPrintDocument(state, target, toolkit, platform);
 }
 
 }  // namespace
@@ -194,13 +210,11 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 19. Today's times.
     toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));
 
-    // 20. The document of the chosen style.
+    // 20. The document of the chosen style, or the file the settings ask for.
     run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
                                                                      : DocumentStyle::SmallPrint;
     const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
-    const bool saved = run.documentStyle == DocumentStyle::LargePrint
-                           ? writeLargePrintDocument(state, target, toolkit, platform)
-                           : writeSmallPrintDocument(state, target, toolkit, platform);
+    const bool saved = writeRunDocument(settings.format, state, target, toolkit, platform);
 
     // 21.
     return saved ? RunOutcome::Finished : RunOutcome::Abandoned;
