@@ -17,5 +17,8 @@ cmake -S . -B build-sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARERAZEZIDEDEV
 cmake --build build-sanitize -j"$jobs"
 ctest --test-dir build-sanitize --output-on-failure -j"$jobs"
 
+# The Debian package installed, used and removed (as root only: CI).
+tests/packaging/installed-package.sh build
+
 # The Windows program, cross-built, and its tests under wine.
 scripts/test-windows.sh
