@@ -1,9 +1,11 @@
 // "Berechnen" with whatever lands in the five fields: empty, huge, control
 // characters, RTF syntax, every byte from 0x80 up, numbers in every odd
-// form, with every combination of the choices. Each run ends either in a
-// saved document that a reader takes whole, or in a refusal that shows its
-// message and leaves the folder as it was. The texts are drawn from a fixed
-// seed, so a failure names a case that comes back on every run.
+// form, with every combination of the choices and each file the run can
+// end with (the RTF table, and the calendar and spreadsheet files of the
+// command line). Each run ends either in a saved file that a reader takes
+// whole, or in a refusal that shows its message and leaves the folder as it
+// was. The texts are drawn from a fixed seed, so a failure names a case
+// that comes back on every run.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,6 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,6 +44,7 @@ namespace fs = std::filesystem;
 struct Entry {
     std::string place, year, latitude, longitude, zone;
     bool decimal = false, south = false, west = false, summerTime = true, largePrint = false;
+    DocumentFormat format = DocumentFormat::Rtf;
 };
 
 // The bytes of a text as a C literal, so a failing case can be typed again.
@@ -71,7 +73,10 @@ std::string describe(const Entry& e) {
     return "place " + shortened(e.place) + ", year " + shortened(e.year) + ", latitude " +
            shortened(e.latitude) + (e.south ? " S" : " N") + ", longitude " + shortened(e.longitude) +
            (e.west ? " W" : " E") + ", zone " + shortened(e.zone) + (e.decimal ? ", 10er" : ", 60er") +
-           (e.summerTime ? ", summer time" : "") + (e.largePrint ? ", large print" : ", small print");
+           (e.summerTime ? ", summer time" : "") + (e.largePrint ? ", large print" : ", small print") +
+           (e.format == DocumentFormat::Calendar      ? ", calendar file"
+            : e.format == DocumentFormat::Spreadsheet ? ", spreadsheet file"
+                                                      : "");
 }
 
 // Texts that a user could leave in a field, on purpose or by a slip.
@@ -121,6 +126,10 @@ public:
         e.west = below(2) == 1;
         e.summerTime = below(2) == 1;
         e.largePrint = below(2) == 1;
+        const int format = below(8);  // the window program's RTF table most often
+        e.format = format == 0 ? DocumentFormat::Calendar
+                   : format == 1 ? DocumentFormat::Spreadsheet
+                                 : DocumentFormat::Rtf;
         return e;
     }
 
@@ -310,6 +319,101 @@ std::string missingRow(const std::string& bytes, const CalculationState& state) 
     return {};
 }
 
+// Empty when the text is UTF-8 without a malformed byte and without the
+// control characters of ASCII other than tab and line ends; else what is
+// wrong.
+std::string utf8Fault(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        char32_t u = length == 1 ? lead : lead & (0x7F >> length);
+        bool cut = false;  // a byte that does not continue the character
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0;
+            cut = cut || (next & 0xC0) != 0x80;
+            u = (u << 6) | (next & 0x3F);
+        }
+        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (length == 0 || cut || u < smallest[length] || u > 0x10FFFF || (u >= 0xD800 && u < 0xE000)) {
+            return "a malformed byte at byte " + std::to_string(at);
+        }
+        if ((u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7F) {
+            return "the control character " + std::to_string(u) + " at byte " + std::to_string(at);
+        }
+        at += static_cast<std::size_t>(length);
+    }
+    return {};
+}
+
+// Empty when the calendar text is well-formed: UTF-8 (utf8Fault), every line
+// ended by CR LF and at most 75 octets long, every unfolded line a
+// "NAME:value" (parameters allowed), BEGIN and END paired, with the
+// VCALENDAR around everything else.
+std::string calendarFault(const std::string& bytes) {
+    if (const std::string fault = utf8Fault(bytes); !fault.empty()) return fault;
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        const std::string line = bytes.substr(from, end - from);
+        if (line.size() > 75) return "line longer than 75 octets: " + line.substr(0, 40);
+        if (line.find_first_of("\r\n") != std::string::npos) return "a line end without CR LF";
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+            if (lines.empty()) return "continuation without a line";
+            lines.back() += line.substr(1);
+        } else {
+            lines.push_back(line);
+        }
+    }
+    if (from != bytes.size()) return "text after the last CR LF";
+    std::vector<std::string> open;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t nameEnd = line.find_first_of(";:");
+        if (nameEnd == 0 || nameEnd == std::string::npos || line.find(':') == std::string::npos) {
+            return "not a content line: " + line.substr(0, 40);
+        }
+        for (std::size_t k = 0; k < nameEnd; ++k) {
+            const char c = line[k];
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) {
+                return "a property name of other characters: " + line.substr(0, 40);
+            }
+        }
+        if (line.rfind("BEGIN:", 0) == 0) {
+            if (open.empty() != (i == 0)) return "a component outside the calendar";
+            open.push_back(line.substr(6));
+        } else if (line.rfind("END:", 0) == 0) {
+            if (open.empty() || open.back() != line.substr(4)) return "unpaired " + line;
+            open.pop_back();
+            if (open.empty() && i + 1 != lines.size()) return "lines after the calendar's end";
+        } else if (open.empty()) {
+            return "a property outside the calendar";
+        }
+    }
+    if (lines.empty() || lines[0] != "BEGIN:VCALENDAR" || !open.empty()) return "no whole VCALENDAR";
+    return {};
+}
+
+// Empty when the spreadsheet text is well-formed: UTF-8 (utf8Fault) behind its
+// byte-order mark, rows ended by CR LF, five cells in every row, and a row
+// for every day of the year below the header.
+std::string spreadsheetFault(const std::string& bytes) {
+    const std::string mark = "\xEF\xBB\xBF";
+    if (bytes.rfind(mark, 0) != 0) return "no byte-order mark";
+    if (const std::string fault = utf8Fault(bytes); !fault.empty()) return fault;
+    int rows = 0;
+    std::size_t from = mark.size();
+    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        const std::string row = bytes.substr(from, end - from);
+        if (std::count(row.begin(), row.end(), ';') != 4) return "a row without five cells: " + row;
+        if (row.find_first_of("\r\n\"") != std::string::npos) return "a stray line end or quote: " + row;
+        ++rows;
+    }
+    if (from != bytes.size()) return "text after the last CR LF";
+    if (rows < 1 + 365) return "only " + std::to_string(rows) + " rows";
+    return {};
+}
+
 std::vector<fs::path> filesIn(const std::string& folder) {
     std::vector<fs::path> files;
     for (const auto& entry : fs::directory_iterator(fs::u8path(folder))) files.push_back(entry.path());
@@ -317,8 +421,11 @@ std::vector<fs::path> filesIn(const std::string& folder) {
 }
 
 std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
 }
 
 class HostileEntry : public ::testing::Test {
@@ -348,13 +455,14 @@ protected:
         toolkit.setState(e.west ? ids::WestOption : ids::EastOption, 1);
         toolkit.setState(ids::SummerTimeBox, e.summerTime ? 1 : 0);
         toolkit.setState(e.largePrint ? ids::LargePrintOption : ids::SmallPrintOption, 1);
-        const RunSettings settings{SaveFolder(folder_ + "/"), false};
+        RunSettings settings{SaveFolder(folder_ + "/"), false};
+        settings.format = e.format;
         return runCalculation(toolkit, platform, state.formValues, state.calculation, settings);
     }
 
     // Empty when the run ended as it must: a refusal with its message and
-    // nothing written, or a document of the place's name that is whole.
-    std::string verdict(RunOutcome outcome) {
+    // nothing written, or a file of the place's name that is whole.
+    std::string verdict(RunOutcome outcome, DocumentFormat format) {
         const std::vector<fs::path> files = filesIn(folder_);
         if (outcome == RunOutcome::Abandoned) {
             if (toolkit.messages.empty()) return "refused without a message";
@@ -369,6 +477,8 @@ protected:
                    state.calculation.savedDocument;
         }
         const std::string bytes = contentOf(files[0]);
+        if (format == DocumentFormat::Calendar) return calendarFault(bytes);
+        if (format == DocumentFormat::Spreadsheet) return spreadsheetFault(bytes);
         const RunParameters& p = state.calculation.parameters;
         const ReadRtf read = readRtf(bytes, p.placeName + p.latitudeSexagesimal + p.longitudeSexagesimal);
         if (!read.fault.empty()) return "document not well-formed: " + read.fault;
@@ -403,7 +513,7 @@ TEST_F(HostileEntry, EveryRunEndsInAWholeDocumentOrARefusalThatWritesNothing) {
         for (const fs::path& file : filesIn(folder_)) fs::remove_all(file);
         const Entry entry = texts.next();
         const RunOutcome outcome = run(entry);
-        const std::string fault = verdict(outcome);
+        const std::string fault = verdict(outcome, entry.format);
         (outcome == RunOutcome::Finished ? saved : refused) += 1;
         if (!fault.empty()) {
             ++faults;
