@@ -18,7 +18,6 @@
 #include <string>
 #include <vector>
 
-#include "calendar/CalendarRules.h"
 #include "documents/SharedTexts.h"
 #include "form/CalculationRun.h"
 #include "form/ControlIds.h"
