@@ -3,6 +3,8 @@
 #include <windows.h>
 #include <mmsystem.h>
 
+#include "platform/WideText.h"
+
 namespace varerazezidedev {
 namespace {
 
@@ -33,10 +35,10 @@ std::string WindowsPlatform::programFolder() {
 }
 
 std::string WindowsPlatform::userName() {
-    char name[userNameBufferSize] = {};
+    wchar_t name[userNameBufferSize] = {};
     DWORD size = userNameBufferSize;
-    if (!GetUserNameA(name, &size)) return {};
-    return name;
+    if (!GetUserNameW(name, &size)) return {};
+    return wideToCp1252(name);
 }
 
 LocalDateTime WindowsPlatform::localNow() {
