@@ -243,6 +243,12 @@ Win32Toolkit::~Win32Toolkit() {
 
 int Win32Toolkit::dpiAt(HMONITOR monitor) const {
     if (fixedDpi_) return fixedDpi_;
+    return systemDpiAt(monitor);
+}
+
+// The DPI the system draws a window's frame with on the monitor, whatever the
+// toolkit lays out at.
+int Win32Toolkit::systemDpiAt(HMONITOR monitor) const {
     UINT dpiX = 0, dpiY = 0;
     if (monitor && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) &&
         dpiX > 0) {
@@ -272,7 +278,7 @@ void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style
     GetMonitorInfoW(monitor, &info);
     const RECT& work = info.rcWork;
     RECT frame{0, 0, window.contentWidth, window.contentHeight};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.dpi);
+    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
     if (width <= workWidth && height <= workHeight) {
@@ -283,8 +289,8 @@ void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style
         return;
     }
     window.scrolls = true;
-    const int withBars = width + GetSystemMetricsForDpi(SM_CXVSCROLL, window.dpi);
-    const int heightWithBars = height + GetSystemMetricsForDpi(SM_CYHSCROLL, window.dpi);
+    const int withBars = width + GetSystemMetricsForDpi(SM_CXVSCROLL, window.frameDpi);
+    const int heightWithBars = height + GetSystemMetricsForDpi(SM_CYHSCROLL, window.frameDpi);
     SetWindowPos(window.handle, nullptr, work.left, work.top, std::min(withBars, workWidth),
                  std::min(heightWithBars, workHeight), SWP_NOZORDER | SWP_NOACTIVATE);
     updateScrollBars(window);
@@ -350,8 +356,9 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     window.dpi = dpiAt(monitor);
     window.contentWidth = MulDiv(width, window.dpi, layoutDpi);
     window.contentHeight = MulDiv(height, window.dpi, layoutDpi);
+    window.frameDpi = systemDpiAt(monitor);
     RECT frame{0, 0, window.contentWidth, window.contentHeight};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.dpi);
+    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
     if (kind == WindowKind::FixedCentred) style |= WS_HSCROLL | WS_VSCROLL;
 
     HWND handle = CreateWindowExW(extendedStyle, windowClassName, cp1252ToWide(title).c_str(),
@@ -383,6 +390,7 @@ void Win32Toolkit::rescaleWindow(int id, int dpi, const RECT& suggested) {
     Window& window = found->second;
     const int oldDpi = window.dpi;
     window.dpi = dpi;
+    window.frameDpi = dpi;
     window.contentWidth = MulDiv(window.contentWidth, dpi, oldDpi);
     window.contentHeight = MulDiv(window.contentHeight, dpi, oldDpi);
     HFONT oldFont = window.font;

@@ -84,7 +84,8 @@ private:
     struct Window {
         HWND handle = nullptr;
         WindowKind kind = WindowKind::Resizable;
-        int dpi = 96;
+        int dpi = 96;               // the DPI the window's content is laid out at
+        int frameDpi = 96;          // the DPI the system draws its frame at
         HFONT font = nullptr;       // the form's font at the window's DPI, owned here
         bool scrolls = false;       // larger than the work area: the client area scrolls
         int scrollX = 0, scrollY = 0;
@@ -122,6 +123,7 @@ private:
     void redrawFilledLists();
 
     int dpiAt(HMONITOR monitor) const;
+    int systemDpiAt(HMONITOR monitor) const;
     int scaled(int value, int windowId) const;
     void fitFont(Control& control);
     void rescaleWindow(int id, int dpi, const RECT& suggested);
