@@ -49,7 +49,8 @@ const std::map<std::string, std::pair<int, int>> choiceOptions = {
 struct Request {
     std::map<int, std::string> fields;       // field id -> UTF-8 text
     std::vector<std::pair<int, int>> choices;  // control id, state
-    std::string folder = ".";
+    std::string folder = ".";  // UTF-8
+    bool folderGiven = false;
     bool help = false;
 };
 
@@ -76,6 +77,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
+            request.folderGiven = true;
         } else {
             return "Unbekannte Option: " + option;
         }
@@ -99,7 +101,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     }
     std::error_code error;
     const std::filesystem::path folder =
-        std::filesystem::absolute(utf8ToNativePath(request.folder), error);
+        std::filesystem::absolute(std::filesystem::u8path(request.folder), error);
     if (error || !std::filesystem::is_directory(folder)) {
         err << "Den Ordner " << request.folder << " gibt es nicht.\n";
         return companionUsageError;
@@ -115,9 +117,16 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     for (const auto& [field, text] : request.fields) toolkit.typeInto(field, utf8ToCp1252(text));
     for (const auto& [control, value] : request.choices) toolkit.choose(control, value);
 
-    std::string folderText = folder.string();
+    // The document goes into the folder asked for; into the current folder
+    // when none was asked for, and where that may not be written, into the
+    // user's documents folder, as the window program does.
+    std::string folderText = folder.u8string();
     if (folderText.empty() || folderText.back() != pathSeparator) folderText += pathSeparator;
-    const RunSettings settings{folderText, false};
+    RunSettings settings{folderText, false, SaveFolder()};
+    if (!request.folderGiven) {
+        chooseSaveFolders(ProgramLayout{}, folderText, platform.documentsFolder(),
+                          settings.documentFolder, settings.fallbackFolder);
+    }
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {
@@ -128,9 +137,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     for (int line : {ids::HintLine2, ids::HintLine1, ids::HintLine3}) {
         out << cp1252ToUtf8(toolkit.getText(line)) << "\n";
     }
-    out << nativePathToUtf8(folderText +
-                            nativeFileName(documentFileName(state.calculation.parameters.placeName)))
-        << "\n";
+    out << state.calculation.savedDocument << "\n";
     return companionSaved;
 }
 

@@ -16,6 +16,7 @@ struct CalculationState {
     DstPeriod period;
     std::string statusLine;
     YearTable yearTable;
+    std::string savedDocument;  // UTF-8 path of the document the last run saved; empty: none
 };
 
 }  // namespace varerazezidedev

@@ -1,5 +1,6 @@
 #include "documents/DocumentFile.h"
 
+#include <cerrno>
 #include <utility>
 
 #include "platform/FileNames.h"
@@ -12,21 +13,41 @@ constexpr std::size_t fileNamePlaceCharacters = 25;
 // Ending of the temporary file beside the document it will replace.
 const std::string temporaryEnding = ".tmp";
 
+// Failures that another folder can mend: this one may not be written.
+bool isRefusedFolder(int error) { return error == EACCES || error == EPERM || error == EROFS; }
+
+std::optional<DocumentFile> openIn(const SaveFolder& folder, const std::string& fileName,
+                                   std::vector<SaveFailure>& failures) {
+    if (folder.createIfMissing) createFolders(folder.path);
+    const std::string documentPath = folder.path + nativeFileName(fileName);
+    const std::string temporaryPath = documentPath + temporaryEnding;
+    errno = 0;
+    std::FILE* stream = openFileForWriting(temporaryPath);
+    if (!stream) {
+        failures.push_back({folder.path, errno});
+        return std::nullopt;
+    }
+    return DocumentFile(stream, temporaryPath, documentPath, folder);
+}
+
 }  // namespace
 
 std::string documentFileName(const std::string& placeName) {
     return placeName.substr(0, fileNamePlaceCharacters) + ".RTF";
 }
 
-DocumentFile::DocumentFile(std::FILE* stream, std::string temporaryPath, std::string documentPath)
+DocumentFile::DocumentFile(std::FILE* stream, std::string temporaryPath, std::string documentPath,
+                           SaveFolder folder)
     : stream_(stream),
       temporaryPath_(std::move(temporaryPath)),
-      documentPath_(std::move(documentPath)) {}
+      documentPath_(std::move(documentPath)),
+      folder_(std::move(folder)) {}
 
 DocumentFile::DocumentFile(DocumentFile&& other) noexcept
     : stream_(std::exchange(other.stream_, nullptr)),
       temporaryPath_(std::move(other.temporaryPath_)),
       documentPath_(std::move(other.documentPath_)),
+      folder_(std::move(other.folder_)),
       saved_(std::exchange(other.saved_, true)) {}
 
 DocumentFile::~DocumentFile() {
@@ -36,29 +57,35 @@ DocumentFile::~DocumentFile() {
 void DocumentFile::discard() {
     if (stream_) std::fclose(stream_);
     stream_ = nullptr;
-    std::remove(temporaryPath_.c_str());
+    removeFile(temporaryPath_);
 }
 
-bool DocumentFile::save(const std::string& bytes) {
+std::optional<SaveFailure> DocumentFile::save(const std::string& bytes) {
+    errno = 0;
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size();
     const bool flushed = std::fflush(stream_) == 0;
+    int error = errno;
     const bool closed = std::fclose(stream_) == 0;
+    if (error == 0) error = errno;
     stream_ = nullptr;
-    if (written && flushed && closed && replaceFile(temporaryPath_, documentPath_)) {
-        saved_ = true;
-        return true;
+    if (written && flushed && closed) {
+        if (replaceFile(temporaryPath_, documentPath_)) {
+            saved_ = true;
+            return std::nullopt;
+        }
+        error = errno;
     }
     discard();
-    return false;
+    return SaveFailure{folder_.path, error};
 }
 
-std::optional<DocumentFile> openDocumentFile(const std::string& folder,
-                                             const std::string& placeName) {
-    const std::string documentPath = folder + nativeFileName(documentFileName(placeName));
-    const std::string temporaryPath = documentPath + temporaryEnding;
-    std::FILE* stream = std::fopen(temporaryPath.c_str(), "wb");
-    if (!stream) return std::nullopt;
-    return DocumentFile(stream, temporaryPath, documentPath);
+std::optional<DocumentFile> openDocumentFile(const SaveFolder& folder, const SaveFolder& fallback,
+                                             const std::string& fileName,
+                                             std::vector<SaveFailure>& failures) {
+    failures.clear();
+    if (std::optional<DocumentFile> file = openIn(folder, fileName, failures)) return file;
+    if (fallback.path.empty() || !isRefusedFolder(failures.back().error)) return std::nullopt;
+    return openIn(fallback, fileName, failures);
 }
 
 }  // namespace varerazezidedev

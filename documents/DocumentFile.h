@@ -1,11 +1,13 @@
 #pragma once
 // Saving a document so that nothing is lost when it fails: the new text goes
 // into a temporary file in the document folder, and only a complete,
-// closed file replaces the document of the same name.
+// closed file replaces the document of the same name. Where the folder may
+// not be written, the document goes into a second folder instead.
 
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace varerazezidedev {
 
@@ -13,12 +15,29 @@ namespace varerazezidedev {
 // characters of the place name and ".RTF". Both styles write the same name.
 std::string documentFileName(const std::string& placeName);
 
+// A folder that documents are saved in.
+struct SaveFolder {
+    SaveFolder() = default;
+    SaveFolder(std::string folderPath) : path(std::move(folderPath)) {}  // NOLINT: a path is a folder
+
+    std::string path;              // UTF-8, with trailing separator; empty: no folder
+    std::string shownAs;           // Windows-1252: what the save notice writes before the file name
+    bool createIfMissing = false;  // the user's documents folder is made when it is missing
+};
+
+// Why a document could not be written into a folder.
+struct SaveFailure {
+    std::string folder;  // UTF-8, as SaveFolder::path
+    int error = 0;       // errno
+};
+
 // A document on its way to the disk. Until `save` succeeds the temporary
 // file is removed when the object goes, so a failed or abandoned save
 // leaves the folder as it was.
 class DocumentFile {
 public:
-    DocumentFile(std::FILE* stream, std::string temporaryPath, std::string documentPath);
+    DocumentFile(std::FILE* stream, std::string temporaryPath, std::string documentPath,
+                 SaveFolder folder);
     DocumentFile(DocumentFile&& other) noexcept;
     DocumentFile& operator=(DocumentFile&&) = delete;
     DocumentFile(const DocumentFile&) = delete;
@@ -27,27 +46,32 @@ public:
 
     // Writes the whole document, flushes and closes the temporary file and
     // puts it in the place of the document, replacing an older one of any
-    // length. False when any of these steps failed: the temporary file is
-    // then removed and an older document is unchanged.
-    bool save(const std::string& bytes);
+    // length. Nothing when all went well; otherwise the failure: the
+    // temporary file is then removed and an older document is unchanged.
+    std::optional<SaveFailure> save(const std::string& bytes);
 
-    // Native path of the document.
+    // UTF-8 path of the document.
     const std::string& documentPath() const { return documentPath_; }
+    // The folder it is saved in.
+    const SaveFolder& folder() const { return folder_; }
 
 private:
     void discard();
 
     std::FILE* stream_;
-    std::string temporaryPath_;  // file-system encoding
-    std::string documentPath_;   // file-system encoding
+    std::string temporaryPath_;
+    std::string documentPath_;
+    SaveFolder folder_;
     bool saved_ = false;
 };
 
-// Creates the temporary file of the place's document in `folder` (file-system
-// encoding, with trailing separator). Nothing when it cannot be created,
-// because the folder is missing or not writable or the name is not
-// acceptable: then nothing was written.
-std::optional<DocumentFile> openDocumentFile(const std::string& folder,
-                                             const std::string& placeName);
+// Creates the temporary file of the place's document in `folder`; where that
+// is refused for lack of permission (or on a read-only medium) and a
+// `fallback` folder is given, in the fallback. Nothing when it cannot be
+// created anywhere: `failures` then holds why, a folder a line, and nothing
+// was written.
+std::optional<DocumentFile> openDocumentFile(const SaveFolder& folder, const SaveFolder& fallback,
+                                             const std::string& fileName,
+                                             std::vector<SaveFailure>& failures);
 
 }  // namespace varerazezidedev

@@ -1,11 +1,13 @@
 #include "documents/DocumentFinish.h"
 
+#include <cerrno>
+
 #include "form/ControlIds.h"
+#include "platform/Cp1252.h"
 
 namespace varerazezidedev {
 namespace {
 
-constexpr std::size_t noticePlaceCharacters = 35;
 constexpr int firstProgressStep = 330;
 constexpr int lastProgressStep = 365;
 constexpr int progressPauseMs = 30;
@@ -13,28 +15,77 @@ constexpr int progressPauseMs = 30;
 // The end-of-run signal: a short rise and fall of tones.
 const std::vector<Tone> savedTones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
 
-}  // namespace
+constexpr const char* failureStart = "KANN TABELLE NICHT ABSPEICHERN. ";
 
-void showSaveFailure(Toolkit& toolkit) {
-    toolkit.messageBox(
-        "Achtung !",
-        "KANN TABELLE NICHT ABSPEICHERN. Gleiche Datei schon in anderer Benutzung oder "
-        "Speichermedium nicht bereit oder ein verwendetes Zeichen innerhalb des eingegebenen "
-        "Ortsnamens kann dieses Windows nicht als file-Name akzeptieren. Eventuell ist der Name "
-        "auch zu lang. In hartn\xE4"
-        "ckigen F\xE4llen bitte Programm ganz neu starten");
+// For a file name that the system does not take, or a failure it does not
+// explain.
+constexpr const char* generalFailureText =
+    "Gleiche Datei schon in anderer Benutzung oder "
+    "Speichermedium nicht bereit oder ein verwendetes Zeichen innerhalb des eingegebenen "
+    "Ortsnamens kann dieses Windows nicht als file-Name akzeptieren. Eventuell ist der Name "
+    "auch zu lang. In hartn\xE4"
+    "ckigen F\xE4llen bitte Programm ganz neu starten";
+
+// Why a folder could not take the document, Windows-1252; empty where the
+// cause may lie in the file name or is unknown.
+std::string folderReason(int error) {
+    switch (error) {
+        case EACCES:
+        case EPERM: return "keine Schreibberechtigung";
+        case EROFS: return "das Speichermedium ist schreibgesch\xFCtzt";
+        case ENOSPC:
+#ifdef EDQUOT
+        case EDQUOT:
+#endif
+            return "das Speichermedium ist voll";
+        case ENOENT:
+        case ENOTDIR: return "den Ordner gibt es nicht";
+        case EISDIR: return "an ihrer Stelle steht ein Ordner";
+        case EBUSY:
+#ifdef ETXTBSY
+        case ETXTBSY:
+#endif
+            return "die Datei ist in anderer Benutzung";
+        default: return "";
+    }
 }
 
-bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& placeName,
+std::string shownFolder(const std::string& utf8Folder) { return utf8ToCp1252(utf8Folder); }
+
+}  // namespace
+
+std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures) {
+    std::vector<std::string> reasons;
+    for (const SaveFailure& failure : failures) {
+        reasons.push_back(folderReason(failure.error));
+        if (reasons.back().empty()) return failureStart + std::string(generalFailureText);
+    }
+    if (reasons.size() == 1) {
+        return failureStart + std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
+               shownFolder(failures[0].folder) + " nicht speichern: " + reasons[0] + ".";
+    }
+    std::string text = failureStart + std::string("Die Datei ") + fileName +
+                       " l\xE4sst sich weder im Ordner " + shownFolder(failures[0].folder) +
+                       " speichern (" + reasons[0] + ")";
+    for (std::size_t i = 1; i < failures.size(); ++i) {
+        text += " noch im Ordner " + shownFolder(failures[i].folder) + " (" + reasons[i] + ")";
+    }
+    return text + ".";
+}
+
+std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
+    return "speichere: " + folder.shownAs + fileName;
+}
+
+bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& fileName,
                     const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
     text.line("}");
-    if (!file.save(text.bytes)) {
-        showSaveFailure(toolkit);
+    if (const std::optional<SaveFailure> failure = file.save(text.bytes)) {
+        toolkit.messageBox("Achtung !", saveFailureText(fileName, {*failure}));
         return false;
     }
     if (target.signals) platform.playTones(savedTones);
-    toolkit.setText(ids::HintLine3,
-                    "speichere: " + placeName.substr(0, noticePlaceCharacters) + ".RTF");
+    toolkit.setText(ids::HintLine3, saveNotice(file.folder(), fileName));
     for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
         toolkit.setState(ids::ProgressBar, step);
         if (target.signals) platform.pause(progressPauseMs);
@@ -44,13 +95,19 @@ bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& p
 
 bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
                    Platform& platform, ComposeDocument compose) {
-    std::optional<DocumentFile> file = openDocumentFile(target.folder, state.parameters.placeName);
+    state.savedDocument.clear();
+    const std::string fileName = documentFileName(state.parameters.placeName);
+    std::vector<SaveFailure> failures;
+    std::optional<DocumentFile> file =
+        openDocumentFile(target.folder, target.fallback, fileName, failures);
     if (!file) {
-        showSaveFailure(toolkit);
+        toolkit.messageBox("Achtung !", saveFailureText(fileName, failures));
         return false;
     }
     DocumentText text = compose(state);
-    return finishDocument(text, *file, state.parameters.placeName, target, toolkit, platform);
+    if (!finishDocument(text, *file, fileName, target, toolkit, platform)) return false;
+    state.savedDocument = file->documentPath();
+    return true;
 }
 
 }  // namespace varerazezidedev

@@ -1,5 +1,6 @@
 #include "form/AuxiliaryWindows.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -12,11 +13,11 @@ namespace {
 constexpr std::size_t longestHelpLine = 63999;
 
 std::string dataFile(const ProgramState& state, const char* name) {
-    return state.startup.programFolder + "DatenA" + pathSeparator + name;
+    return state.startup.dataFolder + name;
 }
 
 bool readWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(path, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
     if (!in) return false;
     bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return !in.bad();

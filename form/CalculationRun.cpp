@@ -155,7 +155,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 20. The document of the chosen style.
     run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
                                                                      : DocumentStyle::SmallPrint;
-    const DocumentTarget target{settings.documentFolder, settings.pauses};
+    const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
     const bool saved = run.documentStyle == DocumentStyle::LargePrint
                            ? writeLargePrintDocument(state, target, toolkit, platform)
                            : writeSmallPrintDocument(state, target, toolkit, platform);

@@ -9,8 +9,10 @@
 // the run; nothing is computed or written then.
 
 #include <string>
+#include <utility>
 
 #include "calendar/CalculationState.h"
+#include "documents/DocumentFile.h"
 #include "form/FormValues.h"
 #include "form/Toolkit.h"
 #include "platform/Platform.h"
@@ -23,8 +25,12 @@ enum class RunOutcome {
 };
 
 struct RunSettings {
-    std::string documentFolder;  // file-system encoding, with trailing separator
-    bool pauses = true;          // 7 ms per day, the tones and 30 ms per last progress step
+    RunSettings(SaveFolder folder, bool withPauses = true, SaveFolder fallback = {})
+        : documentFolder(std::move(folder)), pauses(withPauses), fallbackFolder(std::move(fallback)) {}
+
+    SaveFolder documentFolder;  // where the document is saved
+    bool pauses = true;         // 7 ms per day, the tones and 30 ms per last progress step
+    SaveFolder fallbackFolder;  // where it goes when documentFolder may not be written
 };
 
 // Years the program computes.

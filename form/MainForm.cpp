@@ -6,6 +6,7 @@
 #include "form/CalculationRun.h"
 #include "form/AuxiliaryWindows.h"
 #include "form/ControlIds.h"
+#include "platform/Cp1252.h"
 
 namespace varerazezidedev {
 namespace {
@@ -24,6 +25,21 @@ std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
 
+void chooseSaveFolders(const ProgramLayout& layout, const std::string& programFolder,
+                       const std::string& documentsFolder, SaveFolder& folder,
+                       SaveFolder& fallback) {
+    SaveFolder documents(documentsFolder);
+    documents.shownAs = utf8ToCp1252(documentsFolder);
+    documents.createIfMissing = true;
+    if (layout.installed && !documentsFolder.empty()) {
+        folder = documents;
+        fallback = SaveFolder();
+    } else {
+        folder = SaveFolder(programFolder);
+        fallback = documents;
+    }
+}
+
 const char* greetingForHour(int hour) {
     // Four tests one after another, each later one that holds replacing the
     // earlier choice.
@@ -38,6 +54,10 @@ const char* greetingForHour(int hour) {
 StartupValues determineStartupValues(Platform& platform) {
     StartupValues values;
     values.programFolder = platform.programFolder();
+    const ProgramLayout layout = findProgramLayout(values.programFolder);
+    values.dataFolder = layout.dataFolder;
+    chooseSaveFolders(layout, values.programFolder, platform.documentsFolder(),
+                      values.documentFolder, values.fallbackFolder);
     values.buildDateText = buildDate;
     values.userName = platform.userName();
     if (values.userName.empty()) values.userName.assign(userNameBufferLength, ' ');
@@ -124,7 +144,7 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
 int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
     state.startup = determineStartupValues(platform);
     resetFormValues(state.formValues, platform);
-    const RunSettings settings{state.startup.programFolder, true};
+    const RunSettings settings{state.startup.documentFolder, true, state.startup.fallbackFolder};
 
     bool formShown = buildMainForm(state, toolkit);
     while (formShown) {

@@ -7,13 +7,17 @@
 #include <string>
 
 #include "calendar/CalculationState.h"
+#include "documents/DocumentFile.h"
 #include "form/FormValues.h"
 
 namespace varerazezidedev {
 
 // Computed once at start and never changed.
 struct StartupValues {
-    std::string programFolder;  // file-system encoding, trailing separator
+    std::string programFolder;  // UTF-8, trailing separator
+    std::string dataFolder;     // the DatenA folder with the help text and the map, UTF-8
+    SaveFolder documentFolder;  // where documents are saved
+    SaveFolder fallbackFolder;  // where they go when documentFolder may not be written
     std::string userName;       // Windows-1252
     std::string startTimeText;  // "9 Uhr, 5 Min, 3 Sek."
     std::string greetingText;   // "Guten Morgen " + user name + " !"

@@ -95,8 +95,8 @@ public:
     // the user has confirmed it.
     virtual void messageBox(const std::string& title, const std::string& text) = 0;
 
-    // Reads a JPEG (or Windows bitmap) picture from a file given in the file
-    // system's encoding. False when it cannot be read.
+    // Reads a JPEG (or Windows bitmap) picture from a file given as a UTF-8
+    // path. False when it cannot be read.
     virtual bool loadPicture(const std::string& file) = 0;
 
     // Opens the system keyboard for direct reading, as a check only: the

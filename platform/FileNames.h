@@ -1,23 +1,34 @@
 #pragma once
-// File names and file replacement at the boundary to the file system.
+// Paths and files at the boundary to the file system.
+//
+// The program holds every path as UTF-8, on Linux as on Windows, so that any
+// path the system allows can be held; the functions here turn it into the
+// system's own form only when a file is opened, moved or removed (UTF-16 for
+// the wide Windows functions). Names typed in the form are Windows-1252 and
+// become UTF-8 through `nativeFileName`.
 
+#include <cstdio>
 #include <string>
 
 namespace varerazezidedev {
 
-// A file name held in Windows-1252 as the file system spells it: UTF-8 on
-// Linux, the bytes unchanged on Windows (whose narrow file functions read
-// them in the system's code page).
+// A file name held in Windows-1252 as a path piece in UTF-8.
 std::string nativeFileName(const std::string& cp1252Name);
 
-// A path in the file system's encoding as UTF-8, and back: unchanged on
-// Linux; from and to Windows-1252 on Windows.
-std::string nativePathToUtf8(const std::string& nativePath);
-std::string utf8ToNativePath(const std::string& utf8Path);
+// Opens a file for writing in binary mode, creating or truncating it. Null
+// when it cannot be opened; errno then says why.
+std::FILE* openFileForWriting(const std::string& utf8Path);
+
+// Removes a file; nothing happens when there is none.
+void removeFile(const std::string& utf8Path);
 
 // Moves the file `from` to the name `to`, replacing a file of that name in
-// one step; both names in the file system's encoding and in the same folder.
-// False when it could not be done: `to` is then as it was.
+// one step; both in the same folder. False when it could not be done: `to`
+// is then as it was, and errno says why.
 bool replaceFile(const std::string& from, const std::string& to);
+
+// Creates a folder and the folders above it that are missing. False when it
+// does not exist afterwards.
+bool createFolders(const std::string& utf8Path);
 
 }  // namespace varerazezidedev

@@ -30,8 +30,14 @@ public:
     virtual ~Platform() = default;
 
     // The folder of the program file (not the working directory), with its
-    // trailing separator, in the file system's encoding.
+    // trailing separator, UTF-8.
     virtual std::string programFolder() = 0;
+
+    // The user's documents folder as the system names it (on Linux the XDG
+    // documents directory of user-dirs, else the home folder; on Windows the
+    // known folder Documents), with its trailing separator, UTF-8. It need
+    // not exist yet. Empty when the system names none.
+    virtual std::string documentsFolder() = 0;
 
     // The logged-on user's name, Windows-1252; empty when the system
     // reports none.

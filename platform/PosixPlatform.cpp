@@ -4,7 +4,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 
 #include "platform/AlsaTones.h"
 #include "platform/Cp1252.h"
@@ -17,6 +20,54 @@ std::string PosixPlatform::programFolder() {
     if (length <= 0) return "./";
     path.resize(static_cast<std::size_t>(length));
     return path.substr(0, path.rfind('/') + 1);
+}
+
+namespace {
+
+std::string withSeparator(std::string folder) {
+    if (!folder.empty() && folder.back() != '/') folder += '/';
+    return folder;
+}
+
+std::string homeFolder() {
+    const char* home = std::getenv("HOME");
+    if (home != nullptr && home[0] == '/') return home;
+    const passwd* entry = getpwuid(geteuid());
+    return entry != nullptr && entry->pw_dir != nullptr ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+std::string documentsFolderFromUserDirs(const std::string& userDirs, const std::string& home) {
+    std::istringstream lines(userDirs);
+    std::string found;
+    for (std::string line; std::getline(lines, line);) {
+        const std::string key = "XDG_DOCUMENTS_DIR=\"";
+        const std::size_t start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, key.size(), key) != 0) continue;
+        const std::size_t end = line.rfind('"');
+        if (end <= start + key.size() - 1) continue;
+        std::string value = line.substr(start + key.size(), end - start - key.size());
+        if (value.compare(0, 5, "$HOME") == 0) {
+            value = home + value.substr(5);
+        } else if (value.empty() || value[0] != '/') {
+            continue;  // only "$HOME/..." and absolute paths are allowed there
+        }
+        found = value;
+    }
+    return withSeparator(found.empty() ? home : found);
+}
+
+std::string PosixPlatform::documentsFolder() {
+    const std::string home = homeFolder();
+    if (home.empty()) return "";
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    const std::string config =
+        configHome != nullptr && configHome[0] == '/' ? configHome : home + "/.config";
+    std::ifstream in(config + "/user-dirs.dirs");
+    std::ostringstream userDirs;
+    userDirs << in.rdbuf();
+    return documentsFolderFromUserDirs(in ? userDirs.str() : std::string(), home);
 }
 
 std::string PosixPlatform::userName() {

@@ -7,9 +7,15 @@
 
 namespace varerazezidedev {
 
+// The documents folder named by the text of a user-dirs.dirs file
+// (XDG_DOCUMENTS_DIR="$HOME/Dokumente"), with trailing separator; the home
+// folder where the text names none.
+std::string documentsFolderFromUserDirs(const std::string& userDirs, const std::string& home);
+
 class PosixPlatform : public Platform {
 public:
     std::string programFolder() override;
+    std::string documentsFolder() override;
     // The name of the effective user (getlogin() gives nothing outside a
     // login session, as under a service or in CI).
     std::string userName() override;

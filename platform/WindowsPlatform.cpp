@@ -2,6 +2,10 @@
 
 #include <windows.h>
 #include <mmsystem.h>
+#include <knownfolders.h>
+#include <shlobj.h>
+
+#include <string>
 
 #include "platform/WideText.h"
 
@@ -11,11 +15,22 @@ namespace {
 // The resolution asked of the system timer for Sleep, in milliseconds.
 constexpr UINT timerResolutionMs = 1;
 
-// The longest program path the program keeps, terminating zero included.
-constexpr DWORD programPathBufferSize = 500;
+// The longest program path the program reads, terminating zero included
+// (the longest path the wide functions allow).
+constexpr DWORD programPathBufferSize = 32768;
 
 // The buffer the user name is read into.
 constexpr DWORD userNameBufferSize = 1024;
+
+std::string utf8(const wchar_t* text, std::size_t length) {
+    if (length == 0) return {};
+    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
+                                          nullptr, nullptr);
+    std::string result(static_cast<std::size_t>(bytes), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), result.data(), bytes, nullptr,
+                        nullptr);
+    return result;
+}
 
 }  // namespace
 
@@ -24,13 +39,23 @@ WindowsPlatform::WindowsPlatform() { timeBeginPeriod(timerResolutionMs); }
 WindowsPlatform::~WindowsPlatform() { timeEndPeriod(timerResolutionMs); }
 
 std::string WindowsPlatform::programFolder() {
-    char path[programPathBufferSize] = {};
-    DWORD length = GetModuleFileNameA(nullptr, path, programPathBufferSize);
+    std::wstring path(programPathBufferSize, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, path.data(), programPathBufferSize);
     if (length == 0 || length >= programPathBufferSize) return {};
-    std::string folder(path, length);
-    std::string::size_type lastSeparator = folder.find_last_of("\\/");
-    if (lastSeparator == std::string::npos) return {};
-    folder.resize(lastSeparator + 1);
+    path.resize(length);
+    const std::wstring::size_type lastSeparator = path.find_last_of(L"\\/");
+    if (lastSeparator == std::wstring::npos) return {};
+    return utf8(path.data(), lastSeparator + 1);
+}
+
+std::string WindowsPlatform::documentsFolder() {
+    PWSTR path = nullptr;
+    std::string folder;
+    if (SUCCEEDED(SHGetKnownFolderPath(FOLDERID_Documents, KF_FLAG_CREATE, nullptr, &path))) {
+        folder = utf8(path, wcslen(path));
+        if (!folder.empty() && folder.back() != '\\') folder += '\\';
+    }
+    CoTaskMemFree(path);
     return folder;
 }
 

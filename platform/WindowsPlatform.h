@@ -18,6 +18,7 @@ public:
     WindowsPlatform& operator=(const WindowsPlatform&) = delete;
 
     std::string programFolder() override;
+    std::string documentsFolder() override;
     std::string userName() override;
     LocalDateTime localNow() override;
     void pause(int milliseconds) override;

@@ -92,7 +92,7 @@ TEST_F(Companion, SameDocumentAsTheWindowProgram) {
         EXPECT_EQ(out_.str(), "ist ein Schaltjahr! keine SZ-Umstellung\n"
                               "heute,  6.1.  SA SU = " + state.calculation.yearTable[106] + "\n"
                               "speichere: K\xC3\x96LN {ALT}.RTF\n" +
-                              nativePathToUtf8((folder_ / "cli").string()) + pathSeparator + name + "\n");
+                              (folder_ / "cli").u8string() + pathSeparator + name + "\n");
     }
 }
 

@@ -4,8 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
@@ -20,11 +25,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const std::string failureText =
+const std::string generalFailureText =
     "KANN TABELLE NICHT ABSPEICHERN. Gleiche Datei schon in anderer Benutzung oder "
     "Speichermedium nicht bereit oder ein verwendetes Zeichen innerhalb des eingegebenen "
     "Ortsnamens kann dieses Windows nicht als file-Name akzeptieren. Eventuell ist der Name auch "
     "zu lang. In hartn\xE4" "ckigen F\xE4llen bitte Programm ganz neu starten";
+
+// The failure message of a save into one folder.
+std::string folderFailureText(const std::string& folder, const std::string& reason) {
+    return "KANN TABELLE NICHT ABSPEICHERN. Die Datei SANTIAGO.RTF l\xE4sst sich im Ordner " +
+           folder + " nicht speichern: " + reason + ".";
+}
+
+#ifndef _WIN32
+// A folder that its user may not write into, for as long as the object
+// lives: as root (as in CI) through the immutable attribute, which binds
+// root too; otherwise through the permissions.
+class UnwritableFolder {
+public:
+    explicit UnwritableFolder(const fs::path& folder) : folder_(folder) {
+        if (geteuid() == 0) {
+            immutable_ = std::system(("chattr +i '" + folder_.string() + "' 2>/dev/null").c_str()) == 0;
+        } else {
+            fs::permissions(folder_, fs::perms::owner_read | fs::perms::owner_exec);
+        }
+    }
+    ~UnwritableFolder() {
+        if (immutable_) std::system(("chattr -i '" + folder_.string() + "'").c_str());
+        fs::permissions(folder_, fs::perms::owner_all);
+    }
+    // False where root cannot be kept out (no chattr on this file system).
+    bool holds() const { return geteuid() != 0 || immutable_; }
+
+private:
+    fs::path folder_;
+    bool immutable_ = false;
+};
+#endif
 
 struct Style {
     const char* name;
@@ -50,6 +87,7 @@ protected:
     bool write(const std::string& folder, bool signals = true) {
         return GetParam().write(state, DocumentTarget{folder, signals}, toolkit, platform);
     }
+    bool write(const DocumentTarget& target) { return GetParam().write(state, target, toolkit, platform); }
 
     // The document the writer must save for the current state.
     std::string expectedBytes() {
@@ -57,10 +95,11 @@ protected:
         return GetParam().compose(copy).bytes + "}\r\n";
     }
 
-    void expectNothingHappened(const CalculationState& before) {
+    void expectNothingHappened(const CalculationState& before, const std::string& message) {
         ASSERT_EQ(toolkit.messages.size(), 1u);
         EXPECT_EQ(toolkit.messages[0].title, "Achtung !");
-        EXPECT_EQ(toolkit.messages[0].text, failureText);
+        EXPECT_EQ(toolkit.messages[0].text, message);
+        EXPECT_TRUE(state.savedDocument.empty());
         EXPECT_TRUE(platform.toneSequences.empty());
         EXPECT_TRUE(platform.pauses.empty());
         EXPECT_TRUE(toolkit.progressHistory.empty());
@@ -93,8 +132,9 @@ TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersAndSignals) {
     for (int n = 330; n <= 365; ++n) steps.push_back(n);
     EXPECT_EQ(toolkit.progressHistory, steps);
     EXPECT_EQ(platform.pauses, std::vector<int>(36, 30));
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text,
-              "speichere: M\xDCNCHEN {OST} 1234567890123456.RTF");
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: M\xDCNCHEN {OST} 12345678901.RTF");
+    EXPECT_EQ(state.savedDocument,
+              folder.withSeparator() + "M\xC3\x9CNCHEN {OST} 12345678901.RTF");
 }
 
 TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
@@ -116,7 +156,7 @@ TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"SANTIAGO.RTF"});
 }
 
-TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothing) {
+TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
     std::ofstream(folder.path() / "file") << "in the place of a folder";
     for (const std::string& target : {folder.withSeparator() + "missing/",
                                       folder.withSeparator() + "file/"}) {
@@ -126,10 +166,70 @@ TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothing) {
         state.yearTable[230] = "kept";
         const CalculationState before = state;
         EXPECT_FALSE(write(target));
-        expectNothingHappened(before);
+        expectNothingHappened(before, folderFailureText(target, "den Ordner gibt es nicht"));
     }
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"file"});
 }
+
+// A path the file system does not take (a name longer than Linux allows, a
+// character Windows does not allow): the message keeps the general text,
+// which names the place name as a possible cause.
+TEST_P(DocumentSaving, APathTheSystemRefusesGetsTheGeneralMessage) {
+    const CalculationState before = state;
+#ifdef _WIN32
+    const std::string refused = "a?b/";
+#else
+    const std::string refused = std::string(300, 'y') + "/";
+#endif
+    EXPECT_FALSE(write(folder.withSeparator() + refused));
+    expectNothingHappened(before, generalFailureText);
+}
+
+#ifndef _WIN32
+// The program folder may not be written: the document goes into the
+// documents folder, made where it is missing, and the notice says so. Where
+// that fails too, the message names both folders and their reasons.
+TEST_P(DocumentSaving, AFolderThatMayNotBeWrittenFallsBackToTheDocumentsFolder) {
+    const fs::path program = folder.path() / "program";
+    fs::create_directory(program);
+    UnwritableFolder locked(program);
+    if (!locked.holds()) GTEST_SKIP() << "root cannot be kept out of " << program;
+    SaveFolder documents(folder.withSeparator() + "Dokumente/");
+    documents.shownAs = "~/Dokumente/";
+    documents.createIfMissing = true;
+
+    const std::string expected = expectedBytes();
+    ASSERT_TRUE(write(DocumentTarget{program.string() + "/", false, documents}));
+    EXPECT_EQ(readFile(folder.path() / "Dokumente" / "SANTIAGO.RTF"), expected);
+    EXPECT_TRUE(fs::is_empty(program));
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: ~/Dokumente/SANTIAGO.RTF");
+    EXPECT_EQ(state.savedDocument, documents.path + "SANTIAGO.RTF");
+
+    toolkit.messages.clear();
+    const CalculationState before = state;
+    const SaveFolder nowhere(folder.withSeparator() + "file/");
+    std::ofstream(folder.path() / "file") << "in the place of a folder";
+    EXPECT_FALSE(write(DocumentTarget{program.string() + "/", false, nowhere}));
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text,
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei SANTIAGO.RTF l\xE4sst sich weder im Ordner " +
+                  program.string() + "/ speichern (keine Schreibberechtigung) noch im Ordner " +
+                  nowhere.path + " (den Ordner gibt es nicht).");
+    EXPECT_EQ(state.yearTable.slots, before.yearTable.slots);
+}
+
+// Only a folder that refuses writing sends the document elsewhere: a
+// missing folder is reported as it is.
+TEST_P(DocumentSaving, AMissingFolderIsNotReplacedByTheFallback) {
+    SaveFolder documents(folder.withSeparator() + "Dokumente/");
+    documents.createIfMissing = true;
+    const std::string missing = folder.withSeparator() + "missing/";
+    EXPECT_FALSE(write(DocumentTarget{missing, false, documents}));
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text, folderFailureText(missing, "den Ordner gibt es nicht"));
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{});
+}
+#endif
 
 // A folder in the place of the document: the new text is written, but it
 // cannot take the document's name. The old entry stays, the temporary file
@@ -139,7 +239,8 @@ TEST_P(DocumentSaving, AFailedReplacementLeavesNoTemporaryFile) {
     std::ofstream(folder.path() / "SANTIAGO.RTF" / "inside") << "kept";
     EXPECT_FALSE(write(folder.withSeparator()));
     ASSERT_EQ(toolkit.messages.size(), 1u);
-    EXPECT_EQ(toolkit.messages[0].text, failureText);
+    EXPECT_EQ(toolkit.messages[0].text,
+              folderFailureText(folder.withSeparator(), "an ihrer Stelle steht ein Ordner"));
     EXPECT_TRUE(platform.toneSequences.empty());
     EXPECT_TRUE(toolkit.progressHistory.empty());
     EXPECT_EQ(toolkit.control(ids::HintLine3).text, "before");

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,12 @@
 #include "form/MainForm.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace varerazezidedev {
 namespace {
+
+using testing::makeTemporaryFolder;
 
 using testing::ControlKind;
 using testing::FakePlatform;
@@ -234,6 +238,47 @@ TEST(MainForm, WindowOrKeyboardFailureEndsTheProgramAfterItsMessage) {
         EXPECT_EQ(p.toolkit.messages[0].text, c.text);
         EXPECT_TRUE(p.toolkit.formAtWait.empty()) << "no event is waited for";
     }
+}
+
+// A program with DatenA beside it is portable: it reads that folder and
+// saves beside itself, and in the documents folder where it may not write
+// there. One in PREFIX/bin with PREFIX/share/varerazezidedev/DatenA is
+// installed: it reads the shared folder and saves in the documents folder.
+TEST(MainForm, TheProgramsLayoutDecidesWhereItReadsAndSaves) {
+    namespace fs = std::filesystem;
+    struct Root {
+        fs::path path_ = fs::u8path(makeTemporaryFolder("layout-"));
+        ~Root() { fs::remove_all(path_); }
+        const fs::path& path() const { return path_; }
+    } root;
+    const std::string sep(1, pathSeparator);
+    const std::string base = root.path().u8string() + sep;
+    fs::create_directories(root.path() / "portable" / "DatenA");
+    fs::create_directories(root.path() / "usr" / "bin");
+    fs::create_directories(root.path() / "usr" / "share" / "varerazezidedev" / "DatenA");
+    FakePlatform platform;
+    platform.documents = base + "D\xC3\xB6kumente" + sep;  // UTF-8 as the system names it
+
+    platform.folder = base + "portable" + sep;
+    StartupValues portable = determineStartupValues(platform);
+    EXPECT_EQ(portable.dataFolder, base + "portable" + sep + "DatenA" + sep);
+    EXPECT_EQ(portable.documentFolder.path, platform.folder);
+    EXPECT_EQ(portable.documentFolder.shownAs, "");
+    EXPECT_EQ(portable.fallbackFolder.path, platform.documents);
+    EXPECT_EQ(portable.fallbackFolder.shownAs, base + "D\xF6kumente" + sep);
+    EXPECT_TRUE(portable.fallbackFolder.createIfMissing);
+
+    platform.folder = base + "usr" + sep + "bin" + sep;
+    StartupValues installed = determineStartupValues(platform);
+    EXPECT_EQ(installed.dataFolder, platform.folder + ".." + sep + "share" + sep + "varerazezidedev" +
+                                        sep + "DatenA" + sep);
+    EXPECT_EQ(installed.documentFolder.path, platform.documents);
+    EXPECT_EQ(installed.documentFolder.shownAs, base + "D\xF6kumente" + sep);
+    EXPECT_TRUE(installed.fallbackFolder.path.empty());
+
+    // Without a documents folder an installed program still names a folder.
+    platform.documents.clear();
+    EXPECT_EQ(determineStartupValues(platform).documentFolder.path, platform.folder);
 }
 
 }  // namespace

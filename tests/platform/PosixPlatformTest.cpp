@@ -117,3 +117,44 @@ TEST(PosixPlatform, PauseLastsAtLeastItsLength) {
 
 }  // namespace
 }  // namespace varerazezidedev
+
+namespace varerazezidedev {
+namespace {
+
+TEST(PosixPlatform, DocumentsFolderFollowsUserDirs) {
+    struct Case {
+        const char* userDirs;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"XDG_DESKTOP_DIR=\"$HOME/Schreibtisch\"\nXDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n",
+         "/home/anna/Dokumente/"},
+        {"# written by xdg-user-dirs-update\n  XDG_DOCUMENTS_DIR=\"/srv/akten/\"\n", "/srv/akten/"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/\"\n", "/home/anna/"},  // the way to switch it off
+        {"XDG_DOCUMENTS_DIR=\"relative/path\"\n", "/home/anna/"},
+        {"XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\n", "/home/anna/"},  // no closing quote
+        {"", "/home/anna/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(documentsFolderFromUserDirs(c.userDirs, "/home/anna"), c.expected) << c.userDirs;
+    }
+}
+
+TEST(PosixPlatform, DocumentsFolderIsReadFromTheUsersConfiguration) {
+    const fs::path home = fs::temp_directory_path() / ("home-" + std::to_string(getpid()));
+    fs::create_directories(home / ".config");
+    std::ofstream(home / ".config" / "user-dirs.dirs") << "XDG_DOCUMENTS_DIR=\"$HOME/Dokumente\"\n";
+    const char* oldHome = std::getenv("HOME");
+    const std::string savedHome = oldHome ? oldHome : "";
+    setenv("HOME", home.c_str(), 1);
+    unsetenv("XDG_CONFIG_HOME");
+    PosixPlatform platform;
+    EXPECT_EQ(platform.documentsFolder(), home.string() + "/Dokumente/");
+    fs::remove(home / ".config" / "user-dirs.dirs");
+    EXPECT_EQ(platform.documentsFolder(), home.string() + "/");
+    setenv("HOME", savedHome.c_str(), 1);
+    fs::remove_all(home);
+}
+
+}  // namespace
+}  // namespace varerazezidedev

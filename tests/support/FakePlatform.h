@@ -12,12 +12,14 @@ namespace varerazezidedev::testing {
 class FakePlatform : public Platform {
 public:
     std::string folder = "/tmp/";
+    std::string documents;  // none unless a test sets one
     std::string user = "anna";
     LocalDateTime now{2008, 1, 6, 9, 5, 3};
     std::vector<int> pauses;              // every pause, in milliseconds
     std::vector<std::vector<Tone>> toneSequences;
 
     std::string programFolder() override { return folder; }
+    std::string documentsFolder() override { return documents; }
     std::string userName() override { return user; }
     LocalDateTime localNow() override { return now; }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }

@@ -1,0 +1,34 @@
+#include "platform/ProgramLayout.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace varerazezidedev {
+namespace {
+
+const std::string dataFolderName = "DatenA";
+
+// PREFIX/share/varerazezidedev/DatenA, seen from PREFIX/bin/.
+std::string installedDataFolder(const std::string& programFolder) {
+    return programFolder + ".." + pathSeparator + "share" + pathSeparator + "varerazezidedev" +
+           pathSeparator + dataFolderName + pathSeparator;
+}
+
+bool isFolder(const std::string& utf8Path) {
+    std::error_code error;
+    return std::filesystem::is_directory(std::filesystem::u8path(utf8Path), error);
+}
+
+}  // namespace
+
+ProgramLayout findProgramLayout(const std::string& programFolder) {
+    const std::string besideProgram = programFolder + dataFolderName + pathSeparator;
+    if (isFolder(besideProgram)) return {false, besideProgram};
+    const std::string installed = installedDataFolder(programFolder);
+    if (isFolder(installed)) return {true, installed};
+    // Neither: the program's own folder, where the help and the map then
+    // show that their files are missing.
+    return {false, besideProgram};
+}
+
+}  // namespace varerazezidedev
