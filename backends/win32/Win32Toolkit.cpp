@@ -376,9 +376,18 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     }
     currentWindow_ = id;
     lastCreatedWasOption_ = false;
-    ShowWindow(handle, SW_SHOWNORMAL);
-    UpdateWindow(handle);
+    // Shown once its controls are there, at the next wait or message box:
+    // a window shown empty would take keys before its fields exist.
     return true;
+}
+
+void Win32Toolkit::showNewWindows() {
+    for (auto& [id, window] : windows_) {
+        if (window.shown) continue;
+        window.shown = true;
+        ShowWindow(window.handle, SW_SHOWNORMAL);
+        UpdateWindow(window.handle);
+    }
 }
 
 // The window moved to a monitor of another DPI (or the DPI changed): the
@@ -724,6 +733,7 @@ void Win32Toolkit::focusFirstControlIfNone() {
 }
 
 EventKind Win32Toolkit::waitEvent() {
+    showNewWindows();
     redrawFilledLists();
     while (pending_.empty()) {
         focusFirstControlIfNone();
@@ -851,6 +861,7 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
 // --- Message box, picture, keyboard ----------------------------------------
 
 void Win32Toolkit::messageBox(const std::string& title, const std::string& text) {
+    showNewWindows();
     HWND owner = GetActiveWindow();
     if (windowIdOf(owner) < 0) {
         auto current = windows_.find(currentWindow_);
@@ -864,7 +875,7 @@ void Win32Toolkit::messageBox(const std::string& title, const std::string& text)
 
 bool Win32Toolkit::loadPicture(const std::string& file) {
     std::vector<char> bytes;
-    if (!readWholeFile(cp1252ToWide(file), bytes)) return false;
+    if (!readWholeFile(utf8ToWide(file), bytes)) return false;
 
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (!memory) return false;

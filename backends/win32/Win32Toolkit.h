@@ -87,6 +87,7 @@ private:
         int dpi = 96;               // the DPI the window's content is laid out at
         int frameDpi = 96;          // the DPI the system draws its frame at
         HFONT font = nullptr;       // the form's font at the window's DPI, owned here
+        bool shown = false;         // shown once its controls have been made
         bool scrolls = false;       // larger than the work area: the client area scrolls
         int scrollX = 0, scrollY = 0;
         int contentWidth = 0, contentHeight = 0;  // the client area asked for, scaled
@@ -121,6 +122,7 @@ private:
     HWND handleOf(int id) const;
     void focusFirstControlIfNone();
     void redrawFilledLists();
+    void showNewWindows();
 
     int dpiAt(HMONITOR monitor) const;
     int systemDpiAt(HMONITOR monitor) const;

@@ -464,6 +464,11 @@ TEST(Win32ToolkitWorkArea, FixedWindowsStayInTheWorkArea) {
         ASSERT_TRUE(toolkit.openWindow(4, 0, 0, 1020, 707, "Zeitzonenkarte", WindowKind::FixedCentred));
         toolkit.createLabel(61, 10, 680, 100, 20, "unten", LabelAlignment::Left);
         HWND map = toolkit.windowHandle(4);
+        // Shown at the program's next wait.
+        PostMessageW(map, WM_CLOSE, 0, 0);
+        while (toolkit.waitEvent() != EventKind::CloseRequest) {
+        }
+        ASSERT_TRUE(IsWindowVisible(map));
         RECT outer, client;
         GetWindowRect(map, &outer);
         GetClientRect(map, &client);
