@@ -1,5 +1,6 @@
 #include "app/Companion.h"
 
+#include <cstdio>
 #include <filesystem>
 #include <map>
 
@@ -14,36 +15,55 @@
 namespace varerazezidedev {
 namespace {
 
+// UTF-8: written to the terminal as it stands.
 constexpr const char* usageText =
     "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L [Optionen]\n"
     "\n"
     "Berechnet Sonnenaufgang (SA) und Sonnenuntergang (SU) jedes Tages eines Jahres\n"
     "und speichert die Jahrestabelle als ORT.RTF, genau wie das Fensterprogramm.\n"
     "\n"
-    "  --ortsname TEXT      Ortsname (wird in Grossbuchstaben geschrieben)\n"
+    "  --ortsname TEXT      Ortsname (wird in Großbuchstaben geschrieben)\n"
     "  --jahr ZAHL          Jahr (Vorgabe: das laufende Jahr)\n"
     "  --breitengrad TEXT   Breite, positive Zahl mit Punkt\n"
-    "  --laengengrad TEXT   Laenge, positive Zahl mit Punkt\n"
-    "  --sued               suedliche Breite\n"
-    "  --west               westliche Laenge\n"
+    "  --laengengrad TEXT   Länge, positive Zahl mit Punkt\n"
+    "  --sued               südliche Breite\n"
+    "  --west               westliche Länge\n"
     "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
-    "  --zeitzone TEXT      Stunden oestlich von Greenwich (Vorgabe: 1)\n"
+    "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1)\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
-    "  --grosse-schrift     grosse Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
-    "  --ordner ORDNER      Ordner fuer die Tabelle (Vorgabe: der aktuelle Ordner)\n"
-    "  --hilfe, --help      diese Hilfe\n";
+    "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
+    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
+    "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
+    "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
+    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
+    "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner)\n"
+    "  --hilfe, --help      diese Hilfe\n"
+    "\n"
+    "Auch mit Umlaut und ß: --längengrad, --süd, --große-schrift.\n"
+    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht gespeichert,\n"
+    "2 falscher Aufruf.\n"
+    "\n"
+    "Beispiel, die Kalenderdatei BERLIN.ics:\n"
+    "  varerazezidedev-tabelle --ortsname BERLIN --breitengrad 52.3100 --laengengrad 13.2400 --format ics\n";
+
+// The values of --format and the file each one asks for.
+const std::map<std::string, DocumentFormat> formats = {
+    {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
+    {"csv", DocumentFormat::Spreadsheet},
+};
 
 // The options that take a text, and the field each one fills.
 const std::map<std::string, int> fieldOptions = {
     {"--ortsname", ids::PlaceNameField}, {"--jahr", ids::YearField},
     {"--breitengrad", ids::LatitudeField}, {"--laengengrad", ids::LongitudeField},
-    {"--zeitzone", ids::TimeZoneField},
+    {"--längengrad", ids::LongitudeField}, {"--zeitzone", ids::TimeZoneField},
 };
 
 // The options that choose, and the option or box state each one sets.
 const std::map<std::string, std::pair<int, int>> choiceOptions = {
-    {"--sued", {ids::SouthOption, 1}},       {"--west", {ids::WestOption, 1}},
-    {"--ohne-sommerzeit", {ids::SummerTimeBox, 0}}, {"--grosse-schrift", {ids::LargePrintOption, 1}},
+    {"--sued", {ids::SouthOption, 1}},       {"--süd", {ids::SouthOption, 1}},
+    {"--west", {ids::WestOption, 1}},        {"--ohne-sommerzeit", {ids::SummerTimeBox, 0}},
+    {"--grosse-schrift", {ids::LargePrintOption, 1}}, {"--große-schrift", {ids::LargePrintOption, 1}},
 };
 
 struct Request {
@@ -51,6 +71,7 @@ struct Request {
     std::vector<std::pair<int, int>> choices;  // control id, state
     std::string folder = ".";  // UTF-8
     bool folderGiven = false;
+    DocumentFormat format = DocumentFormat::Rtf;
     bool help = false;
 };
 
@@ -74,6 +95,11 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             } else if (system != "60") {
                 return "--system erwartet 10 oder 60.";
             }
+        } else if (option == "--format") {
+            if (!hasValue) return "Zu --format fehlt der Wert.";
+            const std::string& format = arguments[++i];
+            if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
+            request.format = formats.at(format);
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
@@ -85,10 +111,36 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
     return {};
 }
 
+// What the user typed where the run found a character that Windows-1252
+// cannot hold: the run's message names its place, this line the character.
+// The run looks for such a character before any other check, so a refused
+// run with one in its entries was refused for it.
+std::string unrepresentableCharacterLine(const Request& request, const FormValues& typed) {
+    const UnrepresentableCharacter lost = findUnrepresentableCharacter(typed);
+    if (lost.field < 0 || !request.fields.count(lost.field)) return {};
+    const std::vector<Utf8Character> characters = splitUtf8(request.fields.at(lost.field));
+    if (lost.position > characters.size()) return {};
+    const Utf8Character& character = characters[lost.position - 1];
+    char code[32];
+    if (!character.wellFormed) {
+        std::snprintf(code, sizeof code, "%02X", static_cast<unsigned char>(character.bytes[0]));
+        return std::string("An dieser Stelle steht kein gültiges UTF-8 (Byte ") + code + ").\n";
+    }
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(character.codePoint));
+    const bool control = character.codePoint < 0x20 || (character.codePoint >= 0x7F && character.codePoint < 0xA0);
+    if (control) return std::string("An dieser Stelle steht das Steuerzeichen ") + code + ".\n";
+    return "An dieser Stelle steht \u201E" + character.bytes + "\u201C (" + code + ").\n";
+}
+
 }  // namespace
 
 int runCompanion(const std::vector<std::string>& arguments, Platform& platform, std::ostream& out,
                  std::ostream& err) {
+    if (arguments.empty()) {
+        // Started without a word (a double click): say how it is called.
+        err << usageText;
+        return companionUsageError;
+    }
     Request request;
     const std::string usageError = parse(arguments, request);
     if (!usageError.empty()) {
@@ -100,8 +152,10 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         return companionSaved;
     }
     std::error_code error;
+    // Normal form: the path printed at the end reads /home/anna/KÖLN.RTF,
+    // not /home/anna/./KÖLN.RTF.
     const std::filesystem::path folder =
-        std::filesystem::absolute(std::filesystem::u8path(request.folder), error);
+        std::filesystem::absolute(std::filesystem::u8path(request.folder), error).lexically_normal();
     if (error || !std::filesystem::is_directory(folder)) {
         err << "Den Ordner " << request.folder << " gibt es nicht.\n";
         return companionUsageError;
@@ -127,11 +181,13 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         chooseSaveFolders(ProgramLayout{}, folderText, platform.documentsFolder(),
                           settings.documentFolder, settings.fallbackFolder);
     }
+    settings.format = request.format;
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {
             err << cp1252ToUtf8(message.title) << ": " << cp1252ToUtf8(message.text) << "\n";
         }
+        err << unrepresentableCharacterLine(request, state.formValues);
         return companionRefused;
     }
     for (int line : {ids::HintLine2, ids::HintLine1, ids::HintLine3}) {

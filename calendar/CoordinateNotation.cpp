@@ -183,7 +183,20 @@ bool checkSexagesimalDigits(const std::string& text) {
 std::string normaliseSexagesimalText(const std::string& text) {
     const std::size_t point = text.find('.');
     if (point == std::string::npos) return text;
-    return text.substr(0, point + 1 + sexagesimalDigits);
+    std::string cut = text.substr(0, point + 1 + sexagesimalDigits);
+
+    // A plain number with fewer digits after its point, and nothing behind
+    // them but white space, is written as it is read: with zeros.
+    const NumberBeginning number = scanNumberBeginning(cut);
+    const std::size_t fractionEnd = point + 1 + number.fractionDigits.size();
+    std::size_t rest = number.end;
+    while (rest < cut.size() && isWhiteSpace(cut[rest])) ++rest;
+    const bool plain = number.found && number.end == fractionEnd && rest == cut.size();
+    if (!plain || number.fractionDigits.size() >= sexagesimalDigits) return cut;
+    cut.erase(fractionEnd);
+    cut.append(sexagesimalDigits - number.fractionDigits.size(), '0');
+    if (number.integerDigits.empty()) cut.insert(point, "0");
+    return cut;
 }
 
 float sexagesimalToDecimal(const std::string& text) {

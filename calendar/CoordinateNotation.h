@@ -64,10 +64,18 @@ bool checkSexagesimalDigits(const std::string& text);
 //
 // Given:    text     a coordinate typed in the 60er notation
 // Returns:  what stands before the first point, the point and at most the
-//           four characters after it ("9.10305" becomes "9.1030").
-// Notes:    a text without a point is returned unchanged; a shorter text is
-//           not padded ("9.1" stays "9.1"), the conversion reads its missing
-//           digits as zeros.
+//           four characters after it ("9.10305" becomes "9.1030"); a plain
+//           number with fewer than four digits after its point is completed
+//           with the zeros that the conversion reads for the missing digits,
+//           so that the documents print the minutes and seconds computed:
+//           "9.4" becomes "9.4000" (9 deg 40' 00''), "93.375" "93.3750",
+//           "49." "49.0000", ".5" "0.5000" (a bare point gets its 0 degrees).
+// Notes:    plain means: white space, a sign, digits, the point and digits,
+//           and at most white space behind them, which is dropped with the
+//           padding. Any other text is only cut and keeps its characters as
+//           typed ("9.1a", "abc", "9.1e1", "1.2.3456" becomes "1.2.34"), and
+//           a text without a point is returned unchanged ("47"). The value
+//           that sexagesimalToDecimal reads is the same before and after.
 std::string normaliseSexagesimalText(const std::string& text);
 
 // A 60er text converted to decimal degrees.

@@ -23,7 +23,9 @@ std::string summerTimeText(const RunParameters& parameters, const DstPeriod& per
 // point, "° ", the two digits of minutes, "' ", the two of seconds, "'' ".
 // Where t ends earlier, fewer characters are taken: "47.4512" gives
 // "47° 45' 12'' ", "8.5" gives "8° 5' '' ". Without a point: t and "°"
-// ("47°"), so that the hemisphere letter follows directly.
+// ("47°"), so that the hemisphere letter follows directly. The run hands
+// over 60er texts completed to four digits (normaliseSexagesimalText) and
+// 10er values as six digits, so only an odd typed text ("9.1a") ends early.
 std::string formatDegreesMinutesSeconds(const std::string& sexagesimal);
 
 // The absolute value of a coordinate with six decimals, as the user meant

@@ -1,8 +1,11 @@
 #include "form/CalculationRun.h"
 
 #include "calendar/CoordinateNotation.h"
+#include "documents/CalendarFile.h"
+#include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
 #include "form/ControlIds.h"
+#include "platform/Cp1252.h"
 
 namespace varerazezidedev {
 namespace {
@@ -35,14 +38,34 @@ constexpr Refusal missingEntry{"Achtung !", missingEntryText};
 constexpr Refusal badTimeZone{
     "Achtung bei Zeitzone !",
     "Bitte die Zeitzone als Zahl der Stunden \xF6stlich von Greenwich eingeben, mit Punkt "
-    "statt Komma, zum Beispiel 1 oder 5.5 (von -12 bis 14). Ein - nur f\xFCr Zonen westlich "
-    "von Greenwich."};
+    "statt Komma, zum Beispiel 1 oder 5.5 (von -12 bis 14). Ein Minuszeichen davor nur f\xFCr "
+    "Zonen westlich von Greenwich, zum Beispiel -5."};
+constexpr const char* unrepresentableTitle = "Achtung, Zeichen nicht darstellbar !";
 
 // Characters that a file name cannot hold.
 constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
 constexpr std::size_t longestPlaceName = 35;
 constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
+
+// The field as the message names it, in the genitive.
+std::string fieldName(int field) {
+    switch (field) {
+        case ids::YearField: return "des Jahres";
+        case ids::PlaceNameField: return "des Ortsnamens";
+        case ids::LongitudeField: return "der L\xE4nge";
+        case ids::LatitudeField: return "der Breite";
+        default: return "der Zeitzone";
+    }
+}
+
+// "Das 3. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht ..."
+std::string unrepresentableText(const UnrepresentableCharacter& found) {
+    return "Das " + std::to_string(found.position) + ". Zeichen " + fieldName(found.field) +
+           " gibt es im Zeichensatz Windows-1252 nicht, in dem das Programm die Tabelle "
+           "schreibt. Bitte ersetzen Sie es, einen Buchstaben zum Beispiel durch denselben "
+           "ohne Akzent.";
+}
 
 RunOutcome refuse(Toolkit& toolkit, const Refusal& refusal) {
     toolkit.messageBox(refusal.title, refusal.text);
@@ -65,7 +88,34 @@ std::string todayLine(const std::string& todayText, const YearTable& table) {
            table[month * 100 + day];
 }
 
+// The writer of the run's file: the RTF table of the run's style, or the
+// calendar or spreadsheet file of the same year table.
+bool writeRunDocument(DocumentFormat format, CalculationState& state, const DocumentTarget& target,
+                      Toolkit& toolkit, Platform& platform) {
+    switch (format) {
+        case DocumentFormat::Calendar: return writeCalendarFile(state, target, toolkit, platform);
+        case DocumentFormat::Spreadsheet: return writeSpreadsheetFile(state, target, toolkit, platform);
+        case DocumentFormat::Rtf: break;
+    }
+    return state.parameters.documentStyle == DocumentStyle::LargePrint
+               ? writeLargePrintDocument(state, target, toolkit, platform)
+               : writeSmallPrintDocument(state, target, toolkit, platform);
+}
+
 }  // namespace
+
+UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed) {
+    const std::pair<int, const std::string*> entries[] = {
+        {ids::YearField, &typed.yearText},           {ids::PlaceNameField, &typed.placeName},
+        {ids::LongitudeField, &typed.longitudeText}, {ids::LatitudeField, &typed.latitudeText},
+        {ids::TimeZoneField, &typed.timeZoneText},
+    };
+    for (const auto& [field, text] : entries) {
+        const std::size_t index = text->find(substituteCharacter);
+        if (index != std::string::npos) return {field, index + 1};
+    }
+    return {};
+}
 
 RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& formValues,
                           CalculationState& state, const RunSettings& settings) {
@@ -91,6 +141,14 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 5-6.
     run.sunAltitude = runSunAltitude;
     run.summerTime = toolkit.getState(ids::SummerTimeBox) == 1;
+
+    // A character lost on the way into the program comes first: the checks
+    // after it would judge a text that is not the one typed.
+    const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
+    if (lost.field >= 0) {
+        toolkit.messageBox(unrepresentableTitle, unrepresentableText(lost));
+        return RunOutcome::Abandoned;
+    }
 
     // 7-13. Checks A to E, with the hemisphere signs in between.
     if (!checkCoordinateText(longitudeText)) return refuse(toolkit, longitudeCommaOrMinus);
@@ -152,13 +210,11 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 19. Today's times.
     toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));
 
-    // 20. The document of the chosen style.
+    // 20. The document of the chosen style, or the file the settings ask for.
     run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
                                                                      : DocumentStyle::SmallPrint;
     const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
-    const bool saved = run.documentStyle == DocumentStyle::LargePrint
-                           ? writeLargePrintDocument(state, target, toolkit, platform)
-                           : writeSmallPrintDocument(state, target, toolkit, platform);
+    const bool saved = writeRunDocument(settings.format, state, target, toolkit, platform);
 
     // 21.
     return saved ? RunOutcome::Finished : RunOutcome::Abandoned;

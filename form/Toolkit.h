@@ -4,6 +4,12 @@
 //
 // Every text that crosses this interface is Windows-1252, one byte per
 // character; a backend converts to its own encoding at its boundary.
+// A character that the user typed or pasted and that Windows-1252 cannot
+// hold ("Ł", "ź", "−", an emoji) reaches the program as the substitute
+// byte SUB (1A), one for each such character, never as a look-alike
+// ("L", "z") or "?": every backend converts through codePointToCp1252 or
+// utf8ToCp1252 (platform/Cp1252.h), and the run refuses such an entry and
+// names the place of the character.
 // Positions and sizes are pixels: of the window's client area for controls,
 // of the screen for windows. A control identifier is unique across all
 // windows. Controls created after `openWindow` go into that window.

@@ -15,20 +15,14 @@ constexpr char32_t upperControlRange[32] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
+// What the substitute byte shows outside the program: the character that
+// Unicode has for one that could not be converted.
+constexpr char32_t replacementCharacter = 0xFFFD;
+
 char32_t codePointOf(unsigned char byte) {
     if (byte >= 0x80 && byte < 0xA0) return upperControlRange[byte - 0x80];
+    if (byte == static_cast<unsigned char>(substituteCharacter)) return replacementCharacter;
     return byte;
-}
-
-// The Windows-1252 byte of a code point, or -1.
-int byteOf(char32_t codePoint) {
-    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
-        return static_cast<int>(codePoint);
-    }
-    for (int i = 0; i < 32; ++i) {
-        if (upperControlRange[i] == codePoint) return 0x80 + i;
-    }
-    return -1;
 }
 
 void appendUtf8(std::string& out, char32_t c) {
@@ -49,9 +43,71 @@ void appendUtf8(std::string& out, char32_t c) {
     }
 }
 
+unsigned char byteAt(const std::string& text, std::size_t i) {
+    return static_cast<unsigned char>(text[i]);
+}
+
+bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// The length of the well-formed UTF-8 sequence that begins at text[i], or 0.
+// Well-formed as Unicode defines it: the shortest form only, no surrogates,
+// nothing beyond U+10FFFF. The second byte's range carries these limits.
+std::size_t wellFormedLength(const std::string& text, std::size_t i) {
+    const unsigned char lead = byteAt(text, i);
+    if (lead < 0x80) return 1;
+    std::size_t length = 0;
+    unsigned char secondLow = 0x80;
+    unsigned char secondHigh = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        if (lead == 0xE0) secondLow = 0xA0;   // below that: overlong
+        if (lead == 0xED) secondHigh = 0x9F;  // above that: surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        if (lead == 0xF0) secondLow = 0x90;   // below that: overlong
+        if (lead == 0xF4) secondHigh = 0x8F;  // above that: beyond U+10FFFF
+    } else {
+        return 0;  // a continuation byte, C0, C1 or F5 to FF
+    }
+    if (i + length > text.size()) return 0;
+    const unsigned char second = byteAt(text, i + 1);
+    if (second < secondLow || second > secondHigh) return 0;
+    for (std::size_t k = 2; k < length; ++k) {
+        if (!isContinuation(byteAt(text, i + k))) return 0;
+    }
+    return length;
+}
+
+// The code point of a well-formed sequence.
+char32_t decodeWellFormed(const std::string& bytes) {
+    const unsigned char lead = static_cast<unsigned char>(bytes[0]);
+    if (bytes.size() == 1) return lead;
+    const unsigned char leadBits = bytes.size() == 2 ? 0x1F : bytes.size() == 3 ? 0x0F : 0x07;
+    char32_t codePoint = lead & leadBits;
+    for (std::size_t k = 1; k < bytes.size(); ++k) {
+        codePoint = (codePoint << 6) | (static_cast<unsigned char>(bytes[k]) & 0x3F);
+    }
+    return codePoint;
+}
+
 }  // namespace
 
-bool representableInCp1252(char32_t codePoint) { return byteOf(codePoint) >= 0; }
+char codePointToCp1252(char32_t codePoint) {
+    if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
+        return static_cast<char>(codePoint);
+    }
+    for (int i = 0; i < 32; ++i) {
+        if (upperControlRange[i] == codePoint) return static_cast<char>(0x80 + i);
+    }
+    return substituteCharacter;
+}
+
+bool representableInCp1252(char32_t codePoint) {
+    return codePoint == static_cast<unsigned char>(substituteCharacter) ||
+           codePointToCp1252(codePoint) != substituteCharacter;
+}
 
 std::string cp1252ToUtf8(const std::string& text) {
     std::string out;
@@ -60,44 +116,31 @@ std::string cp1252ToUtf8(const std::string& text) {
     return out;
 }
 
+std::vector<Utf8Character> splitUtf8(const std::string& text) {
+    std::vector<Utf8Character> characters;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        const std::size_t length = wellFormedLength(text, i);
+        Utf8Character character;
+        if (length == 0) {
+            character.bytes = text.substr(i, 1);
+            ++i;
+        } else {
+            character.bytes = text.substr(i, length);
+            character.wellFormed = true;
+            character.codePoint = decodeWellFormed(character.bytes);
+            i += length;
+        }
+        characters.push_back(std::move(character));
+    }
+    return characters;
+}
+
 std::string utf8ToCp1252(const std::string& text) {
     std::string out;
     out.reserve(text.size());
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const unsigned char lead = static_cast<unsigned char>(text[i]);
-        int length = 0;
-        char32_t c = 0;
-        if (lead < 0x80) {
-            length = 1;
-            c = lead;
-        } else if ((lead & 0xE0) == 0xC0) {
-            length = 2;
-            c = lead & 0x1F;
-        } else if ((lead & 0xF0) == 0xE0) {
-            length = 3;
-            c = lead & 0x0F;
-        } else if ((lead & 0xF8) == 0xF0) {
-            length = 4;
-            c = lead & 0x07;
-        }
-        bool wellFormed = length > 0 && i + length <= text.size();
-        for (int k = 1; wellFormed && k < length; ++k) {
-            const unsigned char next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80) {
-                wellFormed = false;
-            } else {
-                c = (c << 6) | (next & 0x3F);
-            }
-        }
-        if (!wellFormed) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        const int byte = byteOf(c);
-        out += byte >= 0 ? static_cast<char>(byte) : '?';
-        i += length;
+    for (const Utf8Character& character : splitUtf8(text)) {
+        out += character.wellFormed ? codePointToCp1252(character.codePoint) : substituteCharacter;
     }
     return out;
 }

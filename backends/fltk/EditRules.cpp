@@ -1,27 +1,22 @@
 #include "backends/fltk/EditRules.h"
 
-#include <FL/fl_utf8.h>
-
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {
 
 std::string upperCaseUtf8(const std::string& text) {
     std::string result;
-    const char* p = text.data();
-    const char* end = p + text.size();
-    while (p < end) {
-        int length = 0;
-        const unsigned codePoint = fl_utf8decode(p, end, &length);
-        const std::string character(p, static_cast<std::size_t>(length));
-        // fl_utf8decode reads a stray byte as Latin-1: such bytes are kept.
-        const bool malformed = length == 1 && static_cast<unsigned char>(*p) >= 0x80;
-        if (!malformed && representableInCp1252(codePoint)) {
-            result += cp1252ToUtf8(upperCaseCp1252(utf8ToCp1252(character)));
+    for (const Utf8Character& character : splitUtf8(text)) {
+        // Only a character that Windows-1252 holds is changed, and only into
+        // its Windows-1252 capital: a letter outside it ("ł", whose capital
+        // "Ł" is outside too) stays as typed and is refused by the run, and
+        // a malformed byte stays as it is.
+        if (character.wellFormed && representableInCp1252(character.codePoint)) {
+            const std::string byte(1, codePointToCp1252(character.codePoint));
+            result += cp1252ToUtf8(upperCaseCp1252(byte));
         } else {
-            result += character;
+            result += character.bytes;
         }
-        p += length;
     }
     return result;
 }

@@ -7,8 +7,9 @@
 namespace varerazezidedev {
 
 // Each character of Windows-1252 as upperCaseCp1252 writes it (ü to Ü,
-// ÿ to Ÿ; µ and ß stay); characters outside Windows-1252 and malformed
-// bytes stay as they are.
+// ÿ to Ÿ; µ and ß stay); characters outside Windows-1252 ("ł" stays "ł",
+// not "Ł") and malformed bytes stay as they are, so that the field hands
+// over a substitute character for each of them, never a look-alike.
 std::string upperCaseUtf8(const std::string& text);
 
 // True when the text is not empty and holds nothing but the digits 0 to 9:

@@ -16,6 +16,7 @@
 
 #include "backends/fltk/FltkMessageBox.h"
 #include "backends/fltk/FltkWidgets.h"
+#include "backends/fltk/ProgramIcon.h"
 #include "backends/fltk/X11Session.h"
 #include "platform/Cp1252.h"
 
@@ -51,6 +52,7 @@ FltkToolkit::FltkToolkit() {
     Fl::scheme("gtk+");
     // The class by which window managers and task bars know the program.
     Fl_Window::default_xclass("Varerazezidedev");
+    setProgramIcon();
     Fl_Group::current(nullptr);
 }
 

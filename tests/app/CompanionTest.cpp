@@ -112,16 +112,112 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(runCli(c.arguments), companionRefused) << c.message;
-        EXPECT_EQ(err_.str().rfind(c.message, 0), 0u) << "want \"" << c.message << "\" got \"" << err_.str() << "\"";
-        EXPECT_TRUE(out_.str().empty());
-        EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << c.message;
+        for (const char* format : {"rtf", "ics", "csv"}) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(), {"--format", format});
+            EXPECT_EQ(runCli(arguments), companionRefused) << c.message;
+            EXPECT_EQ(err_.str().rfind(c.message, 0), 0u) << format << ": want \"" << c.message << "\" got \"" << err_.str() << "\"";
+            EXPECT_TRUE(out_.str().empty());
+            EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << format << ": " << c.message;
+        }
     }
+}
+
+TEST_F(Companion, CalendarAndSpreadsheetFilesOfTheSameRun) {
+    struct Case { const char* format; const char* name; const char* firstLine; };
+    const Case cases[] = {
+        {"ics", "M\xC3\x9CNCHEN.ics", "BEGIN:VCALENDAR\r\n"},
+        {"csv", "M\xC3\x9CNCHEN.csv", "\xEF\xBB\xBF" "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Tagesl\xC3\xA4nge\r\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(runCli({"--ortsname", "m\xC3\xBCnchen", "--jahr", "2026", "--breitengrad", "48.0814",
+                          "--laengengrad", "11.3431", "--format", c.format}),
+                  companionSaved) << err_.str();
+        const std::string content = contentOf(folder_ / "cli" / fs::u8path(c.name));
+        EXPECT_EQ(content.rfind(c.firstLine, 0), 0u) << c.format;
+        EXPECT_NE(out_.str().find(std::string("speichere: ") + c.name + "\n" +
+                                  (folder_ / "cli").u8string() + pathSeparator +
+                                  c.name + "\n"),
+                  std::string::npos) << out_.str();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "cli"), fs::directory_iterator()), 2);
+}
+
+TEST_F(Companion, YearOneHasNoCalendarFile) {
+    EXPECT_EQ(runCli({"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad",
+                      "12.30", "--format", "ics"}),
+              companionRefused);
+    EXPECT_EQ(err_.str().rfind("Achtung !: Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999", 0), 0u)
+        << err_.str();
+    EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
+    EXPECT_EQ(runCli({"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad",
+                      "12.30", "--format", "csv"}),
+              companionSaved) << err_.str();
+}
+
+TEST_F(Companion, CharacterOutsideWindows1252IsRefusedAndShown) {
+    struct Case { std::vector<std::string> arguments; const char* message; const char* character; };
+    const Case cases[] = {
+        {{"--ortsname", "Łódź", "--breitengrad", "51.4600", "--laengengrad", "19.2720"},
+         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht",
+         "An dieser Stelle steht „Ł“ (U+0141).\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24😀"},
+         "Achtung, Zeichen nicht darstellbar !: Das 6. Zeichen der Länge gibt es",
+         "An dieser Stelle steht „😀“ (U+1F600).\n"},
+        {{"--ortsname", "K\xF6ln", "--breitengrad", "50.56", "--laengengrad", "6.57"},
+         "Achtung, Zeichen nicht darstellbar !: Das 2. Zeichen des Ortsnamens gibt es",
+         "An dieser Stelle steht kein gültiges UTF-8 (Byte F6).\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "−5"},
+         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen der Zeitzone gibt es",
+         "An dieser Stelle steht „−“ (U+2212).\n"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runCli(c.arguments), companionRefused) << c.message;
+        const std::string err = err_.str();
+        EXPECT_EQ(err.rfind(c.message, 0), 0u) << "want \"" << c.message << "\" got \"" << err << "\"";
+        const std::string last = c.character;
+        EXPECT_TRUE(err.size() >= last.size() && err.compare(err.size() - last.size(), last.size(), last) == 0)
+            << "want the last line \"" << last << "\" got \"" << err << "\"";
+        EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
+    }
+    // Any other refusal names no character.
+    EXPECT_EQ(runCli({"--ortsname", "A/B", "--breitengrad", "52.31", "--laengengrad", "13.24"}), companionRefused);
+    EXPECT_EQ(err_.str().find("An dieser Stelle"), std::string::npos) << err_.str();
+}
+
+TEST_F(Companion, HelpInGermanAndUsageWithoutArguments) {
+    EXPECT_EQ(runCompanion({"--hilfe"}, platform_, out_, err_), companionSaved);
+    const std::string help = out_.str();
+    for (const char* word : {"Großbuchstaben", "südliche", "Länge", "östlich", "für", "große Schrift"}) {
+        EXPECT_NE(help.find(word), std::string::npos) << "want \"" << word << "\" in\n" << help;
+    }
+    for (const char* word : {"Grossbuchstaben", "suedliche", "Laenge", "oestlich", "fuer", "grosse Schrift"}) {
+        EXPECT_EQ(help.find(word), std::string::npos) << "\"" << word << "\" in\n" << help;
+    }
+    // Started with no word at all (a double click): the usage, and no run.
+    out_.str("");
+    err_.str("");
+    EXPECT_EQ(runCompanion({}, platform_, out_, err_), companionUsageError);
+    EXPECT_EQ(err_.str(), help);
+    EXPECT_TRUE(out_.str().empty());
+}
+
+TEST_F(Companion, OptionsWithUmlautsAreTheSameOptions) {
+    const std::vector<std::string> common = {"--ortsname", "KAPSTADT", "--breitengrad", "33.5530"};
+    std::vector<std::string> ascii = common, umlauts = common;
+    for (const char* option : {"--laengengrad", "18.2527", "--sued", "--grosse-schrift"}) ascii.push_back(option);
+    for (const char* option : {"--längengrad", "18.2527", "--süd", "--große-schrift"}) umlauts.push_back(option);
+    ASSERT_EQ(runCli(ascii, "window"), companionSaved) << err_.str();
+    ASSERT_EQ(runCli(umlauts), companionSaved) << err_.str();
+    const std::string document = contentOf(folder_ / "window" / "KAPSTADT.RTF");
+    EXPECT_NE(document.find("33\xB0 55' 30'' S"), std::string::npos) << "southern latitude";
+    EXPECT_EQ(contentOf(folder_ / "cli" / "KAPSTADT.RTF"), document);
 }
 
 TEST_F(Companion, UsageErrorsExitTwo) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"}}) {
+         {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"},
+          {"--format", "pdf"}, {"--format"}}) {
         EXPECT_EQ(runCli(arguments), companionUsageError) << arguments[0];
         EXPECT_NE(err_.str().find("Aufruf: varerazezidedev-tabelle"), std::string::npos);
     }

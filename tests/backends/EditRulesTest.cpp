@@ -23,6 +23,7 @@ TEST(UpperCaseRule, CapitalsWhereWindows1252HasThem) {
         {"αβ €", "αβ €", "outside Windows-1252 or no letter: kept"},
         {"Zürich-Nord 12", "ZÜRICH-NORD 12", "digits, signs and capitals unchanged"},
         {"a\xFC" "b", "A\xFC" "B", "a stray byte is kept, not read as ü"},
+        {"łódź", "łÓDź", "ł and ź stay: their capitals Ł and Ź are no more in Windows-1252"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(upperCaseUtf8(c.typed), c.shown) << c.what;

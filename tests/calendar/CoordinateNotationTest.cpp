@@ -144,24 +144,33 @@ TEST(SexagesimalText, NormaliseAndConvert) {
     };
     const Case cases[] = {
         {"9.1030", "9.1030", "9.175000"},
-        {"9.103", "9.103", "9.175000"},
         {"9.10305", "9.1030", "9.175000"},  // the fifth digit is cut off
-        {"9.1", "9.1", "9.166667"},
-        {".5", ".5", "0.833333"},
-        {"12", "12", "12.000000"},
         {"48.4633", "48.4633", "48.775833"},
         {"9.5959", "9.5959", "9.999722"},
         {"179.5959", "179.5959", "179.999725"},
+        {"12", "12", "12.000000"},
         {"0", "0", "0.000000"},
+        // Fewer digits: completed with the zeros they are read with.
+        {"9.103", "9.1030", "9.175000"},
+        {"9.1", "9.1000", "9.166667"},
+        {"93.375", "93.3750", "93.630554"},
+        {"49.", "49.0000", "49.000000"},
+        {".5", "0.5000", "0.833333"},
+        {"+9.4", "+9.4000", "9.666667"},
+        {" 9.4 ", " 9.4000", "9.666667"},
+        // Whole minutes whose single-precision value lies just below the
+        // typed digits: read from the digits they keep their minutes.
+        {"9.4", "9.4000", "9.666667"},
+        {"8.15", "8.1500", "8.250000"},
+        {"0.53", "0.5300", "0.883333"},
+        // Not a plain number: only cut, the characters stay as typed.
         {"abc", "abc", "0.000000"},
+        {".", ".", "0.000000"},
+        {"9.1a", "9.1a", "9.166667"},
+        {"9a.5", "9a.5", "9.000000"},
         {"1.2.3456", "1.2.34", "1.333333"},  // the first point counts
         {"+9.1030", "+9.1030", "9.175000"},
         {"9.1e1", "9.1e1", "91.000000"},  // the exponent moves the point first
-        // Whole minutes whose single-precision value lies just below the
-        // typed digits: read from the digits they keep their minutes.
-        {"9.4", "9.4", "9.666667"},
-        {"8.15", "8.15", "8.250000"},
-        {"0.53", "0.53", "0.883333"},
     };
     for (const Case& c : cases) {
         const std::string normalised = normaliseSexagesimalText(c.typed);

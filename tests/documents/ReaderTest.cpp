@@ -7,7 +7,11 @@
 //
 // One LibreOffice start converts all documents (a start takes seconds); it
 // has a profile folder of its own so that tests running at the same time do
-// not share one. The fonts come from reader-fonts.conf.
+// not share one. The fonts come from reader-fonts.conf, the package's alias
+// for Lucida Console over the machine's fonts. With READER_SYSTEM_FONTS=1
+// they come from the machine's own configuration alone, as a user's reader
+// finds them once the package is installed; READER_OUTPUT_DIR then names
+// another folder for the PDFs.
 
 #include <gtest/gtest.h>
 
@@ -20,6 +24,8 @@
 #include <map>
 #include <regex>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "calendar/CalendarRules.h"
 #include "calendar/YearTable.h"
@@ -102,7 +108,10 @@ std::string quoted(const fs::path& path) { return "'" + path.string() + "'"; }
 class RealReader : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        output_ = fs::path(READER_OUTPUT_DIR);
+        const char* systemFonts = std::getenv("READER_SYSTEM_FONTS");
+        const bool ownFonts = systemFonts == nullptr || std::string(systemFonts) != "1";
+        const char* outputFolder = std::getenv("READER_OUTPUT_DIR");
+        output_ = fs::path(outputFolder != nullptr ? outputFolder : READER_OUTPUT_DIR);
         fs::remove_all(output_);
         fs::create_directories(output_);
         std::string inputs;
@@ -133,8 +142,10 @@ protected:
         char profile[] = "/tmp/reader-profile-XXXXXX";
         if (!mkdtemp(profile)) return;
         profile_ = profile;
+        const std::string fonts = ownFonts ? "FONTCONFIG_FILE=" + quoted(READER_FONTS_CONF)
+                                           : std::string("env -u FONTCONFIG_FILE");
         const std::string command =
-            "FONTCONFIG_FILE=" + quoted(READER_FONTS_CONF) + " timeout 240 soffice" +
+            fonts + " timeout 240 soffice" +
             " -env:UserInstallation=file://" + profile_.string() +
             " --headless --convert-to pdf --outdir " + quoted(output_) + inputs + " 2>&1";
         conversionLog_ = run(command).first;
@@ -186,6 +197,34 @@ TEST_F(RealReader, PagesAndPaperOfEachStyle) {
             EXPECT_EQ(width > height, d.landscape) << (*it)[0];
         }
         EXPECT_EQ(a4Pages, d.pages) << info;
+    }
+}
+
+// The table's columns in FreeMono, the headings in Liberation Sans, both
+// carried in the PDF: what Lucida Console and Arial become on Linux.
+TEST_F(RealReader, TheFontsStandInForLucidaConsoleAndArial) {
+    for (const Document& d : documents) {
+        SCOPED_TRACE(d.key);
+        if (!fs::exists(pdfOf(d))) continue;
+        const auto [fonts, ok] = run("pdffonts " + quoted(pdfOf(d)));
+        ASSERT_TRUE(ok) << fonts;
+        std::istringstream lines(fonts);
+        std::map<std::string, bool> embedded;  // by family
+        for (std::string line; std::getline(lines, line);) {
+            std::istringstream fields(line);
+            std::string name, field;
+            fields >> name;
+            std::vector<std::string> rest;
+            while (fields >> field) rest.push_back(field);
+            // name type... encoding emb sub uni object-id generation
+            if (rest.size() < 6) continue;
+            const bool isEmbedded = rest[rest.size() - 5] == "yes";
+            for (const char* family : {"FreeMono", "LiberationSans"})
+                if (name.find(family) != std::string::npos) embedded[family] = isEmbedded;
+        }
+        EXPECT_TRUE(embedded["FreeMono"]) << fonts;
+        EXPECT_TRUE(embedded["LiberationSans"]) << fonts;
+        EXPECT_EQ(fonts.find("DejaVu"), std::string::npos) << fonts;
     }
 }
 

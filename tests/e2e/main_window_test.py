@@ -2,6 +2,7 @@
 """The real program window under a virtual display, one scenario per run.
 
     main_window_test.py --program build/bin/varerazezidedev --work build/e2e/NAME NAME
+    main_window_test.py --installed --program /usr/bin/varerazezidedev ... installed
 
 Each scenario copies the program with its data folder into a program folder
 of its own under the work folder (so documents land there), starts it from
@@ -9,10 +10,13 @@ another working directory, drives it with mouse and keyboard, and checks
 what can be seen from outside: windows with their geometry, field texts
 read back through the clipboard, files, pixels of screenshots and the exit
 status. The screenshots stay in the work folder for a person to look at.
+With --installed the program is started where it was installed, and the
+session's fresh home is the user's.
 """
 
 import argparse
 import os
+import re
 import shutil
 import signal
 import sys
@@ -60,15 +64,20 @@ def check(condition, message):
 class Scenario:
     """One start of the program in a fresh virtual display."""
 
-    def __init__(self, session, program, work):
+    def __init__(self, session, program, work, installed=False):
         self.session = session
         self.work = work
-        self.program_folder = os.path.join(work, "program")
-        shutil.rmtree(self.program_folder, ignore_errors=True)
-        os.makedirs(self.program_folder)
-        shutil.copy2(program, self.program_folder)
-        data = os.path.join(os.path.dirname(program), "DatenA")
-        shutil.copytree(data, os.path.join(self.program_folder, "DatenA"))
+        self.program = program
+        if installed:
+            self.program_folder = os.path.dirname(program)
+        else:
+            self.program_folder = os.path.join(work, "program")
+            shutil.rmtree(self.program_folder, ignore_errors=True)
+            os.makedirs(self.program_folder)
+            shutil.copy2(program, self.program_folder)
+            data = os.path.join(os.path.dirname(program), "DatenA")
+            shutil.copytree(data, os.path.join(self.program_folder, "DatenA"))
+            self.program = os.path.join(self.program_folder, os.path.basename(program))
         self.process = None
         self.window = None
         self.shots = 0
@@ -77,8 +86,7 @@ class Scenario:
         elsewhere = os.path.join(self.work, "elsewhere")
         os.makedirs(elsewhere, exist_ok=True)
         started = time.monotonic()
-        self.process = self.session.start_program(
-            os.path.join(self.program_folder, "varerazezidedev"), cwd=elsewhere)
+        self.process = self.session.start_program(self.program, cwd=elsewhere)
         self.window = self.session.wait_for_window(MAIN_TITLE)
         print(f"main window up after {time.monotonic() - started:.2f} s")
         return self.window
@@ -145,11 +153,15 @@ class Scenario:
 # -- scenarios ---------------------------------------------------------------
 
 def scenario_typing(s):
-    """Upper case with umlauts, a year field that refuses letters, Escape
-    that does nothing, "Neustart", and the close box."""
+    """The program's icon on the window, upper case with umlauts, a year
+    field that refuses letters, Escape that does nothing, "Neustart", and
+    the close box."""
     s.start()
     s.expect_main_window_at_top_left()
     s.screenshot("start")
+    icons = s.session.run(["xprop", "-id", str(s.window), "_NET_WM_ICON"]).stdout
+    sizes = set(re.findall(r"Icon \((\d+) x \1\)", icons))
+    check({"16", "32", "48"} <= sizes, f"window icon sizes {sorted(sizes)}, want 16, 32 and 48")
 
     s.click(PLACE_FIELD)
     s.session.type_text("münchen-süd straße")
@@ -273,7 +285,8 @@ def window_origin(s):
 
 def scenario_refused(s):
     """A latitude with a comma is refused with a message box; after OK the
-    form is built anew with the typed texts."""
+    form is built anew with the typed texts. Then a place name with letters
+    that Windows-1252 lacks."""
     s.start()
     s.click(PLACE_FIELD)
     s.session.type_text("ort")
@@ -305,6 +318,25 @@ def scenario_refused(s):
     check(not [n for n in os.listdir(s.program_folder) if n.upper().endswith(".RTF")],
           "a refused run saved a document")
     s.screenshot("rebuilt")
+
+    # Letters that Windows-1252 lacks are refused, not changed into others:
+    # "ł" and "ź" are kept as typed (no capitals for them) and come back as
+    # replacement characters where they were lost.
+    s.replace_field(PLACE_FIELD, "łódź")
+    s.expect_field(PLACE_FIELD, "łÓDź", "place name outside Windows-1252")
+    s.replace_field(LATITUDE_FIELD, "51.46")
+    s.replace_field(LONGITUDE_FIELD, "19.27")
+    old = s.window
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung, Zeichen nicht darstellbar !")
+    s.screenshot("character-refused")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
+    s.expect_field(PLACE_FIELD, "\ufffdÓD\ufffd", "place name in the form rebuilt after the refusal")
+    check(not [n for n in os.listdir(s.program_folder) if n.upper().endswith(".RTF")],
+          "a place name with a lost character saved a document")
+    s.screenshot("character-rebuilt")
 
     s.close_by_close_box()
     s.expect_exit_status_zero()
@@ -367,6 +399,106 @@ def scenario_map(s):
     s.expect_exit_status_zero()
 
 
+def enter_place(s, place, latitude, longitude):
+    s.replace_field(PLACE_FIELD, place)
+    s.replace_field(LATITUDE_FIELD, latitude)
+    s.replace_field(LONGITUDE_FIELD, longitude)
+    s.expect_field(LONGITUDE_FIELD, longitude, "longitude")
+
+
+def wait_for_document(s, path):
+    """The document is complete and the run has ended: the bar is full and
+    the save notice shown (the screenshot shows it)."""
+    folder = os.path.dirname(path)
+    wait_until(lambda: os.path.exists(path), timeout=90, what=f"the document {path}")
+    wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(folder)),
+               timeout=30, what="the document to be complete")
+
+    def bar_filled():
+        red, green, blue = s.session.screenshot(os.path.join(s.work, "bar.png")).pixel(
+            *(a + b for a, b in zip(window_origin(s), PROGRESS_BAR_END)))
+        return blue > red + 60 and blue > green + 30
+    wait_until(bar_filled, timeout=60, interval=0.5, what="a filled progress bar")
+
+
+def expect_companions_document(s, path, arguments):
+    """The document at `path` is byte for byte the portable companion's for the same entries."""
+    reference = os.path.join(s.work, "reference")
+    shutil.rmtree(reference, ignore_errors=True)
+    os.makedirs(reference)
+    s.session.run([s.companion, *arguments, "--ordner", reference])
+    with open(path, "rb") as got, open(os.path.join(reference, os.path.basename(path)), "rb") as want:
+        check(got.read() == want.read(),
+              f"{path} differs from the portable companion's document for the same entries")
+
+
+def count_pixels(image, left, top, right, bottom, wanted):
+    return sum(1 for y in range(top, bottom) for x in range(left, right)
+               if wanted(*image.pixel(x, y)))
+
+
+def scenario_installed(s):
+    """The installed program, started from the menu's command in a fresh
+    home: it saves into the documents folder that user-dirs names (made
+    when missing), into the home folder where none is named, never beside
+    itself; its help and map come from the shared data folder."""
+    home = s.session.env["HOME"]
+    config = s.session.env["XDG_CONFIG_HOME"]
+    os.makedirs(config, exist_ok=True)
+    user_dirs = os.path.join(config, "user-dirs.dirs")
+    with open(user_dirs, "w") as f:
+        f.write('# written by xdg-user-dirs-update\nXDG_DOCUMENTS_DIR="$HOME/Dokumente"\n')
+    place, latitude, longitude = "lüneburg", "53.1457", "10.2451"
+    name = place.upper() + ".RTF"
+    entries = ["--ortsname", place, "--breitengrad", latitude, "--laengengrad", longitude]
+
+    s.start()
+    enter_place(s, place, latitude, longitude)
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(home, "Dokumente", name)
+    wait_for_document(s, document)
+    s.screenshot("saved-in-documents")
+    expect_companions_document(s, document, entries)
+
+    s.click(HELP_BUTTON)
+    help_window = s.session.wait_for_window("Info")
+    shot = s.session.screenshot(os.path.join(s.work, "help.png"), help_window)
+    text = count_pixels(shot, 25, 15, 515, 475, lambda r, g, b: r + g + b < 240)
+    check(text > 1000, f"the help list shows no text ({text} dark pixels): no help file read")
+    s.close_by_close_box(help_window)
+    s.session.wait_for_window_gone(help_window)
+
+    s.click(MAP_BUTTON)
+    map_window = s.session.wait_for_window("Zeitzonenkarte")
+    shot = s.session.screenshot(os.path.join(s.work, "map.png"), map_window)
+    background = shot.pixel(3, 3)  # the window's own colour, outside the picture
+    drawn = count_pixels(shot, 10, 10, 1010, 697, lambda *p: p != background)
+    check(drawn > 500000, f"the map window shows no map ({drawn} pixels drawn of 687000)")
+    s.close_by_close_box(map_window)
+    s.session.wait_for_window_gone(map_window)
+    s.session.wait_for_window(MAIN_TITLE)
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+    # No documents folder named: the home folder; large print this time.
+    os.remove(user_dirs)
+    s.start()
+    enter_place(s, place, latitude, longitude)
+    s.click(LARGE_PRINT_OPTION)
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(home, name)
+    wait_for_document(s, document)
+    s.screenshot("saved-in-home")
+    expect_companions_document(s, document, entries + ["--grosse-schrift"])
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+    check(not os.path.exists(os.path.join(s.program_folder, name)),
+          f"the installed program saved beside itself in {s.program_folder}")
+    check(not os.listdir(os.path.join(s.work, "elsewhere")),
+          "the program wrote into its working directory")
+
+
 SCENARIOS = {
     "typing": scenario_typing,
     "calculate": scenario_calculate,
@@ -374,6 +506,7 @@ SCENARIOS = {
     "refused": scenario_refused,
     "help": scenario_help,
     "map": scenario_map,
+    "installed": scenario_installed,
 }
 
 
@@ -382,6 +515,8 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--work", required=True)
     parser.add_argument("--companion", help="varerazezidedev-tabelle, for the reference documents")
+    parser.add_argument("--installed", action="store_true",
+                        help="start the program where it lies instead of a copy")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     args = parser.parse_args()
     # A timeout of the test runner ends the scenario through its clean-up.
@@ -393,7 +528,7 @@ def main():
     started = time.monotonic()
     try:
         with XSession(work) as session:
-            scenario = Scenario(session, os.path.abspath(args.program), work)
+            scenario = Scenario(session, os.path.abspath(args.program), work, args.installed)
             scenario.companion = args.companion and os.path.abspath(args.companion)
             try:
                 SCENARIOS[args.scenario](scenario)

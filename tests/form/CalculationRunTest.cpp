@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,14 @@ const char* const specialTitle = "Achtung !";
 const char* const specialText = "Sonderzeichen wie \\ / : * ?  < > | # d\xFCrfen auf keinen Fall verwendet werden!";
 const char* const missingText = "Fehlende oder falsche Eingabe Jahr, Ort, L\xE4nge oder Breite.";
 const char* const timeZoneTitle = "Achtung bei Zeitzone !";
+const char* const unrepresentableTitle = "Achtung, Zeichen nicht darstellbar !";
+// The message for a character that Windows-1252 cannot hold, which the
+// toolkit hands over as the substitute byte 1A.
+std::string unrepresentableText(const std::string& position, const std::string& field) {
+    return "Das " + position + ". Zeichen " + field +
+           " gibt es im Zeichensatz Windows-1252 nicht, in dem das Programm die Tabelle schreibt. "
+           "Bitte ersetzen Sie es, einen Buchstaben zum Beispiel durch denselben ohne Akzent.";
+}
 
 class ProgramFolder : public ::testing::Test {
 protected:
@@ -142,6 +151,52 @@ TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
     }
 }
 
+TEST_F(ProgramFolder, CharacterOutsideWindows1252IsRefusedFirstWithItsPlace) {
+    struct Case {
+        const char* what;
+        bool decimal;
+        const char* place;
+        const char* latitude;
+        const char* longitude;
+        const char* zone;
+        std::string text;  // empty: the run goes through
+    };
+    const Case cases[] = {
+        {"Łódź typed: Ł and ź come over as 1A", false, "\x1A\xD3" "D\x1A", "52.31", "13.24", "1",
+         unrepresentableText("1", "des Ortsnamens")},
+        {"before check A", false, "BERLIN", "52.31", "13,24\x1A", "1", unrepresentableText("6", "der L\xE4nge")},
+        {"before check C", false, "A/\x1A", "52.31", "13.24", "1", unrepresentableText("3", "des Ortsnamens")},
+        {"the minus sign U+2212 in the latitude", true, "BERLIN", "\x1A" "33.9", "13.24", "1",
+         unrepresentableText("1", "der Breite")},
+        {"a prime in the longitude", false, "BERLIN", "52.31", "13.24\x1A", "1", unrepresentableText("6", "der L\xE4nge")},
+        {"the time zone", false, "BERLIN", "52.31", "13.24", "\x1A" "5", unrepresentableText("1", "der Zeitzone")},
+        {"the place before the coordinates", false, "K\x1A", "52.31\x1A", "13.24", "1", unrepresentableText("2", "des Ortsnamens")},
+        {"beyond the 35 characters of the place: not seen", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJ\x1A", "52.31",
+         "13.24", "1", ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        toolkit = ScriptedToolkit();
+        state = ProgramState();
+        if (c.decimal) toolkit.click(ids::DecimalOption);
+        fillForm(c.place, "2008", c.latitude, c.longitude, c.zone);
+        toolkit.click(ids::CalculateButton);
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+        if (c.text.empty()) {
+            EXPECT_TRUE(toolkit.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(toolkit.messages.size(), 1u);
+        EXPECT_EQ(toolkit.messages[0].title, unrepresentableTitle);
+        EXPECT_EQ(toolkit.messages[0].text, c.text);
+        EXPECT_TRUE(documents().empty());
+        const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
+        EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, std::string(c.place).substr(0, 35))
+            << "the rebuilt form shows what the toolkit handed over";
+    }
+}
+
 TEST_F(ProgramFolder, RefusedRunRebuildsTheFormWithTypedTextsAndPresets) {
     toolkit.click(ids::DecimalOption);
     toolkit.click(ids::SouthOption);
@@ -214,6 +269,49 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LatitudeField).text, "52.5");
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1) << "the form is not rebuilt";
     EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.RTF"}));
+}
+
+// The footer states the coordinates as the year was computed for them: a 60er
+// text with fewer than four digits after its point shows the zeros it was
+// read with. Both styles print the same coordinate texts.
+TEST_F(ProgramFolder, FooterShowsTheCoordinatesAsComputed) {
+    struct Case {
+        bool decimal;
+        const char* latitude;
+        const char* longitude;
+        const char* latitudeShown;   // between "Breite = " and " (60er)"
+        const char* longitudeShown;  // between "L\xE4nge = " and " (60er)"
+    };
+    const Case cases[] = {
+        {false, "9.4", "93.375", "9\xB0 40' 00'' N", "93\xB0 37' 50'' E"},
+        {false, "49.1", "49.", "49\xB0 10' 00'' N", "49\xB0 00' 00'' E"},
+        {false, ".5", "9.103", "0\xB0 50' 00'' N", "9\xB0 10' 30'' E"},
+        {false, "47.4512", "47", "47\xB0 45' 12'' N", "47\xB0" "E"},
+        {false, "47.45123", "9.1a", "47\xB0 45' 12'' N", "9\xB0 1a' '' E"},  // cut; an odd text as typed
+        {true, "52.5", "13.4", "52\xB0 30' 00'' N", "13\xB0 23' 59'' E"},      // 13.4 is 13.3999996
+        {true, "9.4", "49", "9\xB0 23' 59'' N", "49\xB0 00' 00'' E"},
+    };
+    for (const Case& c : cases) {
+        for (const bool largePrint : {false, true}) {
+            SCOPED_TRACE(std::string(c.latitude) + " " + c.longitude + (c.decimal ? " 10er" : " 60er") +
+                         (largePrint ? " large print" : " small print"));
+            toolkit = ScriptedToolkit();
+            state = ProgramState();
+            if (c.decimal) toolkit.click(ids::DecimalOption);
+            if (largePrint) toolkit.click(ids::LargePrintOption);
+            fillForm("ORT", "2008", c.latitude, c.longitude);
+            toolkit.click(ids::CalculateButton);
+            toolkit.click(ids::EndButton);
+            run();
+            ASSERT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].title;
+            std::ifstream in(fs::path(folder_) / "ORT.RTF", std::ios::binary);
+            const std::string document{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+            for (const std::string& want : {"Breite = " + std::string(c.latitudeShown) + " (60er)",
+                                            "L\xE4nge = " + std::string(c.longitudeShown) + " (60er)"}) {
+                EXPECT_NE(document.find(want), std::string::npos) << "want \"" << want << "\"";
+            }
+        }
+    }
 }
 
 TEST_F(ProgramFolder, TodayOnTheLeapDayShowsWhatSlot229HoldsInACommonYear) {

@@ -1,0 +1,77 @@
+// UTF-8 to Windows-1252 and back: every character Windows-1252 cannot hold,
+// and every malformed byte, becomes one substitute character in its place.
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/Cp1252.h"
+
+namespace varerazezidedev {
+namespace {
+
+TEST(Utf8ToCp1252, OneByteForEachCharacterSubstituteWhereThereIsNone) {
+    struct Case {
+        const char* utf8;
+        const char* cp1252;
+        const char* what;
+    };
+    const Case cases[] = {
+        {"K\xC3\xB6ln", "K\xF6ln", "umlaut, two bytes"},
+        {"\xE2\x82\xAC \xE2\x80\x9E \xC5\xA0 \xC5\xB8", "\x80 \x84 \x8A \x9F", "the 80 to 9F row"},
+        {"\xC2\x81\xC2\x9D", "\x81\x9D", "the undefined bytes as their C1 controls"},
+        {"\xC5\x81\xC3\xB3" "d\xC5\xBA", "\x1A\xF3" "d\x1A", "Łódź: Windows-1252 has ó but neither Ł nor ź"},
+        {"\xE2\x88\x92" "5", "\x1A" "5", "the minus sign U+2212 is no hyphen"},
+        {"9\xE2\x80\xB2", "9\x1A", "the prime U+2032 is no apostrophe"},
+        {"\xC2\x80", "\x1A", "U+0080 has no byte: 80 is the euro sign"},
+        {"a\xF0\x9F\x98\x80" "b", "a\x1A" "b", "a four-byte character is one character"},
+        {"\xF4\x8F\xBF\xBF", "\x1A", "the last code point"},
+        // Malformed: each byte that begins no well-formed sequence is one
+        // character of its own.
+        {"a\xFC" "b", "a\x1A" "b", "a Latin-1 byte in a UTF-8 text"},
+        {"\x80" "A", "\x1A" "A", "a stray continuation byte"},
+        {"\xC3", "\x1A", "a sequence cut short at the end"},
+        {"\xE2\x82" "A", "\x1A\x1A" "A", "a sequence cut short before a letter"},
+        {"\xC0\x80\xC1\x81", "\x1A\x1A\x1A\x1A", "overlong forms of NUL and A"},
+        {"\xE0\x80\xAF", "\x1A\x1A\x1A", "an overlong three-byte slash"},
+        {"\xED\xA0\x80", "\x1A\x1A\x1A", "a surrogate"},
+        {"\xF4\x90\x80\x80", "\x1A\x1A\x1A\x1A", "beyond U+10FFFF"},
+        {"\xFF\xFE", "\x1A\x1A", "bytes that never occur"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(utf8ToCp1252(c.utf8), std::string(c.cp1252)) << c.what;
+    }
+}
+
+TEST(Utf8ToCp1252, TheNthByteStandsForTheNthCharacter) {
+    const std::string text = "\xC5\x81\xC3\xB3" "d\xC5\xBA\xF0\x9F\x98\x80\xE2\x82";
+    const std::vector<Utf8Character> characters = splitUtf8(text);
+    const std::string converted = utf8ToCp1252(text);
+    ASSERT_EQ(characters.size(), converted.size());
+    std::string joined;
+    for (const Utf8Character& c : characters) joined += c.bytes;
+    EXPECT_EQ(joined, text);
+    EXPECT_EQ(characters[0].codePoint, 0x141u);
+    EXPECT_EQ(characters[4].codePoint, 0x1F600u);
+    EXPECT_FALSE(characters[5].wellFormed);
+    EXPECT_EQ(characters[5].bytes, "\xE2");
+}
+
+TEST(Cp1252ToUtf8, TheSubstituteShowsAsTheReplacementCharacter) {
+    EXPECT_EQ(cp1252ToUtf8("\x1A\xD3" "D\x1A"), "\xEF\xBF\xBD\xC3\x93" "D\xEF\xBF\xBD");
+    EXPECT_EQ(utf8ToCp1252("\xEF\xBF\xBD"), "\x1A") << "and back it is the substitute again";
+}
+
+TEST(CodePointToCp1252, EveryByteBackAndForth) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        EXPECT_EQ(utf8ToCp1252(cp1252ToUtf8(one)), one) << "byte " << byte;
+    }
+    for (char32_t codePoint : {0x100u, 0x141u, 0x2212u, 0xFFFDu, 0xD800u, 0x110000u}) {
+        EXPECT_EQ(codePointToCp1252(codePoint), substituteCharacter) << "U+" << std::hex << codePoint;
+        EXPECT_FALSE(representableInCp1252(codePoint));
+    }
+}
+
+}  // namespace
+}  // namespace varerazezidedev
