@@ -2,51 +2,30 @@
 
 #include <windows.h>
 
+#include "platform/Cp1252.h"
+
 namespace varerazezidedev {
 namespace {
-
-constexpr UINT windows1252 = 1252;
 
 bool isHighSurrogate(wchar_t unit) { return unit >= 0xD800 && unit <= 0xDBFF; }
 bool isLowSurrogate(wchar_t unit) { return unit >= 0xDC00 && unit <= 0xDFFF; }
 
-// The Windows-1252 byte of one UTF-16 character of one unit, or SUB. Without
-// WC_NO_BEST_FIT_CHARS the system would write "L" for "Ł" and "o" for "ő".
-char byteOfUnit(wchar_t unit) {
-    if (unit < 0x80) return static_cast<char>(unit);
-    if (isHighSurrogate(unit) || isLowSurrogate(unit)) return cp1252Substitute;
-    char byte = 0;
-    BOOL usedDefault = FALSE;
-    const char substitute[2] = {cp1252Substitute, 0};
-    const int written = WideCharToMultiByte(windows1252, WC_NO_BEST_FIT_CHARS, &unit, 1, &byte,
-                                            1, substitute, &usedDefault);
-    if (written != 1 || usedDefault) return cp1252Substitute;
-    return byte;
-}
-
 }  // namespace
 
-std::wstring cp1252ToWide(const std::string& text) {
-    if (text.empty()) return {};
-    const int length = static_cast<int>(text.size());
-    std::wstring wide(text.size(), L'\0');
-    const int written =
-        MultiByteToWideChar(windows1252, 0, text.data(), length, wide.data(), length);
-    wide.resize(written > 0 ? static_cast<size_t>(written) : 0);
-    return wide;
-}
+std::wstring cp1252ToWide(const std::string& text) { return utf8ToWide(cp1252ToUtf8(text)); }
 
 std::string wideToCp1252(const std::wstring& text) {
     std::string bytes;
     bytes.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
-        // A character beyond the basic plane has no Windows-1252 byte.
+        char32_t codePoint = static_cast<char16_t>(text[i]);
         if (isHighSurrogate(text[i]) && i + 1 < text.size() && isLowSurrogate(text[i + 1])) {
-            bytes += cp1252Substitute;
+            codePoint = 0x10000 + ((codePoint - 0xD800) << 10) +
+                        (static_cast<char16_t>(text[i + 1]) - 0xDC00);
             ++i;
-            continue;
         }
-        bytes += byteOfUnit(text[i]);
+        // An unpaired surrogate is a code point without a character: SUB.
+        bytes += codePointToCp1252(codePoint);
     }
     return bytes;
 }

@@ -102,6 +102,7 @@ TEST(WideText, Windows1252AndUtf16MeetAtTheSystemsEdge) {
         {L"\u0150\u0151 \u0391 \u2212", "\x1a\x1a \x1a \x1a", false},  // no best fit: Ő is not O, − is not -
         {L"a\U0001F600b", "a\x1a" "b", false},                          // a character beyond the basic plane is one SUB
         {std::wstring(L"x") + wchar_t(0xD800) + L"y", "x\x1ay", false},  // an unpaired surrogate
+        {L"\ufffd", "\x1a", true},  // a lost character, shown again in a rebuilt form
         {L"", "", true},
     };
     for (const Case& c : cases) {
@@ -122,9 +123,9 @@ TEST(WideText, EveryCharacterWindows1252LacksBecomesTheSubstitute) {
         const std::string byte = wideToCp1252(wide);
         ASSERT_EQ(byte.size(), 1u) << std::hex << codePoint;
         if (!representableInCp1252(codePoint)) {
-            ASSERT_EQ(byte[0], cp1252Substitute) << std::hex << codePoint;
+            ASSERT_EQ(byte[0], substituteCharacter) << std::hex << codePoint;
             ++substituted;
-        } else {
+        } else if (codePoint != 0x1A) {  // SUB reads back as U+FFFD
             ASSERT_EQ(cp1252ToWide(byte), wide) << std::hex << codePoint;
         }
     }

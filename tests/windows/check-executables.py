@@ -20,8 +20,8 @@ ICON, GROUP_ICON, VERSION, MANIFEST = 3, 14, 16, 24
 # ANSI functions that the compiler's runtime and the thread library import
 # for themselves, never with a text of the program; DirectInputCreateA is
 # the DirectInput 7 keyboard check, which has no wide twin.
-ALLOWED_ANSI = {"CreateEventA", "CreateSemaphoreA", "FormatMessageA", "GetStartupInfoA",
-                "OutputDebugStringA", "DirectInputCreateA"}
+ALLOWED_ANSI = {"CreateEventA", "CreateSemaphoreA", "FormatMessageA", "GetModuleHandleA",
+                "GetStartupInfoA", "OutputDebugStringA", "DirectInputCreateA"}
 
 MANIFEST_PIECES = [
     b'name="Microsoft.Windows.Common-Controls" version="6.0.0.0"',
