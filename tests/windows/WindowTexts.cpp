@@ -1,7 +1,8 @@
-// window_texts TITLE: prints the texts of the controls of the program's
-// window of that title, one control a line, as UTF-8 - what a user reads on
-// the screen, taken from the system's wide texts so that a wrong code page
-// shows as wrong characters. Exit status 1 when no such window is open.
+// window_texts TITLE: prints the texts of the controls of the window of that
+// title (one of the program's, or a message box), one control a line, as
+// UTF-8 - what a user reads on the screen, taken from the system's wide
+// texts so that a wrong code page shows as wrong characters. Exit status 1
+// when no such window is open.
 
 #include <windows.h>
 #include <shellapi.h>
@@ -35,6 +36,7 @@ int main() {
     LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
     if (!arguments || count != 2) return 2;
     HWND window = FindWindowW(L"VarerazezidedevWindow", arguments[1]);
+    if (!window) window = FindWindowW(L"#32770", arguments[1]);  // a message box
     LocalFree(arguments);
     if (!window) return 1;
     wchar_t title[256] = {};

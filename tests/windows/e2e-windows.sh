@@ -19,9 +19,11 @@ shots="${E2E_SCREENSHOTS:-$work/screenshots}"
 mkdir -p "$shots"
 program_pid=""
 locked=""
+locked_documents=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
   [ -n "$locked" ] && chattr -i "$locked" 2>/dev/null || true
+  [ -n "$locked_documents" ] && chattr -i "$locked_documents" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -232,6 +234,26 @@ cmp "$work/reference/GÖRLITZ.RTF" "$document" || fail "the document differs fro
 notice="speichere: C:\\users\\$(id -un)\\Documents\\GÖRLITZ.RTF"
 wine "$window_texts" " Varerazezidedev" > "$work/texts.txt" || fail "the form's texts cannot be read"
 grep -qxF "Static	$notice" "$work/texts.txt" || fail "the save notice is not '$notice': $(grep speichere "$work/texts.txt")"
+
+step "neither folder may be written: the message names both and why"
+chattr +i "$documents"
+locked_documents="$documents"
+click_client "$form" 165 257
+box=$(wait_for_window "Achtung !") || fail "no message box when no folder may be written"
+sleep 0.3
+import -window root "$shots/no-folder.png"
+wine "$window_texts" "Achtung !" > "$work/box.txt" || fail "the message box's text cannot be read"
+for piece in 'KANN TABELLE NICHT ABSPEICHERN. Die Datei GÖRLITZ.RTF lässt sich weder im Ordner Z:\' \
+             "\\Gesperrt\\ speichern (keine Schreibberechtigung) noch im Ordner C:\\users\\$(id -un)\\Documents\\ (keine Schreibberechtigung)."; do
+  grep -qF "$piece" "$work/box.txt" || fail "the message does not name both folders and the reason: $(cat "$work/box.txt")"
+done
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10))
+press Return
+wait_for_no_window "$box" || fail "the message box stays open"
+form=$(wait_for_window " Varerazezidedev" "$form") || fail "the form is not rebuilt"
+chattr -i "$documents"
+locked_documents=""
 click_close_box "$form"
 for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
 wait "$program_pid" || fail "exit status $?"
