@@ -107,7 +107,9 @@ TEST(WideText, Windows1252AndUtf16MeetAtTheSystemsEdge) {
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wideToCp1252(c.wide), c.cp1252) << c.cp1252;
-        if (c.bothWays) EXPECT_EQ(cp1252ToWide(c.cp1252), c.wide) << c.cp1252;
+        if (c.bothWays) {
+            EXPECT_EQ(cp1252ToWide(c.cp1252), c.wide) << c.cp1252;
+        }
     }
     EXPECT_EQ(wideToUtf8(L"\u0141\u00f3d\u017a Preis\u20ac"), "\xc5\x81\xc3\xb3" "d\xc5\xba Preis\xe2\x82\xac");
     EXPECT_EQ(utf8ToWide("\xc3\x84pfel und \xc3\x96l"), L"\u00c4pfel und \u00d6l");
