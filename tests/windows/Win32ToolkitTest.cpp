@@ -23,6 +23,27 @@
 namespace varerazezidedev {
 namespace {
 
+// --- Scaling and fitting -----------------------------------------------------
+
+// The width of a control's text in the font the control draws it with.
+int drawnTextWidth(HWND control) {
+    wchar_t text[512] = {};
+    int length = GetWindowTextW(control, text, 512);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, length, &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+int clientWidth(HWND window) {
+    RECT rect;
+    GetClientRect(window, &rect);
+    return rect.right;
+}
+
 constexpr int testWindow = 7;
 
 struct SeenEvent {
@@ -323,27 +344,6 @@ TEST_F(Win32ToolkitTest, KeyboardOpensAgainAtEveryBuildAndIsReleased) {
 }
 
 
-// --- Scaling and fitting -----------------------------------------------------
-
-// The width of a control's text in the font the control draws it with.
-int drawnTextWidth(HWND control) {
-    wchar_t text[512] = {};
-    int length = GetWindowTextW(control, text, 512);
-    HDC dc = GetDC(control);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
-    SIZE size{};
-    GetTextExtentPoint32W(dc, text, length, &size);
-    SelectObject(dc, old);
-    ReleaseDC(control, dc);
-    return size.cx;
-}
-
-int clientWidth(HWND window) {
-    RECT rect;
-    GetClientRect(window, &rect);
-    return rect.right;
-}
-
 // The real main form at 96, 120 and 144 DPI, with the longest texts a run
 // puts into the hint lines: every label, caption and option text is whole,
 // and every control has its place and size scaled from the 96-DPI layout.
@@ -395,6 +395,37 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
         EXPECT_EQ(example.right - example.left, MulDiv(301, dpi, 96));
         toolkit.releaseKeyboard();
     }
+}
+
+// Moved to a monitor of 144 DPI, the system sends WM_DPICHANGED with the
+// window's new outer rectangle: every control takes its place, size and font
+// at the new scale, and its text still fits.
+TEST_F(Win32ToolkitTest, AWindowMovedToAnotherDpiIsLaidOutAgain) {
+    buildSmallForm();
+    HWND window = toolkit.windowHandle(testWindow);
+    RECT suggested{0, 0, MulDiv(325, 144, 96), MulDiv(200, 144, 96)};
+    AdjustWindowRectEx(&suggested, GetWindowLongW(window, GWL_STYLE), FALSE,
+                       GetWindowLongW(window, GWL_EXSTYLE));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(toolkit.windowDpi(testWindow), 144);
+    EXPECT_EQ(clientWidth(window), MulDiv(325, 144, 96));
+    for (int id : {1, 2, 4, 7, 10, 11}) {
+        RECT rect;
+        GetWindowRect(toolkit.controlHandle(id), &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        if (id == 7) {
+            EXPECT_EQ(rect.left, MulDiv(215, 144, 96));
+            EXPECT_EQ(rect.top, MulDiv(80, 144, 96));
+            EXPECT_EQ(rect.right - rect.left, MulDiv(100, 144, 96));
+        }
+        if (toolkit.textRoom(id) > 0) {
+            EXPECT_LE(drawnTextWidth(toolkit.controlHandle(id)), toolkit.textRoom(id)) << id;
+        }
+    }
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(toolkit.controlHandle(2), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(8, 144, 72)) << "the form's font at 8 points";
 }
 
 // A message box sizes itself to its text; a title longer than that would be
