@@ -23,7 +23,7 @@
 namespace varerazezidedev {
 namespace {
 
-// --- Scaling and fitting -----------------------------------------------------
+// --- What the user sees: widths of drawn texts ---------------------------------
 
 // The width of a control's text in the font the control draws it with.
 int drawnTextWidth(HWND control) {
