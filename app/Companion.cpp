@@ -32,12 +32,25 @@ constexpr const char* usageText =
     "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1)\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
     "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
+    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
+    "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
+    "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
+    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
     "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
     "\n"
     "Auch mit Umlaut und ß: --längengrad, --süd, --große-schrift.\n"
     "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht gespeichert,\n"
-    "2 falscher Aufruf.\n";
+    "2 falscher Aufruf.\n"
+    "\n"
+    "Beispiel, die Kalenderdatei BERLIN.ics:\n"
+    "  varerazezidedev-tabelle --ortsname BERLIN --breitengrad 52.3100 --laengengrad 13.2400 --format ics\n";
+
+// The values of --format and the file each one asks for.
+const std::map<std::string, DocumentFormat> formats = {
+    {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
+    {"csv", DocumentFormat::Spreadsheet},
+};
 
 // The options that take a text, and the field each one fills.
 const std::map<std::string, int> fieldOptions = {
@@ -58,6 +71,7 @@ struct Request {
     std::vector<std::pair<int, int>> choices;  // control id, state
     std::string folder = ".";  // UTF-8
     bool folderGiven = false;
+    DocumentFormat format = DocumentFormat::Rtf;
     bool help = false;
 };
 
@@ -81,6 +95,11 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             } else if (system != "60") {
                 return "--system erwartet 10 oder 60.";
             }
+        } else if (option == "--format") {
+            if (!hasValue) return "Zu --format fehlt der Wert.";
+            const std::string& format = arguments[++i];
+            if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
+            request.format = formats.at(format);
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
@@ -162,6 +181,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         chooseSaveFolders(ProgramLayout{}, folderText, platform.documentsFolder(),
                           settings.documentFolder, settings.fallbackFolder);
     }
+    settings.format = request.format;
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {

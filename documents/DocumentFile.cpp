@@ -32,8 +32,17 @@ std::optional<DocumentFile> openIn(const SaveFolder& folder, const std::string& 
 
 }  // namespace
 
-std::string documentFileName(const std::string& placeName) {
-    return placeName.substr(0, fileNamePlaceCharacters) + ".RTF";
+std::string fileEnding(DocumentFormat format) {
+    switch (format) {
+        case DocumentFormat::Calendar: return ".ics";
+        case DocumentFormat::Spreadsheet: return ".csv";
+        case DocumentFormat::Rtf: break;
+    }
+    return ".RTF";
+}
+
+std::string documentFileName(const std::string& placeName, DocumentFormat format) {
+    return placeName.substr(0, fileNamePlaceCharacters) + fileEnding(format);
 }
 
 DocumentFile::DocumentFile(std::FILE* stream, std::string temporaryPath, std::string documentPath,

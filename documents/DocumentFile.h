@@ -11,9 +11,18 @@
 
 namespace varerazezidedev {
 
+// The kinds of file a run saves: the printable RTF year table (of either
+// style), the calendar file for calendar programs, the spreadsheet file.
+enum class DocumentFormat { Rtf, Calendar, Spreadsheet };
+
+// The ending of the format's file names: ".RTF", ".ics" or ".csv".
+std::string fileEnding(DocumentFormat format);
+
 // The file name of a place's document, Windows-1252: the first 25
-// characters of the place name and ".RTF". Both styles write the same name.
-std::string documentFileName(const std::string& placeName);
+// characters of the place name and the format's ending. Both RTF styles
+// write the same name.
+std::string documentFileName(const std::string& placeName,
+                             DocumentFormat format = DocumentFormat::Rtf);
 
 // A folder that documents are saved in.
 struct SaveFolder {

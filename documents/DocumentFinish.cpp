@@ -78,10 +78,9 @@ std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
     return "speichere: " + folder.shownAs + fileName;
 }
 
-bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& fileName,
-                    const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
-    text.line("}");
-    if (const std::optional<SaveFailure> failure = file.save(text.bytes)) {
+bool saveDocument(const std::string& bytes, DocumentFile& file, const std::string& fileName,
+                  const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
+    if (const std::optional<SaveFailure> failure = file.save(bytes)) {
         toolkit.messageBox("Achtung !", saveFailureText(fileName, {*failure}));
         return false;
     }
@@ -97,19 +96,46 @@ bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& f
     return true;
 }
 
+bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& fileName,
+                    const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
+    text.line("}");
+    return saveDocument(text.bytes, file, fileName, target, toolkit, platform);
+}
+
+namespace {
+
+// The document file in the target's folder or its fallback; where neither
+// takes it, the message that says why, and nothing.
+std::optional<DocumentFile> openOrShowFailure(const std::string& fileName,
+                                              const DocumentTarget& target, Toolkit& toolkit) {
+    std::vector<SaveFailure> failures;
+    std::optional<DocumentFile> file =
+        openDocumentFile(target.folder, target.fallback, fileName, failures);
+    if (!file) toolkit.messageBox("Achtung !", saveFailureText(fileName, failures));
+    return file;
+}
+
+}  // namespace
+
 bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
                    Platform& platform, ComposeDocument compose) {
     state.savedDocument.clear();
     const std::string fileName = documentFileName(state.parameters.placeName);
-    std::vector<SaveFailure> failures;
-    std::optional<DocumentFile> file =
-        openDocumentFile(target.folder, target.fallback, fileName, failures);
-    if (!file) {
-        toolkit.messageBox("Achtung !", saveFailureText(fileName, failures));
-        return false;
-    }
+    std::optional<DocumentFile> file = openOrShowFailure(fileName, target, toolkit);
+    if (!file) return false;
     DocumentText text = compose(state);
     if (!finishDocument(text, *file, fileName, target, toolkit, platform)) return false;
+    state.savedDocument = file->documentPath();
+    return true;
+}
+
+bool saveComposedFile(CalculationState& state, const std::string& bytes, DocumentFormat format,
+                      const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
+    state.savedDocument.clear();
+    const std::string fileName = documentFileName(state.parameters.placeName, format);
+    std::optional<DocumentFile> file = openOrShowFailure(fileName, target, toolkit);
+    if (!file) return false;
+    if (!saveDocument(bytes, *file, fileName, target, toolkit, platform)) return false;
     state.savedDocument = file->documentPath();
     return true;
 }

@@ -27,12 +27,17 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
 // BERLIN.RTF").
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName);
 
-// Ends the document with the closing "}" line and saves it. Then four tones
+// Saves the finished bytes of the document `fileName`. Then four tones
 // (1000, 800, 1200, 1000 Hz, 100 ms each), the save notice in HintLine3
 // (shortened in the middle with "…" where it is longer than the line), and
 // the progress bar stepped from 330 to 365 with a pause of 30 ms after each
 // step. Without target.signals the tones and pauses are left out. When the
 // save fails: the failure message, no signals, false.
+bool saveDocument(const std::string& bytes, DocumentFile& file, const std::string& fileName,
+                  const DocumentTarget& target, Toolkit& toolkit, Platform& platform);
+
+// Ends the RTF document with the closing "}" line and saves it with the
+// signals of saveDocument.
 bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& fileName,
                     const DocumentTarget& target, Toolkit& toolkit, Platform& platform);
 
@@ -43,5 +48,12 @@ bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& f
 using ComposeDocument = DocumentText (*)(CalculationState& state);
 bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
                    Platform& platform, ComposeDocument compose);
+
+// The calendar and spreadsheet files, composed before any file is made:
+// open the place's file of the format in the target's folder or its
+// fallback (on failure the message and false), save the bytes with the
+// signals of saveDocument, and note the file's path in state.savedDocument.
+bool saveComposedFile(CalculationState& state, const std::string& bytes, DocumentFormat format,
+                      const DocumentTarget& target, Toolkit& toolkit, Platform& platform);
 
 }  // namespace varerazezidedev

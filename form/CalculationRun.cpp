@@ -1,6 +1,8 @@
 #include "form/CalculationRun.h"
 
 #include "calendar/CoordinateNotation.h"
+#include "documents/CalendarFile.h"
+#include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
 #include "form/ControlIds.h"
 #include "platform/Cp1252.h"
@@ -65,6 +67,26 @@ std::string unrepresentableText(const UnrepresentableCharacter& found) {
            "ohne Akzent.";
 }
 
+// The position (from 1) of the first character of a place name that a file
+// name and a printed heading cannot show: a control character (tab, line
+// break, ...) or one of the five bytes that Windows-1252 leaves undefined.
+// 0 when there is none.
+std::size_t findInvisibleCharacter(const std::string& placeName) {
+    for (std::size_t i = 0; i < placeName.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(placeName[i]);
+        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+        if (c < 0x20 || c == 0x7F || undefined) return i + 1;
+    }
+    return 0;
+}
+
+std::string invisibleCharacterText(std::size_t position) {
+    return "Das " + std::to_string(position) +
+           ". Zeichen des Ortsnamens ist ein unsichtbares Steuerzeichen (etwa ein Tabulator "
+           "oder Zeilenumbruch), das weder im Dateinamen noch in der Tabelle stehen kann. Bitte "
+           "l\xF6schen Sie es.";
+}
+
 RunOutcome refuse(Toolkit& toolkit, const Refusal& refusal) {
     toolkit.messageBox(refusal.title, refusal.text);
     return RunOutcome::Abandoned;
@@ -84,6 +106,20 @@ std::string todayLine(const std::string& todayText, const YearTable& table) {
     const int day = static_cast<int>(readInteger(todayText.substr(todayText.size() - 2)));
     return "heute,  " + std::to_string(day) + "." + std::to_string(month) + ".  SA SU = " +
            table[month * 100 + day];
+}
+
+// The writer of the run's file: the RTF table of the run's style, or the
+// calendar or spreadsheet file of the same year table.
+bool writeRunDocument(DocumentFormat format, CalculationState& state, const DocumentTarget& target,
+                      Toolkit& toolkit, Platform& platform) {
+    switch (format) {
+        case DocumentFormat::Calendar: return writeCalendarFile(state, target, toolkit, platform);
+        case DocumentFormat::Spreadsheet: return writeSpreadsheetFile(state, target, toolkit, platform);
+        case DocumentFormat::Rtf: break;
+    }
+    return state.parameters.documentStyle == DocumentStyle::LargePrint
+               ? writeLargePrintDocument(state, target, toolkit, platform)
+               : writeSmallPrintDocument(state, target, toolkit, platform);
 }
 
 }  // namespace
@@ -140,6 +176,10 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
         return refuse(toolkit, specialCharacter);
     }
+    if (const std::size_t invisible = findInvisibleCharacter(run.placeName); invisible != 0) {
+        toolkit.messageBox("Achtung !", invisibleCharacterText(invisible));
+        return RunOutcome::Abandoned;
+    }
     const bool sexagesimal = toolkit.getState(ids::SexagesimalOption) == 1;
     run.notation = sexagesimal ? CoordinateNotation::Sexagesimal : CoordinateNotation::Decimal;
     if (sexagesimal && !checkSexagesimalDigits(longitudeText)) return refuse(toolkit, longitudeDigits);
@@ -169,7 +209,8 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 16. Check F, then the entries that would otherwise be read silently
     // into wrong values: a year that does not fit, a place that does not
     // exist, a time zone that is not a number of hours.
-    if (longitudeText.empty() || latitudeText.empty() || run.placeName.empty() || run.year == 0) {
+    const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
+    if (longitudeText.empty() || latitudeText.empty() || placeIsBlank || run.year == 0) {
         return refuse(toolkit, missingEntry);
     }
     if (yearNumber < firstYear || yearNumber > lastYear) return refuse(toolkit, missingEntry);
@@ -194,13 +235,11 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 19. Today's times.
     toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));
 
-    // 20. The document of the chosen style.
+    // 20. The document of the chosen style, or the file the settings ask for.
     run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
                                                                      : DocumentStyle::SmallPrint;
     const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
-    const bool saved = run.documentStyle == DocumentStyle::LargePrint
-                           ? writeLargePrintDocument(state, target, toolkit, platform)
-                           : writeSmallPrintDocument(state, target, toolkit, platform);
+    const bool saved = writeRunDocument(settings.format, state, target, toolkit, platform);
 
     // 21.
     return saved ? RunOutcome::Finished : RunOutcome::Abandoned;

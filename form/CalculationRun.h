@@ -5,7 +5,8 @@
 // the form values, checks them in a fixed order, converts the coordinates,
 // applies the calendar rules, builds the year table with the progress bar,
 // shows today's times and hands everything to the writer of the chosen
-// document style. The first check that fails shows its message and abandons
+// document style, or of the calendar or spreadsheet file that the settings
+// ask for instead. The first check that fails shows its message and abandons
 // the run; nothing is computed or written then.
 
 #include <string>
@@ -31,6 +32,9 @@ struct RunSettings {
     SaveFolder documentFolder;  // where the document is saved
     bool pauses = true;         // 7 ms per day, the tones and 30 ms per last progress step
     SaveFolder fallbackFolder;  // where it goes when documentFolder may not be written
+    // The file the run ends with: the RTF table of the style chosen in the
+    // form, or (from the command line) the calendar or spreadsheet file.
+    DocumentFormat format = DocumentFormat::Rtf;
 };
 
 // Years the program computes.

@@ -3,6 +3,8 @@
 #ifdef _WIN32
 #include <windows.h>
 #include <shellapi.h>
+
+#include "platform/WideText.h"
 #endif
 
 namespace varerazezidedev {
@@ -14,17 +16,21 @@ std::vector<std::string> utf8Arguments(int, char**) {
     int count = 0;
     LPWSTR* wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr) return arguments;
-    for (int i = 1; i < count; ++i) {
-        const int bytes = WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, nullptr, 0, nullptr, nullptr);
-        std::string argument(bytes > 0 ? bytes - 1 : 0, '\0');
-        if (bytes > 1) WideCharToMultiByte(CP_UTF8, 0, wide[i], -1, argument.data(), bytes, nullptr, nullptr);
-        arguments.push_back(argument);
-    }
+    for (int i = 1; i < count; ++i) arguments.push_back(wideToUtf8(wide[i]));
     LocalFree(wide);
     return arguments;
 }
 
-void prepareUtf8Console() { SetConsoleOutputCP(CP_UTF8); }
+Utf8Console::Utf8Console() {
+    const UINT current = GetConsoleOutputCP();  // 0 without a console
+    if (current != 0 && current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
+        previousCodePage_ = current;
+    }
+}
+
+Utf8Console::~Utf8Console() {
+    if (previousCodePage_ != 0) SetConsoleOutputCP(previousCodePage_);
+}
 
 #else
 
@@ -32,7 +38,8 @@ std::vector<std::string> utf8Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
 
-void prepareUtf8Console() {}
+Utf8Console::Utf8Console() = default;
+Utf8Console::~Utf8Console() = default;
 
 #endif
 

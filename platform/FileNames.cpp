@@ -6,6 +6,8 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include "platform/WideText.h"
 #endif
 
 #include "platform/Cp1252.h"
@@ -25,14 +27,7 @@ bool createFolders(const std::string& utf8Path) {
 
 namespace {
 
-std::wstring wide(const std::string& utf8) {
-    if (utf8.empty()) return {};
-    const int length = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()),
-                                           nullptr, 0);
-    std::wstring text(static_cast<std::size_t>(length), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), text.data(), length);
-    return text;
-}
+std::wstring wide(const std::string& utf8) { return utf8ToWide(utf8); }
 
 // The errno of a Windows error code, for the messages that name the reason.
 int errnoOf(DWORD error) {

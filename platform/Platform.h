@@ -4,6 +4,8 @@
 // writers reach the system only through this interface, so that tests can
 // give them a fixed clock and let pauses and tones pass at once.
 
+#include <chrono>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +47,15 @@ public:
 
     // The local date and time now.
     virtual LocalDateTime localNow() = 0;
+
+    // Universal Time now, as whole seconds since 1 January 1970 0 h UTC.
+    // Both systems' clocks count these seconds, so both platforms share
+    // this reading of them.
+    virtual std::int64_t utcSecondsSince1970() {
+        return std::chrono::duration_cast<std::chrono::seconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    }
 
     // Blocks for the given number of milliseconds.
     virtual void pause(int milliseconds) = 0;

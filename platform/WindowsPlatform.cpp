@@ -7,6 +7,8 @@
 
 #include <string>
 
+#include "platform/WideText.h"
+
 namespace varerazezidedev {
 namespace {
 
@@ -21,13 +23,7 @@ constexpr DWORD programPathBufferSize = 32768;
 constexpr DWORD userNameBufferSize = 1024;
 
 std::string utf8(const wchar_t* text, std::size_t length) {
-    if (length == 0) return {};
-    const int bytes = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
-                                          nullptr, nullptr);
-    std::string result(static_cast<std::size_t>(bytes), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), result.data(), bytes, nullptr,
-                        nullptr);
-    return result;
+    return wideToUtf8(std::wstring(text, length));
 }
 
 }  // namespace
@@ -58,10 +54,10 @@ std::string WindowsPlatform::documentsFolder() {
 }
 
 std::string WindowsPlatform::userName() {
-    char name[userNameBufferSize] = {};
+    wchar_t name[userNameBufferSize] = {};
     DWORD size = userNameBufferSize;
-    if (!GetUserNameA(name, &size)) return {};
-    return name;
+    if (!GetUserNameW(name, &size)) return {};
+    return wideToCp1252(name);
 }
 
 LocalDateTime WindowsPlatform::localNow() {

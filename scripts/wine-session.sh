@@ -1,16 +1,32 @@
 # Sourced by the Windows test scripts: a fresh wine prefix and a virtual
 # display of their own, removed again when the script ends.
-#   source scripts/wine-session.sh; start_wine_session
+#   source scripts/wine-session.sh; start_wine_session [LOCALE]
+# LOCALE (for example ru_RU) gives wine that country's ANSI code page (1251
+# for ru_RU) through a locale compiled into the session's own folder;
+# without it the ANSI code page is Windows-1252, whatever the caller's
+# locale.
 
 start_wine_session() {
+  local locale=${1:-}
   wine_session_dir="$(mktemp -d /tmp/varerazezidedev-wine.XXXXXX)"
   export WINEPREFIX="$wine_session_dir/prefix"
   export WINEDEBUG=-all
   # No .NET and no Gecko: wineboot would offer to download them.
   export WINEDLLOVERRIDES="mscoree,mshtml="
-  # Windows-1252 as the ANSI code page, whatever the caller's locale.
-  unset LC_ALL
-  export LANG=C.UTF-8
+  # The user's folders of the prefix (Documents and the others) are links
+  # into the home folder: a home of the session's own keeps what the
+  # program saves there out of the real one.
+  export HOME="$wine_session_dir/home"
+  mkdir -p "$HOME/Documents"
+  unset LC_ALL XDG_DOCUMENTS_DIR XDG_CONFIG_HOME
+  if [ -n "$locale" ]; then
+    mkdir -p "$wine_session_dir/locales"
+    localedef -i "$locale" -f UTF-8 "$wine_session_dir/locales/$locale.UTF-8" >/dev/null 2>&1 || true
+    export LOCPATH="$wine_session_dir/locales"
+    export LANG="$locale.UTF-8"
+  else
+    export LANG=C.UTF-8
+  fi
 
   # The display: wine draws its own captions and close boxes when its
   # windows are not managed, so no window manager is needed.
@@ -33,6 +49,11 @@ start_wine_session() {
   cp /usr/share/wine/fonts/marlett.ttf /usr/share/wine/fonts/tahoma.ttf \
      /usr/share/wine/fonts/tahomabd.ttf "$fonts/"
   wineserver -w
+}
+
+# The folder that the Windows programs under wine know as Documents.
+wine_documents_folder() {
+  readlink -f "$WINEPREFIX/drive_c/users/$(id -un)/Documents"
 }
 
 stop_wine_session() {

@@ -19,12 +19,13 @@ std::string formatField(const ClockTime& time, const char* marker) {
 
 }  // namespace
 
+bool isSummerTimeDay(std::int16_t dayOfYear, const SummerTimeDays& summerTime) {
+    return summerTime.active && summerTime.startDayOfYear <= dayOfYear &&
+           dayOfYear <= summerTime.endDayOfYear;
+}
+
 float applySummerTime(float time, std::int16_t dayOfYear, const SummerTimeDays& summerTime) {
-    if (summerTime.active && summerTime.startDayOfYear <= dayOfYear &&
-        dayOfYear <= summerTime.endDayOfYear) {
-        return static_cast<float>(time + 1.0);
-    }
-    return time;
+    return isSummerTimeDay(dayOfYear, summerTime) ? static_cast<float>(time + 1.0) : time;
 }
 
 std::string formatDayEntry(const ClockTime& rise, const ClockTime& set) {

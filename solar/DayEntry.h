@@ -25,6 +25,10 @@ constexpr int dayEntryLength = 17;
 constexpr const char* noRiseText = " -:--'--";
 constexpr const char* noSetText = "--:--'--";
 
+// Whether the clocks show summer time on a day: `active` and
+// startDayOfYear <= dayOfYear <= endDayOfYear.
+bool isSummerTimeDay(std::int16_t dayOfYear, const SummerTimeDays& summerTime);
+
 // A time moved one hour later on summer-time days.
 //
 // Given:    time        decimal hours of local standard time, single precision

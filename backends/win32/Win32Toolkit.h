@@ -1,7 +1,12 @@
 #pragma once
-// The toolkit interface on the plain Win32 API. Every text goes through the
-// ...A functions, so the program's Windows-1252 bytes reach the controls as
-// they are (the system's ANSI code page being Windows-1252).
+// The toolkit interface on the plain Win32 API. The program's texts are
+// Windows-1252; they reach the system through its wide (...W) functions,
+// converted with the Windows-1252 table at this boundary, so the form reads
+// the same on every Windows whatever its ANSI code page.
+//
+// Positions and sizes come from the form in pixels at 96 dots per inch; the
+// toolkit scales them, and the font, to the DPI of the monitor a window is
+// on, and again when the window moves to a monitor of another DPI.
 
 #include <windows.h>
 
@@ -19,7 +24,10 @@ namespace varerazezidedev {
 
 class Win32Toolkit : public Toolkit {
 public:
-    explicit Win32Toolkit(HINSTANCE instance);
+    // fixedDpi 0: every window follows the DPI of its monitor. Another value
+    // lays out every window at that DPI wherever it is (the backend's tests
+    // measure the form at 96, 120 and 144 DPI on any display).
+    explicit Win32Toolkit(HINSTANCE instance, int fixedDpi = 0);
     ~Win32Toolkit() override;
     Win32Toolkit(const Win32Toolkit&) = delete;
     Win32Toolkit& operator=(const Win32Toolkit&) = delete;
@@ -65,10 +73,28 @@ public:
     // The system's handles, for the backend's own tests; null when unknown.
     HWND windowHandle(int id) const;
     HWND controlHandle(int id) const { return handleOf(id); }
+    // The DPI a window is laid out at; 0 when it is not open.
+    int windowDpi(int id) const;
+    // The width a control's text may take without being cut: the control's
+    // width less its check box or frame edges; 0 for controls whose text
+    // scrolls or wraps (edit fields, buttons, lists).
+    int textRoom(int id) const;
 
 private:
     enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
                              ProgressBar, ListView, PictureView };
+
+    struct Window {
+        HWND handle = nullptr;
+        WindowKind kind = WindowKind::Resizable;
+        int dpi = 96;               // the DPI the window's content is laid out at
+        int frameDpi = 96;          // the DPI the system draws its frame at
+        HFONT font = nullptr;       // the form's font at the window's DPI, owned here
+        bool shown = false;         // shown once its controls have been made
+        bool scrolls = false;       // larger than the work area: the client area scrolls
+        int scrollX = 0, scrollY = 0;
+        int contentWidth = 0, contentHeight = 0;  // the client area asked for, scaled
+    };
 
     struct Control {
         HWND handle = nullptr;
@@ -76,6 +102,8 @@ private:
         ControlKind kind = ControlKind::Label;
         int optionGroup = 0;        // option buttons: the run they belong to, else 0
         HBITMAP bitmap = nullptr;   // picture views: the bitmap they show, owned here
+        RECT layout{};              // position and size at 96 DPI (left, top, width, height)
+        HFONT ownFont = nullptr;    // a smaller font for a text that does not fit, owned here
     };
 
     struct Event {
@@ -88,7 +116,7 @@ private:
                                             LPARAM lParam);
     LRESULT handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-    HWND createControl(int id, ControlKind kind, const char* className, DWORD style,
+    HWND createControl(int id, ControlKind kind, const wchar_t* className, DWORD style,
                        DWORD extendedStyle, int x, int y, int width, int height,
                        const std::string& text);
     void selectOption(int id);
@@ -97,11 +125,22 @@ private:
     HWND handleOf(int id) const;
     void focusFirstControlIfNone();
     void redrawFilledLists();
+    void showNewWindows();
+
+    int dpiAt(HMONITOR monitor) const;
+    int systemDpiAt(HMONITOR monitor) const;
+    int scaled(int value, int windowId) const;
+    void fitFont(Control& control);
+    void rescaleWindow(int id, int dpi, const RECT& suggested);
+    void placeInWorkArea(Window& window, HMONITOR monitor, DWORD style, DWORD extendedStyle);
+    void scrollWindowBy(Window& window, int bar, int delta);
+    void updateScrollBars(Window& window);
 
     HINSTANCE instance_;
-    HFONT font_;
+    int fixedDpi_;
     ATOM windowClass_ = 0;
-    std::map<int, HWND> windows_;
+    HICON bigIcon_ = nullptr, smallIcon_ = nullptr;
+    std::map<int, Window> windows_;
     std::map<int, Control> controls_;
     int currentWindow_ = -1;          // the window new controls go into
     bool lastCreatedWasOption_ = false;

@@ -112,11 +112,47 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(runCli(c.arguments), companionRefused) << c.message;
-        EXPECT_EQ(err_.str().rfind(c.message, 0), 0u) << "want \"" << c.message << "\" got \"" << err_.str() << "\"";
-        EXPECT_TRUE(out_.str().empty());
-        EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << c.message;
+        for (const char* format : {"rtf", "ics", "csv"}) {
+            std::vector<std::string> arguments = c.arguments;
+            arguments.insert(arguments.end(), {"--format", format});
+            EXPECT_EQ(runCli(arguments), companionRefused) << c.message;
+            EXPECT_EQ(err_.str().rfind(c.message, 0), 0u) << format << ": want \"" << c.message << "\" got \"" << err_.str() << "\"";
+            EXPECT_TRUE(out_.str().empty());
+            EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << format << ": " << c.message;
+        }
     }
+}
+
+TEST_F(Companion, CalendarAndSpreadsheetFilesOfTheSameRun) {
+    struct Case { const char* format; const char* name; const char* firstLine; };
+    const Case cases[] = {
+        {"ics", "M\xC3\x9CNCHEN.ics", "BEGIN:VCALENDAR\r\n"},
+        {"csv", "M\xC3\x9CNCHEN.csv", "\xEF\xBB\xBF" "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Tagesl\xC3\xA4nge\r\n"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(runCli({"--ortsname", "m\xC3\xBCnchen", "--jahr", "2026", "--breitengrad", "48.0814",
+                          "--laengengrad", "11.3431", "--format", c.format}),
+                  companionSaved) << err_.str();
+        const std::string content = contentOf(folder_ / "cli" / fs::u8path(c.name));
+        EXPECT_EQ(content.rfind(c.firstLine, 0), 0u) << c.format;
+        EXPECT_NE(out_.str().find(std::string("speichere: ") + c.name + "\n" +
+                                  (folder_ / "cli").u8string() + pathSeparator +
+                                  c.name + "\n"),
+                  std::string::npos) << out_.str();
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "cli"), fs::directory_iterator()), 2);
+}
+
+TEST_F(Companion, YearOneHasNoCalendarFile) {
+    EXPECT_EQ(runCli({"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad",
+                      "12.30", "--format", "ics"}),
+              companionRefused);
+    EXPECT_EQ(err_.str().rfind("Achtung !: Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999", 0), 0u)
+        << err_.str();
+    EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
+    EXPECT_EQ(runCli({"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad",
+                      "12.30", "--format", "csv"}),
+              companionSaved) << err_.str();
 }
 
 TEST_F(Companion, CharacterOutsideWindows1252IsRefusedAndShown) {
@@ -180,7 +216,8 @@ TEST_F(Companion, OptionsWithUmlautsAreTheSameOptions) {
 
 TEST_F(Companion, UsageErrorsExitTwo) {
     for (const std::vector<std::string>& arguments :
-         {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"}}) {
+         {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"},
+          {"--format", "pdf"}, {"--format"}}) {
         EXPECT_EQ(runCli(arguments), companionUsageError) << arguments[0];
         EXPECT_NE(err_.str().find("Aufruf: varerazezidedev-tabelle"), std::string::npos);
     }

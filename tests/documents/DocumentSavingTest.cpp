@@ -1,6 +1,6 @@
-// Saving a document of either style: the file name, replacing an older
-// document, the failures that leave everything as it was, and the
-// end-of-run signals.
+// Saving a document of either style, the calendar and the spreadsheet file:
+// the file name, replacing an older file, the failures that leave
+// everything as it was, and the end-of-run signals.
 
 #include <gtest/gtest.h>
 
@@ -12,8 +12,10 @@
 #include <unistd.h>
 #endif
 
+#include "documents/CalendarFile.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
+#include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
 #include "form/ControlIds.h"
 #include "tests/documents/DocumentTestData.h"
@@ -32,8 +34,9 @@ const std::string generalFailureText =
     "zu lang. In hartn\xE4" "ckigen F\xE4llen bitte Programm ganz neu starten";
 
 // The failure message of a save into one folder.
-std::string folderFailureText(const std::string& folder, const std::string& reason) {
-    return "KANN TABELLE NICHT ABSPEICHERN. Die Datei SANTIAGO.RTF l\xE4sst sich im Ordner " +
+std::string folderFailureText(const std::string& fileName, const std::string& folder,
+                              const std::string& reason) {
+    return "KANN TABELLE NICHT ABSPEICHERN. Die Datei " + fileName + " l\xE4sst sich im Ordner " +
            folder + " nicht speichern: " + reason + ".";
 }
 
@@ -63,15 +66,30 @@ private:
 };
 #endif
 
+// What each writer must save for a state.
+std::string smallPrintBytes(CalculationState& state) {
+    return composeSmallPrintDocument(state).bytes + "}\r\n";
+}
+std::string largePrintBytes(CalculationState& state) {
+    return composeLargePrintDocument(state).bytes + "}\r\n";
+}
+std::string calendarBytes(CalculationState& state) {
+    return composeCalendar(state, FakePlatform().utcSeconds).value();
+}
+std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
+
 struct Style {
     const char* name;
     bool (*write)(CalculationState&, const DocumentTarget&, Toolkit&, Platform&);
-    DocumentText (*compose)(CalculationState&);
+    std::string (*bytes)(CalculationState&);
+    const char* ending;
 };
 
 const Style styles[] = {
-    {"SmallPrint", writeSmallPrintDocument, composeSmallPrintDocument},
-    {"LargePrint", writeLargePrintDocument, composeLargePrintDocument},
+    {"SmallPrint", writeSmallPrintDocument, smallPrintBytes, ".RTF"},
+    {"LargePrint", writeLargePrintDocument, largePrintBytes, ".RTF"},
+    {"Calendar", writeCalendarFile, calendarBytes, ".ics"},
+    {"Spreadsheet", writeSpreadsheetFile, spreadsheetBytes, ".csv"},
 };
 
 class DocumentSaving : public ::testing::TestWithParam<Style> {
@@ -92,8 +110,11 @@ protected:
     // The document the writer must save for the current state.
     std::string expectedBytes() {
         CalculationState copy = state;
-        return GetParam().compose(copy).bytes + "}\r\n";
+        return GetParam().bytes(copy);
     }
+
+    // The file name of a place (UTF-8) in the writer's format.
+    std::string fileName(const std::string& place) const { return place + GetParam().ending; }
 
     void expectNothingHappened(const CalculationState& before, const std::string& message) {
         ASSERT_EQ(toolkit.messages.size(), 1u);
@@ -117,8 +138,9 @@ TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersAndSignals) {
     state.parameters.placeName = "M\xDCNCHEN {OST} 1234567890123456";  // 30 characters
     const std::string expected = expectedBytes();
     ASSERT_TRUE(write(folder.withSeparator()));
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"M\xC3\x9CNCHEN {OST} 12345678901.RTF"});
-    EXPECT_EQ(readFile(folder.path() / fs::u8path("M\xC3\x9CNCHEN {OST} 12345678901.RTF")), expected);
+    const std::string name = fileName("M\xC3\x9CNCHEN {OST} 12345678901");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{name});
+    EXPECT_EQ(readFile(folder.path() / fs::u8path(name)), expected);
     EXPECT_TRUE(toolkit.messages.empty());
 
     ASSERT_EQ(platform.toneSequences.size(), 1u);
@@ -132,9 +154,9 @@ TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersAndSignals) {
     for (int n = 330; n <= 365; ++n) steps.push_back(n);
     EXPECT_EQ(toolkit.progressHistory, steps);
     EXPECT_EQ(platform.pauses, std::vector<int>(36, 30));
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: M\xDCNCHEN {OST} 12345678901.RTF");
-    EXPECT_EQ(state.savedDocument,
-              folder.withSeparator() + "M\xC3\x9CNCHEN {OST} 12345678901.RTF");
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text,
+              "speichere: " + fileName("M\xDCNCHEN {OST} 12345678901"));
+    EXPECT_EQ(state.savedDocument, folder.withSeparator() + name);
 }
 
 TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
@@ -144,7 +166,7 @@ TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
     ASSERT_EQ(toolkit.progressHistory.size(), 36u);
     EXPECT_EQ(toolkit.progressHistory.front(), 330);
     EXPECT_EQ(toolkit.control(ids::ProgressBar).state, 365);
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: SANTIAGO.RTF");
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: " + fileName("SANTIAGO"));
 }
 
 // A notice longer than its line names the folder's start and the whole file
@@ -155,18 +177,18 @@ TEST_P(DocumentSaving, ALongNoticeIsShortenedInTheMiddle) {
     deep.shownAs = "/home/anna/Dokumente/Agnihotra/Jahrestabellen/";
     ASSERT_TRUE(write(DocumentTarget{deep, false}));
     const std::string notice = toolkit.control(ids::HintLine3).text;
-    EXPECT_EQ(notice, "speichere: /home/anna/Do\x85MARTIN AM GRIMMINGE.RTF");
+    EXPECT_EQ(notice, "speichere: /home/anna/Do\x85" + fileName("MARTIN AM GRIMMINGE"));
     EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"SANKT MARTIN AM GRIMMINGE.RTF"});
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANKT MARTIN AM GRIMMINGE")});
 }
 
 TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {
-    const fs::path document = folder.path() / "SANTIAGO.RTF";
-    std::ofstream(document, std::ios::binary) << std::string(200000, 'x');
+    const fs::path document = folder.path() / fileName("SANTIAGO");
+    std::ofstream(document, std::ios::binary) << std::string(400000, 'x');
     const std::string expected = expectedBytes();
     ASSERT_TRUE(write(folder.withSeparator()));
     EXPECT_EQ(readFile(document), expected);
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"SANTIAGO.RTF"});
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
 }
 
 TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
@@ -179,7 +201,8 @@ TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
         state.yearTable[230] = "kept";
         const CalculationState before = state;
         EXPECT_FALSE(write(target));
-        expectNothingHappened(before, folderFailureText(target, "den Ordner gibt es nicht"));
+        expectNothingHappened(before, folderFailureText(fileName("SANTIAGO"), target,
+                                                        "den Ordner gibt es nicht"));
     }
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"file"});
 }
@@ -213,10 +236,10 @@ TEST_P(DocumentSaving, AFolderThatMayNotBeWrittenFallsBackToTheDocumentsFolder) 
 
     const std::string expected = expectedBytes();
     ASSERT_TRUE(write(DocumentTarget{program.string() + "/", false, documents}));
-    EXPECT_EQ(readFile(folder.path() / "Dokumente" / "SANTIAGO.RTF"), expected);
+    EXPECT_EQ(readFile(folder.path() / "Dokumente" / fileName("SANTIAGO")), expected);
     EXPECT_TRUE(fs::is_empty(program));
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: ~/Dokumente/SANTIAGO.RTF");
-    EXPECT_EQ(state.savedDocument, documents.path + "SANTIAGO.RTF");
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: ~/Dokumente/" + fileName("SANTIAGO"));
+    EXPECT_EQ(state.savedDocument, documents.path + fileName("SANTIAGO"));
 
     toolkit.messages.clear();
     const CalculationState before = state;
@@ -225,7 +248,8 @@ TEST_P(DocumentSaving, AFolderThatMayNotBeWrittenFallsBackToTheDocumentsFolder) 
     EXPECT_FALSE(write(DocumentTarget{program.string() + "/", false, nowhere}));
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].text,
-              "KANN TABELLE NICHT ABSPEICHERN. Die Datei SANTIAGO.RTF l\xE4sst sich weder im Ordner " +
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei " + fileName("SANTIAGO") +
+                  " l\xE4sst sich weder im Ordner " +
                   program.string() + "/ speichern (keine Schreibberechtigung) noch im Ordner " +
                   nowhere.path + " (den Ordner gibt es nicht).");
     EXPECT_EQ(state.yearTable.slots, before.yearTable.slots);
@@ -239,7 +263,8 @@ TEST_P(DocumentSaving, AMissingFolderIsNotReplacedByTheFallback) {
     const std::string missing = folder.withSeparator() + "missing/";
     EXPECT_FALSE(write(DocumentTarget{missing, false, documents}));
     ASSERT_EQ(toolkit.messages.size(), 1u);
-    EXPECT_EQ(toolkit.messages[0].text, folderFailureText(missing, "den Ordner gibt es nicht"));
+    EXPECT_EQ(toolkit.messages[0].text,
+              folderFailureText(fileName("SANTIAGO"), missing, "den Ordner gibt es nicht"));
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{});
 }
 #endif
@@ -248,17 +273,19 @@ TEST_P(DocumentSaving, AMissingFolderIsNotReplacedByTheFallback) {
 // cannot take the document's name. The old entry stays, the temporary file
 // goes.
 TEST_P(DocumentSaving, AFailedReplacementLeavesNoTemporaryFile) {
-    fs::create_directory(folder.path() / "SANTIAGO.RTF");
-    std::ofstream(folder.path() / "SANTIAGO.RTF" / "inside") << "kept";
+    const fs::path document = folder.path() / fileName("SANTIAGO");
+    fs::create_directory(document);
+    std::ofstream(document / "inside") << "kept";
     EXPECT_FALSE(write(folder.withSeparator()));
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].text,
-              folderFailureText(folder.withSeparator(), "an ihrer Stelle steht ein Ordner"));
+              folderFailureText(fileName("SANTIAGO"), folder.withSeparator(),
+                                "an ihrer Stelle steht ein Ordner"));
     EXPECT_TRUE(platform.toneSequences.empty());
     EXPECT_TRUE(toolkit.progressHistory.empty());
     EXPECT_EQ(toolkit.control(ids::HintLine3).text, "before");
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"SANTIAGO.RTF"});
-    EXPECT_EQ(readFile(folder.path() / "SANTIAGO.RTF" / "inside"), "kept");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
+    EXPECT_EQ(readFile(document / "inside"), "kept");
 }
 
 TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
@@ -281,7 +308,7 @@ TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
     EXPECT_EQ(small, expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothStyles, DocumentSaving, ::testing::ValuesIn(styles),
+INSTANTIATE_TEST_SUITE_P(EveryFormat, DocumentSaving, ::testing::ValuesIn(styles),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -79,6 +79,13 @@ protected:
     std::string folder_;
 };
 
+#define INVISIBLE_TEXT(n)                                                                      \
+    "Das " n ". Zeichen des Ortsnamens ist ein unsichtbares Steuerzeichen (etwa ein Tabulator " \
+    "oder Zeilenumbruch), das weder im Dateinamen noch in der Tabelle stehen kann. Bitte "      \
+    "l\xF6schen Sie es."
+const char* const invisibleText4 = INVISIBLE_TEXT("4");
+const char* const invisibleText7 = INVISIBLE_TEXT("7");
+
 struct CheckCase {
     const char* what;
     bool decimal;
@@ -100,6 +107,10 @@ const CheckCase checkCases[] = {
     {"C: slash in the place", false, "A/B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
     {"C: hash in the place", false, "A#B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
     {"C after B", false, "A/B", "2008", "52,31", "13.24", "1", commaTitleLatitude, commaText},
+    {"a tab in the place", false, "BAD\tTOELZ", "2008", "52.31", "13.24", "1", specialTitle, invisibleText4},
+    {"a line break at the end of the place", false, "BERLIN\n", "2008", "52.31", "13.24", "1", specialTitle, invisibleText7},
+    {"a byte Windows-1252 leaves undefined", false, "BER\x81LIN", "2008", "52.31", "13.24", "1", specialTitle, invisibleText4},
+    {"F: a place of blanks only", false, "   ", "2008", "52.31", "13.24", "1", specialTitle, missingText},
     {"C sees 35 characters only: # at 38 passes", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK#MN", "2008", "52.31", "13.24", "1", nullptr, nullptr},
     {"D: 60 minutes in the longitude", false, "BERLIN", "2008", "52.31", "13.60", "1", digitsTitleLongitude, digitsText},
     {"E: 60 seconds in the latitude", false, "BERLIN", "2008", "52.3160", "13.24", "1", digitsTitleLatitude, digitsText},

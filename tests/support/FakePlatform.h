@@ -15,6 +15,7 @@ public:
     std::string documents;  // none unless a test sets one
     std::string user = "anna";
     LocalDateTime now{2008, 1, 6, 9, 5, 3};
+    std::int64_t utcSeconds = 1199606703;  // 2008-01-06 08:05:03 UTC, `now` in MEZ
     std::vector<int> pauses;              // every pause, in milliseconds
     std::vector<std::vector<Tone>> toneSequences;
 
@@ -22,6 +23,7 @@ public:
     std::string documentsFolder() override { return documents; }
     std::string userName() override { return user; }
     LocalDateTime localNow() override { return now; }
+    std::int64_t utcSecondsSince1970() override { return utcSeconds; }
     void pause(int milliseconds) override { pauses.push_back(milliseconds); }
     void playTones(const std::vector<Tone>& tones) override { toneSequences.push_back(tones); }
 };

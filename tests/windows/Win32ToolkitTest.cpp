@@ -16,9 +16,33 @@
 #include <vector>
 
 #include "backends/win32/Win32Toolkit.h"
+#include "form/ControlIds.h"
+#include "form/MainForm.h"
+#include "platform/WideText.h"
 
 namespace varerazezidedev {
 namespace {
+
+// --- What the user sees: widths of drawn texts ---------------------------------
+
+// The width of a control's text in the font the control draws it with.
+int drawnTextWidth(HWND control) {
+    wchar_t text[512] = {};
+    int length = GetWindowTextW(control, text, 512);
+    HDC dc = GetDC(control);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+    SIZE size{};
+    GetTextExtentPoint32W(dc, text, length, &size);
+    SelectObject(dc, old);
+    ReleaseDC(control, dc);
+    return size.cx;
+}
+
+int clientWidth(HWND window) {
+    RECT rect;
+    GetClientRect(window, &rect);
+    return rect.right;
+}
 
 constexpr int testWindow = 7;
 
@@ -44,10 +68,9 @@ protected:
         }
     }
 
-    void typeInto(int fieldId, const std::string& cp1252Text) {
-        for (unsigned char c : cp1252Text) {
-            PostMessageA(toolkit.controlHandle(fieldId), WM_CHAR, c, 1);
-        }
+    // Characters as the keyboard gives them, whatever the ANSI code page.
+    void typeInto(int fieldId, const std::wstring& text) {
+        for (wchar_t c : text) PostMessageW(toolkit.controlHandle(fieldId), WM_CHAR, c, 1);
     }
 
     bool checked(int id) {
@@ -111,9 +134,10 @@ TEST_F(Win32ToolkitTest, WindowsGetTheirClientSizeAndPlace) {
 }
 
 // The program's texts are Windows-1252 bytes; they must reach the controls
-// as the characters they stand for and come back unchanged.
+// as the characters they stand for and come back unchanged, whatever the
+// system's ANSI code page (the test runs under 1252 and 1251).
 TEST_F(Win32ToolkitTest, TextsStayWindows1252BothWays) {
-    ASSERT_EQ(GetACP(), 1252u) << "the system's ANSI code page must be Windows-1252";
+    std::printf("ANSI code page %u\n", GetACP());
     ASSERT_TRUE(toolkit.openWindow(testWindow, 0, 0, 300, 100, "L\xe4ngengrad", WindowKind::Resizable));
     std::string everyByte;
     for (int c = 0x20; c <= 0xff; ++c) {
@@ -133,14 +157,16 @@ TEST_F(Win32ToolkitTest, TextsStayWindows1252BothWays) {
 
 TEST_F(Win32ToolkitTest, EditRulesShapeWhatIsTyped) {
     buildSmallForm();
-    typeInto(2, "bad s\xfc\xdf" "en");  // "bad süßen": ß has no capital and stays
+    // "bad süßen ő": ß has no capital and stays; Ő has no Windows-1252 byte
+    // and comes back as SUB, for the run to refuse, not as a look-alike.
+    typeInto(2, L"bad s\u00fc\u00df" L"en \u0151");
     // As after Tab into the field: its text is selected and typing replaces it.
-    SendMessageA(toolkit.controlHandle(3), EM_SETSEL, 0, -1);
-    typeInto(3, "x1y9");
-    typeInto(8, "9.1030");
+    SendMessageW(toolkit.controlHandle(3), EM_SETSEL, 0, -1);
+    typeInto(3, L"x1y9");
+    typeInto(8, L"9.1030");
     std::vector<SeenEvent> events = eventsUntilClose(testWindow);
 
-    EXPECT_EQ(toolkit.getText(2), "BAD S\xdc\xdf" "EN");
+    EXPECT_EQ(toolkit.getText(2), "BAD S\xdc\xdf" "EN \x1a");
     EXPECT_EQ(toolkit.getText(3), "19");
     EXPECT_EQ(toolkit.getText(8), "9.1030");
     // Every accepted key is a control event of its field.
@@ -149,7 +175,7 @@ TEST_F(Win32ToolkitTest, EditRulesShapeWhatIsTyped) {
         EXPECT_EQ(event.kind, EventKind::ControlEvent);
         if (event.control == 2) ++placeEvents;
     }
-    EXPECT_EQ(placeEvents, 9);
+    EXPECT_EQ(placeEvents, 11);
 }
 
 TEST_F(Win32ToolkitTest, OptionRunsAreExclusiveGroupsOfTheirOwn) {
@@ -235,9 +261,9 @@ TEST_F(Win32ToolkitTest, ProgressBarAndListShowWhatTheyAreGiven) {
     eventsUntilClose(3);  // the rows are drawn once the program waits
     HWND list = toolkit.controlHandle(60);
     EXPECT_EQ(SendMessageA(list, LB_GETCOUNT, 0, 0), 250);
-    char row[32] = {};
-    SendMessageA(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(row));
-    EXPECT_STREQ(row, "Gr\xf6\xdf" "e");
+    wchar_t row[32] = {};
+    SendMessageW(list, LB_GETTEXT, 1, reinterpret_cast<LPARAM>(row));
+    EXPECT_STREQ(row, L"Gr\u00f6\u00df" L"e");
     EXPECT_TRUE(GetWindowLongA(list, GWL_STYLE) & WS_VSCROLL);
     RECT listRect;
     GetWindowRect(list, &listRect);
@@ -364,6 +390,201 @@ TEST_F(Win32ToolkitTest, KeyboardOpensAgainAtEveryBuildAndIsReleased) {
     EXPECT_TRUE(toolkit.initKeyboard());
     toolkit.releaseKeyboard();
     toolkit.releaseKeyboard();
+}
+
+
+// The real main form at 96, 120 and 144 DPI, with the longest texts a run
+// puts into the hint lines: every label, caption and option text is whole,
+// and every control has its place and size scaled from the 96-DPI layout.
+TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
+    const int labelled[] = {ids::PlaceNameLabel, ids::YearLabel, ids::SummerTimeLabel,
+                            ids::SummerTimeBox, ids::CoordinatesFrame, ids::ExampleLabel,
+                            ids::DecimalOption, ids::SexagesimalOption, ids::LatitudeLabel,
+                            ids::NorthOption, ids::SouthOption, ids::LongitudeLabel,
+                            ids::EastOption, ids::WestOption, ids::TimeZoneLabel,
+                            ids::SmallPrintOption, ids::LargePrintOption, ids::HintsFrame,
+                            ids::HintLine1, ids::HintLine2, ids::HintLine3};
+    const int buttons[] = {ids::RestartButton, ids::CalculateButton, ids::EndButton,
+                           ids::HelpButton, ids::MapButton};
+    for (int dpi : {96, 120, 144}) {
+        Win32Toolkit toolkit(GetModuleHandleW(nullptr), dpi);
+        ProgramState state;
+        state.startup.greetingText = "Guten Morgen Administrator !";
+        state.startup.startTimeText = "23 Uhr, 59 Min, 59 Sek.";
+        state.startup.buildDateText = "06.01.08";
+        state.formValues.yearText = "2008";
+        state.formValues.timeZoneText = "1";
+        ASSERT_TRUE(buildMainForm(state, toolkit));
+        EXPECT_EQ(toolkit.windowDpi(ids::MainWindow), dpi);
+        EXPECT_EQ(clientWidth(toolkit.windowHandle(ids::MainWindow)), MulDiv(325, dpi, 96));
+
+        for (const char* line : {"heute, 22.12.  SA SU = 12:16'08 23:28'07",
+                                 "ist kein Schaltjahr! mit SZ-Umschaltung:30.3.- 26.10.",
+                                 "speichere: BAD M\xdcNSTEREIFEL-ARLOFF-KIRSPENICH.RTF"}) {
+            toolkit.setText(ids::HintLine3, line);
+            for (int id : labelled) {
+                HWND control = toolkit.controlHandle(id);
+                ASSERT_NE(control, nullptr) << id;
+                EXPECT_LE(drawnTextWidth(control), toolkit.textRoom(id))
+                    << "control " << id << " at " << dpi << " DPI";
+                EXPECT_GT(toolkit.textRoom(id), 0) << id;
+            }
+        }
+        for (int id : buttons) {
+            HWND button = toolkit.controlHandle(id);
+            EXPECT_LE(drawnTextWidth(button), clientWidth(button) - MulDiv(8, dpi, 96)) << id;
+        }
+        // The example label at its place: (15, 80), 301 pixels wide at 96 DPI.
+        RECT example;
+        GetWindowRect(toolkit.controlHandle(ids::ExampleLabel), &example);
+        MapWindowPoints(nullptr, toolkit.windowHandle(ids::MainWindow),
+                        reinterpret_cast<POINT*>(&example), 2);
+        EXPECT_EQ(example.left, MulDiv(15, dpi, 96));
+        EXPECT_EQ(example.top, MulDiv(80, dpi, 96));
+        EXPECT_EQ(example.right - example.left, MulDiv(301, dpi, 96));
+        toolkit.releaseKeyboard();
+    }
+}
+
+// Moved to a monitor of 144 DPI, the system sends WM_DPICHANGED with the
+// window's new outer rectangle: every control takes its place, size and font
+// at the new scale, and its text still fits.
+TEST_F(Win32ToolkitTest, AWindowMovedToAnotherDpiIsLaidOutAgain) {
+    buildSmallForm();
+    HWND window = toolkit.windowHandle(testWindow);
+    RECT suggested{0, 0, MulDiv(325, 144, 96), MulDiv(200, 144, 96)};
+    AdjustWindowRectEx(&suggested, GetWindowLongW(window, GWL_STYLE), FALSE,
+                       GetWindowLongW(window, GWL_EXSTYLE));
+    SendMessageW(window, WM_DPICHANGED, MAKEWPARAM(144, 144), reinterpret_cast<LPARAM>(&suggested));
+    EXPECT_EQ(toolkit.windowDpi(testWindow), 144);
+    EXPECT_EQ(clientWidth(window), MulDiv(325, 144, 96));
+    for (int id : {1, 2, 4, 7, 10, 11}) {
+        RECT rect;
+        GetWindowRect(toolkit.controlHandle(id), &rect);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&rect), 2);
+        if (id == 7) {
+            EXPECT_EQ(rect.left, MulDiv(215, 144, 96));
+            EXPECT_EQ(rect.top, MulDiv(80, 144, 96));
+            EXPECT_EQ(rect.right - rect.left, MulDiv(100, 144, 96));
+        }
+        if (toolkit.textRoom(id) > 0) {
+            EXPECT_LE(drawnTextWidth(toolkit.controlHandle(id)), toolkit.textRoom(id)) << id;
+        }
+    }
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(toolkit.controlHandle(2), WM_GETFONT, 0, 0)),
+               sizeof font, &font);
+    EXPECT_EQ(font.lfHeight, -MulDiv(8, 144, 72)) << "the form's font at 8 points";
+}
+
+// A message box sizes itself to its text; a title longer than that would be
+// cut. The toolkit widens the box until the whole title shows.
+TEST_F(Win32ToolkitTest, MessageBoxIsAsWideAsItsTitle) {
+    buildSmallForm();
+    const std::string title = "Darstellung Stellen nach dem Punkt bei Koordinate L\xe4nge falsch !";
+    const std::wstring wideTitle = cp1252ToWide(title);
+    std::atomic<int> boxWidth{0}, needed{0};
+    std::thread user([&] {
+        HWND box = nullptr;
+        for (int tries = 0; tries < 500 && !box; ++tries) {
+            box = FindWindowW(L"#32770", wideTitle.c_str());
+            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        if (!box) return;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        NONCLIENTMETRICSW metrics{};
+        metrics.cbSize = sizeof metrics;
+        SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        HFONT font = CreateFontIndirectW(&metrics.lfCaptionFont);
+        HDC dc = GetDC(box);
+        HGDIOBJ old = SelectObject(dc, font);
+        SIZE size{};
+        GetTextExtentPoint32W(dc, wideTitle.c_str(), static_cast<int>(wideTitle.size()), &size);
+        SelectObject(dc, old);
+        ReleaseDC(box, dc);
+        DeleteObject(font);
+        // The title, the close box and the frame at both ends.
+        needed = size.cx + GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
+        RECT rect;
+        GetWindowRect(box, &rect);
+        boxWidth = rect.right - rect.left;
+        // The OK button stays inside the box.
+        HWND ok = GetDlgItem(box, IDOK);
+        RECT button;
+        GetWindowRect(ok, &button);
+        if (button.right > rect.right || button.left < rect.left) boxWidth = -1;
+        PostMessageW(box, WM_COMMAND, IDOK, 0);
+    });
+    toolkit.messageBox(title, "Nur 2 Stellen nach dem Punkt.");
+    user.join();
+    ASSERT_GT(needed, 0) << "no message box";
+    EXPECT_GE(boxWidth, needed);
+}
+
+// The map window's client area (1020 x 707 at 96 DPI) fits a 1280 x 1024
+// screen less a task bar of 40 pixels: it is centred on that work area (on
+// Windows; wine keeps the whole screen as its work area). At 144 DPI it does
+// not fit: it fills the work area from its top-left corner and its client
+// area scrolls to the far corner of its content.
+TEST(Win32ToolkitWorkArea, FixedWindowsStayInTheWorkArea) {
+    RECT screenWork, taskBarWork;
+    SystemParametersInfoW(SPI_GETWORKAREA, 0, &screenWork, 0);
+    const int screenWidth = GetSystemMetrics(SM_CXSCREEN), screenHeight = GetSystemMetrics(SM_CYSCREEN);
+    taskBarWork = RECT{0, 0, screenWidth, screenHeight - 40};
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &taskBarWork, 0);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT work = monitor.rcWork;
+    std::printf("screen %d x %d, work area %ld,%ld - %ld,%ld\n", screenWidth, screenHeight,
+                work.left, work.top, work.right, work.bottom);
+
+    for (int dpi : {96, 144}) {
+        Win32Toolkit toolkit(GetModuleHandleW(nullptr), dpi);
+        ASSERT_TRUE(toolkit.openWindow(4, 0, 0, 1020, 707, "Zeitzonenkarte", WindowKind::FixedCentred));
+        toolkit.createLabel(61, 10, 680, 100, 20, "unten", LabelAlignment::Left);
+        HWND map = toolkit.windowHandle(4);
+        // Shown at the program's next wait.
+        PostMessageW(map, WM_CLOSE, 0, 0);
+        while (toolkit.waitEvent() != EventKind::CloseRequest) {
+        }
+        ASSERT_TRUE(IsWindowVisible(map));
+        RECT outer, client;
+        GetWindowRect(map, &outer);
+        GetClientRect(map, &client);
+        EXPECT_GE(outer.left, work.left) << dpi;
+        EXPECT_GE(outer.top, work.top) << dpi;
+        EXPECT_LE(outer.right, work.right) << dpi;
+        EXPECT_LE(outer.bottom, work.bottom) << dpi;
+        const bool fits = MulDiv(707, dpi, 96) < work.bottom - work.top - 30 &&
+                          MulDiv(1020, dpi, 96) < work.right - work.left - 10;
+        SCROLLBARINFO bar{};
+        bar.cbSize = sizeof bar;
+        GetScrollBarInfo(map, OBJID_VSCROLL, &bar);
+        const bool verticalBar = !(bar.rgstate[0] & STATE_SYSTEM_INVISIBLE);
+        if (fits) {
+            EXPECT_EQ(client.right, 1020);
+            EXPECT_EQ(client.bottom, 707);
+            EXPECT_NEAR(outer.left - work.left, work.right - outer.right, 1);
+            EXPECT_NEAR(outer.top - work.top, work.bottom - outer.bottom, 1);
+            EXPECT_FALSE(verticalBar);
+        } else {
+            EXPECT_EQ(outer.left, work.left);
+            EXPECT_EQ(outer.top, work.top);
+            EXPECT_TRUE(verticalBar);
+            SendMessageW(map, WM_VSCROLL, SB_BOTTOM, 0);
+            SendMessageW(map, WM_HSCROLL, SB_BOTTOM, 0);
+            RECT label;
+            GetWindowRect(toolkit.controlHandle(61), &label);
+            MapWindowPoints(nullptr, map, reinterpret_cast<POINT*>(&label), 2);
+            GetClientRect(map, &client);
+            // The label at the bottom of the content is at the bottom of the view.
+            EXPECT_EQ(label.top, MulDiv(680, dpi, 96) - (MulDiv(707, dpi, 96) - client.bottom));
+            EXPECT_LE(label.bottom, client.bottom);
+        }
+        toolkit.closeWindow(4);
+    }
+    SystemParametersInfoW(SPI_SETWORKAREA, 0, &screenWork, 0);
 }
 
 }  // namespace

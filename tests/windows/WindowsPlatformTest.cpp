@@ -6,7 +6,11 @@
 #include <windows.h>
 
 #include <chrono>
+#include <cstdlib>
 
+#include "platform/CommandLine.h"
+#include "platform/Cp1252.h"
+#include "platform/WideText.h"
 #include "platform/WindowsPlatform.h"
 
 namespace varerazezidedev {
@@ -63,6 +67,71 @@ TEST(WindowsPlatform, TonesLastTheirDurationEvenWithoutASpeaker) {
     std::printf("tones of 150 + 100 + 0 ms: %.3f s\n", taken);
     EXPECT_GE(taken, 0.25);
     EXPECT_LT(taken, 0.6);
+}
+
+// The companion shows UTF-8 while it runs and leaves the console window it
+// ran in with the code page it had.
+TEST(Utf8Console, GivesTheConsoleItsCodePageBack) {
+    // With its output in a file there is no console; the test command runs
+    // this test once more in a terminal of its own, where it must not skip.
+    if (GetConsoleOutputCP() == 0) {
+        if (std::getenv("VARERAZEZIDEDEV_CONSOLE_TEST")) FAIL() << "no console in the terminal";
+        GTEST_SKIP() << "no console";
+    }
+    const UINT before = GetConsoleOutputCP();
+    ASSERT_TRUE(SetConsoleOutputCP(850));
+    {
+        Utf8Console console;
+        EXPECT_EQ(GetConsoleOutputCP(), static_cast<UINT>(CP_UTF8));
+    }
+    EXPECT_EQ(GetConsoleOutputCP(), 850u);
+    SetConsoleOutputCP(before);
+}
+
+// The program's Windows-1252 texts and the system's UTF-16, whatever the
+// system's ANSI code page: what Windows-1252 holds goes both ways unchanged;
+// what it lacks becomes one SUB per character, never a look-alike.
+TEST(WideText, Windows1252AndUtf16MeetAtTheSystemsEdge) {
+    struct Case { std::wstring wide; std::string cp1252; bool bothWays; };
+    const Case cases[] = {
+        {L"G\u00f6rlitz", "G\xf6rlitz", true},
+        {L"L\u00e4ngengrad s\u00fcd Gro\u00dfe 9\u00b010'30''", "L\xe4ngengrad s\xfc" "d Gro\xdf" "e 9\xb0" "10'30''", true},
+        {L"\u20ac \u201e\u201c \u2013 \u0160\u017d\u0178", "\x80 \x84\x93 \x96 \x8a\x8e\x9f", true},
+        {L"\u0081\u008d\u008f\u0090\u009d", "\x81\x8d\x8f\x90\x9d", true},
+        {L"\u0141\u00f3d\u017a", "\x1a\xf3" "d\x1a", false},          // Łódź: Ł and ź are not Windows-1252
+        {L"\u0150\u0151 \u0391 \u2212", "\x1a\x1a \x1a \x1a", false},  // no best fit: Ő is not O, − is not -
+        {L"a\U0001F600b", "a\x1a" "b", false},                          // a character beyond the basic plane is one SUB
+        {std::wstring(L"x") + wchar_t(0xD800) + L"y", "x\x1ay", false},  // an unpaired surrogate
+        {L"\ufffd", "\x1a", true},  // a lost character, shown again in a rebuilt form
+        {L"", "", true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(wideToCp1252(c.wide), c.cp1252) << c.cp1252;
+        if (c.bothWays) {
+            EXPECT_EQ(cp1252ToWide(c.cp1252), c.wide) << c.cp1252;
+        }
+    }
+    EXPECT_EQ(wideToUtf8(L"\u0141\u00f3d\u017a Preis\u20ac"), "\xc5\x81\xc3\xb3" "d\xc5\xba Preis\xe2\x82\xac");
+    EXPECT_EQ(utf8ToWide("\xc3\x84pfel und \xc3\x96l"), L"\u00c4pfel und \u00d6l");
+}
+
+// Every character of the basic plane: SUB exactly where Windows-1252 has no
+// byte for it, and otherwise the byte that reads back as the same character.
+TEST(WideText, EveryCharacterWindows1252LacksBecomesTheSubstitute) {
+    int substituted = 0;
+    for (unsigned codePoint = 1; codePoint <= 0xFFFF; ++codePoint) {
+        if (codePoint >= 0xD800 && codePoint <= 0xDFFF) continue;
+        const std::wstring wide(1, static_cast<wchar_t>(codePoint));
+        const std::string byte = wideToCp1252(wide);
+        ASSERT_EQ(byte.size(), 1u) << std::hex << codePoint;
+        if (!representableInCp1252(codePoint)) {
+            ASSERT_EQ(byte[0], substituteCharacter) << std::hex << codePoint;
+            ++substituted;
+        } else if (codePoint != 0x1A) {  // SUB reads back as U+FFFD
+            ASSERT_EQ(cp1252ToWide(byte), wide) << std::hex << codePoint;
+        }
+    }
+    EXPECT_EQ(substituted, 0xFFFF - 0x800 - 255);  // all but the surrogates and the 255 characters of Windows-1252
 }
 
 }  // namespace

@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
 # The Windows program in its real window under wine, driven like a user with
-# mouse and keyboard: a refused entry with its message box, "Berechnen"
-# with the document beside the program, "Hilfe", "Zeitzonenkarte", and the
-# close box, which ends the program with status 0.
+# mouse and keyboard, from a folder whose name Windows-1252 cannot spell
+# ("Łódź"): a refused entry with its message box, "Berechnen" with the
+# document beside the program, "Hilfe", "Zeitzonenkarte", and the close box,
+# which ends the program with status 0. Then from a program folder that may
+# not be written: the document goes into the Documents folder, and the save
+# notice says so.
 #
-# Usage: e2e-windows.sh PROGRAM_FOLDER REFERENCE_DOCUMENT_TOOL
+# Usage: e2e-windows.sh PROGRAM_FOLDER REFERENCE_DOCUMENT_TOOL WINDOW_TEXTS_TOOL
 # Needs DISPLAY and WINEPREFIX as scripts/wine-session.sh sets them up.
 set -euo pipefail
 
 program_folder=$1
 reference_tool=$2
+window_texts=$3
 work="$(mktemp -d /tmp/varerazezidedev-e2e.XXXXXX)"
 shots="${E2E_SCREENSHOTS:-$work/screenshots}"
 mkdir -p "$shots"
 program_pid=""
+locked=""
+locked_documents=""
 cleanup() {
   [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$locked" ] && chattr -i "$locked" 2>/dev/null || true
+  [ -n "$locked_documents" ] && chattr -i "$locked_documents" 2>/dev/null || true
   rm -rf "$work"
 }
 trap cleanup EXIT
+# Killed at its time limit, it still gives the locked folders their write bits back.
+trap 'exit 1' INT TERM
 
 seconds_since() { awk -v start="$1" -v now="$(date +%s.%N)" 'BEGIN { printf "%.1f", now - start }'; }
 fail() { echo "FAIL: $*"; import -window root "$shots/failure.png" 2>/dev/null || true; exit 1; }
@@ -96,9 +106,10 @@ shows_text() {
 
 setxkbmap de
 
-step "the program folder with its own data"
-cp -r "$program_folder" "$work/Programm"
-folder="$work/Programm"
+step "the program folder with its own data, in a folder named Łódź"
+mkdir "$work/Programme"
+folder="$work/Programme/Łódź"
+cp -r "$program_folder" "$folder"
 printf 'Hilfe zu Varerazezidedev\r\nzweite Zeile mit \xe4\xf6\xfc\r\ndritte Zeile\r\n' > "$folder/DatenA/Info.txt"
 # A plain red map, so that its pixels show whether it is on the screen.
 convert -size 300x200 xc:'rgb(200,30,30)' -quality 95 "$folder/DatenA/Zeitzonenkarte.jpg"
@@ -213,4 +224,62 @@ kill -0 "$program_pid" 2>/dev/null && fail "the program still runs after the clo
 wait "$program_pid" || status=$?
 program_pid=""
 [ "$status" = 0 ] || fail "exit status $status"
+
+step "a program folder that may not be written"
+# An immutable folder refuses new files even to root, and wine reports that
+# to the program as a denied access, as Windows does for a folder under
+# C:\Program Files.
+locked="$work/Gesperrt"
+cp -r "$program_folder" "$locked"
+if ! chattr +i "$locked" 2>/dev/null; then
+  locked=""
+  echo "PASS: the Windows program under wine (without the locked folder: chattr +i needs root)"
+  exit 0
+fi
+documents="$(readlink -f "$WINEPREFIX/drive_c/users/$(id -un)/Documents")"
+(cd "$work" && exec wine "$locked/varerazezidedev.exe") &
+program_pid=$!
+form=$(wait_for_window " Varerazezidedev") || fail "the main window does not appear"
+xdotool mousemove --sync --window "$form" 200 40
+sleep 0.3
+type_text "Görlitz"
+press Tab; type_text "2008"
+press Tab Tab Tab; type_text "51.0900"
+press Tab Tab; type_text "14.5900"
+click_client "$form" 165 257
+document="$documents/GÖRLITZ.RTF"
+for _ in $(seq 100); do [ -f "$document" ] && break; sleep 0.1; done
+[ -f "$document" ] || fail "no GÖRLITZ.RTF in the Documents folder: $(ls "$documents")"
+ls "$locked"/*.RTF >/dev/null 2>&1 && fail "a document in the locked folder"
+sleep 1.5
+import -window root -crop 340x450+0+0 "$shots/locked-folder.png"
+"$reference_tool" "$work/reference" "$(printf 'G\xf6rlitz')" 2008 51.0900 14.5900 1
+cmp "$work/reference/GÖRLITZ.RTF" "$document" || fail "the document differs from the one of the Linux build"
+notice="speichere: C:\\users\\$(id -un)\\Documents\\GÖRLITZ.RTF"
+wine "$window_texts" " Varerazezidedev" > "$work/texts.txt" || fail "the form's texts cannot be read"
+grep -qxF "Static	$notice" "$work/texts.txt" || fail "the save notice is not '$notice': $(grep speichere "$work/texts.txt")"
+
+step "neither folder may be written: the message names both and why"
+chattr +i "$documents"
+locked_documents="$documents"
+click_client "$form" 165 257
+box=$(wait_for_window "Achtung !") || fail "no message box when no folder may be written"
+sleep 0.3
+import -window root "$shots/no-folder.png"
+wine "$window_texts" "Achtung !" > "$work/box.txt" || fail "the message box's text cannot be read"
+for piece in 'KANN TABELLE NICHT ABSPEICHERN. Die Datei GÖRLITZ.RTF lässt sich weder im Ordner Z:\' \
+             "\\Gesperrt\\ speichern (keine Schreibberechtigung) noch im Ordner C:\\users\\$(id -un)\\Documents\\ (keine Schreibberechtigung)."; do
+  grep -qF "$piece" "$work/box.txt" || fail "the message does not name both folders and the reason: $(cat "$work/box.txt")"
+done
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove --sync $((X + WIDTH / 2)) $((Y + 10))
+press Return
+wait_for_no_window "$box" || fail "the message box stays open"
+form=$(wait_for_window " Varerazezidedev" "$form") || fail "the form is not rebuilt"
+chattr -i "$documents"
+locked_documents=""
+click_close_box "$form"
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+wait "$program_pid" || fail "exit status $?"
+program_pid=""
 echo "PASS: the Windows program under wine"

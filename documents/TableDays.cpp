@@ -1,0 +1,100 @@
+#include "documents/TableDays.h"
+
+#include <cstdio>
+
+#include "documents/TableCells.h"
+#include "solar/DateAngle.h"
+
+namespace varerazezidedev {
+namespace {
+
+// A slot holds the rise in characters 0 to 7, a blank, the set in 9 to 16.
+constexpr std::size_t fieldLength = 8;
+constexpr std::size_t setFieldStart = 9;
+
+// Modified Julian day number of 1 March of year 0 (proleptic Gregorian).
+constexpr std::int64_t dayNumberOfMarchYearZero = -678881;
+constexpr std::int64_t daysPer400Years = 146097;
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Floor division for a positive divisor.
+std::int64_t floorDivide(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+}  // namespace
+
+PrintedTime readPrintedTime(const std::string& field) {
+    const std::size_t start = field.find_first_not_of(' ');
+    if (start == std::string::npos) return {};
+    const std::string t = field.substr(start);
+    const std::size_t hourDigits = t.size() == 8 ? 2 : 1;
+    if (t.size() != hourDigits + 6 || t[hourDigits] != ':' || t[hourDigits + 3] != '\'') return {};
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if (i != hourDigits && i != hourDigits + 3 && !isDigit(t[i])) return {};
+    }
+    PrintedTime time;
+    time.present = true;
+    time.hours = std::stoi(t.substr(0, hourDigits));
+    time.minutes = std::stoi(t.substr(hourDigits + 1, 2));
+    time.seconds = std::stoi(t.substr(hourDigits + 4, 2));
+    return time;
+}
+
+std::string hoursMinutesSeconds(int seconds) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%d:%02d:%02d", seconds / 3600, seconds / 60 % 60,
+                  seconds % 60);
+    return text;
+}
+
+std::vector<TableDay> tableDays(const CalculationState& state) {
+    const SummerTimeDays summerTime = state.period.days();
+    std::vector<TableDay> days;
+    std::int16_t dayOfYear = 0;
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= 31; ++day) {
+            const DayKey key = month * 100 + day;
+            if (namesNoDay(key, state.leap.leapFactor)) continue;
+            ++dayOfYear;
+            const std::string& slot = state.yearTable[key];
+            TableDay entry;
+            entry.month = month;
+            entry.day = day;
+            entry.dayOfYear = dayOfYear;
+            entry.dayNumber = modifiedJulianDay(state.parameters.year,
+                                                static_cast<std::int8_t>(month),
+                                                static_cast<std::int8_t>(day));
+            entry.summerTime = isSummerTimeDay(dayOfYear, summerTime);
+            entry.rise = readPrintedTime(slot.substr(0, fieldLength));
+            if (slot.size() > setFieldStart) entry.set = readPrintedTime(slot.substr(setFieldStart, fieldLength));
+            days.push_back(entry);
+        }
+    }
+    return days;
+}
+
+bool isJulianDate(int year, int month, int day) {
+    return year * 10000 + month * 100 + day <= 15821004;
+}
+
+CivilDate gregorianDate(std::int64_t dayNumber) {
+    const std::int64_t days = dayNumber - dayNumberOfMarchYearZero;
+    const std::int64_t era = floorDivide(days, daysPer400Years);
+    const std::int64_t dayOfEra = days - era * daysPer400Years;  // 0 to 146096
+    const std::int64_t yearOfEra =
+        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0 = March
+    CivilDate date;
+    date.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    date.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    date.year = yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0);
+    return date;
+}
+
+int weekdayOf(std::int64_t dayNumber) {
+    constexpr std::int64_t wednesday = 2;
+    return static_cast<int>(dayNumber + wednesday - floorDivide(dayNumber + wednesday, 7) * 7);
+}
+
+}  // namespace varerazezidedev

@@ -1,0 +1,34 @@
+# The README's calendar and spreadsheet example: the lines it shows are the
+# lines the companion writes for its entries.
+file(REMOVE_RECURSE ${WORK})
+file(MAKE_DIRECTORY ${WORK})
+file(READ ${README} readme)
+foreach(format ics csv)
+  execute_process(COMMAND ${PROGRAM} --ortsname MÜNCHEN --jahr 2026 --breitengrad 48.0814
+                          --laengengrad 11.3431 --format ${format}
+                  WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE err)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "--format ${format}: exit status ${status}: ${err}")
+  endif()
+endforeach()
+file(READ ${WORK}/MÜNCHEN.ics calendar)
+file(READ ${WORK}/MÜNCHEN.csv spreadsheet)
+
+# `lines` must stand in the README and in the file's content, line after
+# line (the line ends of the files are checked by the unit tests).
+function(expect_shown content lines)
+  string(FIND "${readme}" "${lines}" inReadme)
+  string(REPLACE "\r" "" written "${${content}}")
+  string(FIND "${written}" "${lines}" inFile)
+  if(inReadme EQUAL -1 OR inFile EQUAL -1)
+    message(FATAL_ERROR "README ${inReadme}, ${content} ${inFile}: \"${lines}\"")
+  endif()
+endfunction()
+
+expect_shown(calendar "DTSTART:20261222T070755Z\nSUMMARY:Sonnenaufgang 8:07:55\n")
+expect_shown(calendar "DTSTART:20261222T151636Z\nSUMMARY:Sonnenuntergang 16:16:36\n")
+expect_shown(calendar "DTSTART:20260621T031944Z\nSUMMARY:Sonnenaufgang 5:19:44\n")
+expect_shown(spreadsheet "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Tageslänge\n")
+expect_shown(spreadsheet "21.06.2026;Sonntag;5:19:44;21:11:19;15:51:35\n")
+expect_shown(spreadsheet "22.12.2026;Dienstag;8:07:55;16:16:36;8:08:41\n")
+file(REMOVE_RECURSE ${WORK})

@@ -1,0 +1,155 @@
+#!/usr/bin/env python3
+"""The calendar file as a calendar program reads it.
+
+For each place the companion writes the RTF year table and the .ics file of
+the same entries. The .ics is read with the icalendar library (Debian's
+python3-icalendar); every event must stand at the instant of a time that the
+RTF table prints, taken to UTC here on its own (the printed local time less
+the zone and less the summer hour), and every printed time must have its
+event. Days without a rise or set have none.
+
+Usage: calendar_import_test.py --companion PROGRAM --work FOLDER
+"""
+
+import argparse
+import datetime
+import re
+import shutil
+import subprocess
+import sys
+from pathlib import Path
+
+import icalendar
+
+# name, year, latitude, longitude (60er), options, zone in hours
+PLACES = [
+    ("MÜNCHEN", 2026, "48.0814", "11.3431", [], 1.0),
+    # West of Greenwich in a half-hour zone; the comma and the apostrophe
+    # are escaped in the calendar's name.
+    ("ST. JOHN'S, NEUFUNDLAND", 2026, "47.3400", "52.4300", ["--west", "--zeitzone", "-3.5"], -3.5),
+    # Midnight sun and polar night: days without rise or set, and sets
+    # after midnight in summer time.
+    ("TROMSØ", 2026, "69.3900", "18.5700", [], 1.0),
+    # Julian dates: the events stand on the Gregorian days.
+    ("MÜNCHEN JULIANISCH", 1500, "48.0814", "11.3431", [], 1.0),
+]
+
+MONTHS_PER_PAGE = 6
+CELL = 17
+DAY_ROW = re.compile(r"^(?P<day>[ \d]\d)(?P<cells>.*)\\par$")
+CONDENSED_RISE = re.compile(r" \{\\expndtw-?\d+ (.{8})\}")
+TIME = re.compile(r"^\s*(\d{1,2}):(\d\d)'(\d\d)$")
+
+
+def julian_to_gregorian(year, month, day):
+    """The Gregorian date of a Julian calendar date, by the Julian day number."""
+    a = (14 - month) // 12
+    y = year + 4800 - a
+    m = month + 12 * a - 3
+    jdn = day + (153 * m + 2) // 5 + 365 * y + y // 4 - 32083
+    return datetime.date.fromordinal(jdn - 1721425)
+
+
+def printed_times(rtf_path):
+    """{(month, day, kind): (hours, minutes, seconds)} of every printed time,
+    and the number of markers of missing times. The small-print table has two
+    pages of six months; each day row holds the day number, two cells, the
+    day number, two cells, the day number, two cells, the day number."""
+    rows = []
+    lines = rtf_path.read_bytes().decode("cp1252").split("\r\n")
+    for previous, line in zip(lines, lines[1:]):
+        if previous not in ("\\sa40", "\\sa100"):
+            continue
+        match = DAY_ROW.match(CONDENSED_RISE.sub(r"\1", line))
+        if match:
+            rows.append((int(match["day"]), match["cells"]))
+    assert len(rows) == 62, f"{rtf_path}: {len(rows)} day rows"
+    times, missing = {}, 0
+    for index, (day, cells) in enumerate(rows):
+        first_month = 1 if index < 31 else 7
+        for i in range(MONTHS_PER_PAGE):
+            start = (i // 2) * (2 * CELL + 3) + (i % 2) * CELL
+            cell = cells[start:start + CELL]
+            for kind, field in (("rise", cell[0:8]), ("set", cell[9:17])):
+                time = TIME.match(field)
+                if time:
+                    times[(first_month + i, day, kind)] = tuple(int(g) for g in time.groups())
+                elif "-" in field:
+                    missing += 1
+    return times, missing
+
+
+def summer_period(status_line):
+    """The summer-time days as ((3, start), (10, end)) from the companion's
+    status line, or None without summer time."""
+    match = re.search(r"SZ-Umschaltung:(\d+)\.3\.- (\d+)\.10\.", status_line)
+    return ((3, int(match[1])), (10, int(match[2]))) if match else None
+
+
+def expected_events(year, times, zone, summer):
+    expected = set()
+    for (month, day, kind), (h, m, s) in times.items():
+        julian = (year, month, day) <= (1582, 10, 4)
+        date = julian_to_gregorian(year, month, day) if julian else datetime.date(year, month, day)
+        shifted = summer is not None and summer[0] <= (month, day) <= summer[1]
+        local = datetime.datetime.combine(date, datetime.time()) + datetime.timedelta(
+            hours=h, minutes=m, seconds=s)
+        utc = local - datetime.timedelta(hours=zone + (1 if shifted else 0))
+        name = "Sonnenaufgang" if kind == "rise" else "Sonnenuntergang"
+        expected.add((utc, f"{name} {h}:{m:02d}:{s:02d}"))
+    return expected
+
+
+def run(companion, folder, place, year, latitude, longitude, options, file_format):
+    command = [companion, "--ortsname", place, "--jahr", str(year), "--breitengrad", latitude,
+               "--laengengrad", longitude, "--format", file_format, "--ordner", str(folder)] + options
+    result = subprocess.run(command, capture_output=True, text=True, timeout=60)
+    assert result.returncode == 0, f"{command}: {result.stderr}"
+    return result.stdout
+
+
+def check_place(companion, work, name, year, latitude, longitude, options, zone):
+    folder = work / name.replace(" ", "_")
+    folder.mkdir(parents=True)
+    out = run(companion, folder, name, year, latitude, longitude, options, "rtf")
+    run(companion, folder, name, year, latitude, longitude, options, "ics")
+    times, missing = printed_times(folder / f"{name}.RTF")
+    expected = expected_events(year, times, zone, summer_period(out.splitlines()[0]))
+
+    calendar = icalendar.Calendar.from_ical((folder / f"{name}.ics").read_bytes())
+    assert str(calendar["VERSION"]) == "2.0"
+    assert str(calendar["X-WR-CALNAME"]) == f"Sonnenauf- und -untergang {name} {year}", \
+        calendar["X-WR-CALNAME"]
+    events = calendar.walk("VEVENT")
+    found = {(e["DTSTART"].dt.astimezone(datetime.timezone.utc).replace(tzinfo=None),
+              str(e["SUMMARY"])) for e in events}
+    assert len(events) == len(times) == len(found), (len(events), len(times), len(found))
+    assert found == expected, (
+        f"{name}: events not printed: {sorted(found - expected)[:5]}, "
+        f"printed without event: {sorted(expected - found)[:5]}")
+    assert len({str(e["UID"]) for e in events}) == len(events), "UIDs repeat"
+    for e in events:
+        assert "DTEND" not in e and "DURATION" not in e, e
+        assert str(e["TRANSP"]) == "TRANSPARENT"
+        assert "ohne Refraktion" in str(e["DESCRIPTION"])
+    after_midnight = sum(1 for (h, _, _) in times.values() if h >= 24)
+    print(f"{name} {year}: {len(events)} events, {missing} missing times, "
+          f"{after_midnight} sets after midnight")
+    return missing, after_midnight
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--companion", required=True)
+    parser.add_argument("--work", required=True, type=Path)
+    args = parser.parse_args()
+    shutil.rmtree(args.work, ignore_errors=True)
+    results = {place[0]: check_place(args.companion, args.work, *place) for place in PLACES}
+    missing, after_midnight = results["TROMSØ"]
+    assert missing > 0 and after_midnight > 0, "the polar place must show both edge cases"
+    shutil.rmtree(args.work)
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

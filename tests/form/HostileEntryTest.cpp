@@ -1,0 +1,571 @@
+// "Berechnen" with whatever lands in the five fields: empty, huge, control
+// characters, RTF syntax, every byte from 0x80 up, numbers in every odd
+// form, with every combination of the choices and each file the run can
+// end with (the RTF table, and the calendar and spreadsheet files of the
+// command line). Each run ends either in a saved file that a reader takes
+// whole, or in a refusal that shows its message and leaves the folder as it
+// was. The texts are drawn from a fixed seed, so a failure names a case
+// that comes back on every run.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "documents/SharedTexts.h"
+#include "form/CalculationRun.h"
+#include "form/ControlIds.h"
+#include "form/MainForm.h"
+#include "solar/DayEntry.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/ScriptedToolkit.h"
+#include "tests/support/TemporaryFolder.h"
+
+#ifdef __linux__
+#include <sched.h>
+#include <sys/mount.h>
+#endif
+
+namespace varerazezidedev {
+namespace {
+
+using testing::FakePlatform;
+using testing::ScriptedToolkit;
+namespace fs = std::filesystem;
+
+// What one case types and chooses.
+struct Entry {
+    std::string place, year, latitude, longitude, zone;
+    bool decimal = false, south = false, west = false, summerTime = true, largePrint = false;
+    DocumentFormat format = DocumentFormat::Rtf;
+};
+
+// The bytes of a text as a C literal, so a failing case can be typed again.
+std::string literal(const std::string& bytes) {
+    std::string out = "\"";
+    for (const unsigned char c : bytes) {
+        if (c == '"' || c == '\\') {
+            out += '\\';
+            out += static_cast<char>(c);
+        } else if (c >= 0x20 && c < 0x7F) {
+            out += static_cast<char>(c);
+        } else {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "\\x%02X\"\"", c);
+            out += hex;
+        }
+    }
+    return out + "\"";
+}
+
+std::string describe(const Entry& e) {
+    auto shortened = [](const std::string& t) {
+        return t.size() > 60 ? literal(t.substr(0, 60)) + "... (" + std::to_string(t.size()) + " bytes)"
+                             : literal(t);
+    };
+    return "place " + shortened(e.place) + ", year " + shortened(e.year) + ", latitude " +
+           shortened(e.latitude) + (e.south ? " S" : " N") + ", longitude " + shortened(e.longitude) +
+           (e.west ? " W" : " E") + ", zone " + shortened(e.zone) + (e.decimal ? ", 10er" : ", 60er") +
+           (e.summerTime ? ", summer time" : "") + (e.largePrint ? ", large print" : ", small print") +
+           (e.format == DocumentFormat::Calendar      ? ", calendar file"
+            : e.format == DocumentFormat::Spreadsheet ? ", spreadsheet file"
+                                                      : "");
+}
+
+// Texts that a user could leave in a field, on purpose or by a slip.
+const std::vector<std::string> oddTexts = {
+    "", " ", "   ", "-", ",", ".", "+", "..", "e", "E5", "1e", "1e+", "nan", "NaN", "-nan", "inf",
+    "-inf", "Infinity", "0x10", "1e38", "3.5e38", "1e39", "-1e39", "1e999", "1e-999", "1e-45",
+    "4e-320", "1,5", "52,31", "--5", "+5", "5-", "9.", ".5", "9.1.2", "1 2", "0", "00", "-0",
+    "0000000000000000000000000052.3100", "52.31000000000000000000000001",
+    "99999999999999999999999999999", "-99999999999999999999", "2147483647", "2147483648",
+    "4294967297", "9223372036854775808", "65535", "65536", "65537", "-65535", "10000", "-1",
+    "{", "}", "{}", "}{", "{{{{", "}}}}", "\\", "\\\\", "\\par", "\\rtf1", "{\\rtf1 x}",
+    "\\'e4", "\\'", "\\u8364?", "}\\par}", "\\b0", "\\*", "\\~", "{\\*\\x}",
+    "\t", "\r", "\n", "\r\n", "\x01", "\x1B[2J", "\x1F", "\x7F",
+    "\x80", "\x81", "\x8D", "\x8F", "\x90", "\x9D", "\xA0", "\xAD", "\xFF",
+    "\xE4\xF6\xFC\xC4\xD6\xDC\xDF", "M\xDCNCHEN", "S\xC3O PAULO", "\xC3\xA4",  // UTF-8 of ä, read as Windows-1252
+    "A/B", "C:", "*?", "<>|#", "CON", "NUL", "aux", "%s%n", "'", "\"", "''",
+};
+
+// Entries as the form expects them, field by field.
+const std::vector<std::string> places = {"BERLIN", "M\xDCNCHEN", "A", "ST. GALLEN", "K\xD6LN-DEUTZ",
+                                         "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789"};
+const std::vector<std::string> years = {"2008", "2009", "1", "9999", "1900", "2000", "2100", "1582", "4", "100"};
+const std::vector<std::string> latitudes = {"52.3100", "0", "90", "89.5959", "66.3300", "47.4512", "8.5",
+                                            "12", "52.5166", "0.0001", "78.2", "33.55", "69.4"};
+const std::vector<std::string> longitudes = {"13.2400", "0", "180", "179.5959", "9.175", "9.1030",
+                                             "139.4", "0.5", "70.4"};
+const std::vector<std::string> zones = {"1", "0", "-12", "14", "5.5", "-3.5", "12.75", " 1 ", "1e0", "+2",
+                                        "-10", "2"};
+
+class HostileTexts {
+public:
+    explicit HostileTexts(unsigned seed) : random_(seed) {}
+
+    Entry next() {
+        Entry e;
+        e.place = pick(places);
+        e.year = pick(years);
+        e.latitude = pick(latitudes);
+        e.longitude = pick(longitudes);
+        e.zone = pick(zones);
+        // Most cases spoil one or two fields, some all five, some none.
+        std::string* fields[] = {&e.place, &e.year, &e.latitude, &e.longitude, &e.zone};
+        const int spoiled = pick(std::vector<int>{0, 1, 1, 1, 2, 2, 3, 5});
+        for (int k = 0; k < spoiled; ++k) *fields[below(5)] = spoiledText();
+        e.decimal = below(2) == 1;
+        e.south = below(2) == 1;
+        e.west = below(2) == 1;
+        e.summerTime = below(2) == 1;
+        e.largePrint = below(2) == 1;
+        const int format = below(8);  // the window program's RTF table most often
+        e.format = format == 0 ? DocumentFormat::Calendar
+                   : format == 1 ? DocumentFormat::Spreadsheet
+                                 : DocumentFormat::Rtf;
+        return e;
+    }
+
+private:
+    // The engine's numbers themselves, which every standard library draws
+    // alike (a distribution need not).
+    int below(int n) { return static_cast<int>(random_() % static_cast<unsigned>(n)); }
+    template <typename T>
+    const T& pick(const std::vector<T>& from) { return from[below(static_cast<int>(from.size()))]; }
+
+    std::string randomBytes(int length) {
+        std::string bytes;
+        for (int i = 0; i < length; ++i) bytes += static_cast<char>(1 + below(255));  // no NUL: no field holds one
+        return bytes;
+    }
+
+    std::string anyPiece() {
+        switch (below(4)) {
+            case 0: return pick(oddTexts);
+            case 1: return randomBytes(1 + below(8));
+            case 2: return pick(latitudes);
+            default: return pick(years);
+        }
+    }
+
+    std::string spoiledText() {
+        switch (below(6)) {
+            case 0:
+            case 1: return pick(oddTexts);
+            case 2: {
+                std::string text;
+                for (int n = 1 + below(4); n > 0; --n) text += anyPiece();
+                return text;
+            }
+            case 3: return randomBytes(1 + below(40));
+            case 4: {  // huge: a number, a place or RTF syntax many thousand times
+                const std::string unit = pick(std::vector<std::string>{"9", "0", "A", "{", "\\par ", "\xE4", "1e9"});
+                std::string text = below(2) ? pick(latitudes) : std::string();
+                for (int n = 2000 + below(30000); n > 0; n -= static_cast<int>(unit.size())) text += unit;
+                return text;
+            }
+            default: {  // a valid text with an odd piece before or after it
+                const std::string valid = pick(latitudes);
+                return below(2) ? pick(oddTexts) + valid : valid + pick(oddTexts);
+            }
+        }
+    }
+
+    std::mt19937 random_;
+};
+
+// The bytes that Windows-1252 leaves without a character.
+bool undefinedInWindows1252(unsigned char c) {
+    return c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
+}
+
+// What a reader sees of an RTF text: control words, group braces and line
+// ends gone, escaped characters as themselves. Empty `fault` when the text
+// is well-formed: every backslash starts a control word, a control symbol
+// or an escaped character; every group opens with a control word (as all
+// of this program's groups do, so a brace that was typed shows up); the
+// first group encloses all the others and ends the document; besides line
+// ends only printable characters of Windows-1252 occur, or bytes of the
+// `typed` texts, which the document holds as they were typed.
+struct ReadRtf {
+    std::string text;
+    std::string fault;
+};
+
+ReadRtf readRtf(const std::string& bytes, const std::string& typed) {
+    ReadRtf read;
+    auto fail = [&read](std::size_t at, const std::string& what) {
+        read.fault = what + " at byte " + std::to_string(at);
+        return read;
+    };
+    if (bytes.rfind("{\\rtf1", 0) != 0) return fail(0, "no {\\rtf1 at the start");
+    int depth = 0;
+    bool closed = false;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const unsigned char c = static_cast<unsigned char>(bytes[i]);
+        if (c == '\r' || c == '\n') continue;
+        if (closed) return fail(i, "text after the document's last brace");
+        const bool printable = c >= 0x20 && c != 0x7F && !undefinedInWindows1252(c);
+        if (!printable && typed.find(static_cast<char>(c)) == std::string::npos) {
+            char hex[8];
+            std::snprintf(hex, sizeof hex, "0x%02X", c);
+            return fail(i, std::string("byte ") + hex + ", no character of Windows-1252");
+        }
+        if (c == '{') {
+            if (i + 1 >= bytes.size() || bytes[i + 1] != '\\') return fail(i, "group without control word");
+            ++depth;
+        } else if (c == '}') {
+            if (--depth == 0) closed = true;
+        } else if (c == '\\') {
+            if (i + 1 >= bytes.size()) return fail(i, "backslash at the end");
+            const char n = bytes[i + 1];
+            if (n == '\\' || n == '{' || n == '}') {
+                read.text += n;
+                ++i;
+            } else if (n == '\'') {
+                if (i + 3 >= bytes.size() || !std::isxdigit(static_cast<unsigned char>(bytes[i + 2])) ||
+                    !std::isxdigit(static_cast<unsigned char>(bytes[i + 3]))) {
+                    return fail(i, "\\' without two hex digits");
+                }
+                read.text += static_cast<char>(std::stoi(bytes.substr(i + 2, 2), nullptr, 16));
+                i += 3;
+            } else if (std::isalpha(static_cast<unsigned char>(n))) {
+                std::size_t j = i + 1;
+                while (j < bytes.size() && std::isalpha(static_cast<unsigned char>(bytes[j]))) ++j;
+                const std::string word = bytes.substr(i + 1, j - i - 1);
+                if (j < bytes.size() && bytes[j] == '-') ++j;
+                while (j < bytes.size() && std::isdigit(static_cast<unsigned char>(bytes[j]))) ++j;
+                if (j < bytes.size() && bytes[j] == ' ') ++j;  // the delimiter belongs to the word
+                if (word == "par") read.text += '\n';
+                i = j - 1;
+            } else {
+                ++i;  // a control symbol such as \* or \~
+            }
+        } else {
+            read.text += static_cast<char>(c);
+        }
+        if (depth <= 0 && !closed) return fail(i, "outside the document's group");
+    }
+    if (!closed) return fail(bytes.size(), "the document's group does not close");
+    return read;
+}
+
+// A typed text as a reader sees it: line ends typed into it are gone, as
+// all line ends of an RTF text.
+std::string visible(std::string typed) {
+    typed.erase(std::remove_if(typed.begin(), typed.end(), [](char c) { return c == '\r' || c == '\n'; }),
+                typed.end());
+    return typed;
+}
+
+int countOf(const std::string& text, const std::string& piece) {
+    int count = 0;
+    for (std::size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1)) ++count;
+    return count;
+}
+
+// Empty when every day row of every page is there, in order, each with the
+// slots of its months from the run's year table (17 blanks for the days the
+// month lacks). A row is found by its text with the condensing groups of
+// the two-digit rises taken out.
+std::string missingRow(const std::string& bytes, const CalculationState& state) {
+    const bool large = state.parameters.documentStyle == DocumentStyle::LargePrint;
+    const int pages = large ? 4 : 2;
+    const int monthsPerPage = 12 / pages;
+    std::vector<std::string> lines;
+    for (std::size_t from = 0; from < bytes.size();) {
+        const std::size_t end = bytes.find("\r\n", from);
+        lines.push_back(bytes.substr(from, end == std::string::npos ? std::string::npos : end - from));
+        if (end == std::string::npos) break;
+        from = end + 2;
+    }
+    std::size_t line = 0;
+    for (int page = 0; page < pages; ++page) {
+        for (int day = 1; day <= 31; ++day) {
+            const std::string number = (day < 10 ? " " : "") + std::to_string(day);
+            auto isRow = [&](std::string text) {
+                for (std::size_t at; (at = text.find("{\\expndtw")) != std::string::npos;) {
+                    const std::size_t blank = text.find(' ', at);
+                    const std::size_t close = text.find('}', at);
+                    if (blank == std::string::npos || close == std::string::npos) return false;
+                    text.erase(close, 1);
+                    text.erase(at, blank + 1 - at);
+                }
+                if (text.rfind(number, 0) != 0) return false;
+                std::size_t at = number.size();
+                for (int m = page * monthsPerPage + 1; m <= (page + 1) * monthsPerPage; ++m) {
+                    const std::string& slot = state.yearTable[m * 100 + day];
+                    if (slot.size() != static_cast<std::size_t>(dayEntryLength)) return false;
+                    at = text.find(slot, at);
+                    if (at == std::string::npos) return false;
+                    at += slot.size();
+                }
+                return true;
+            };
+            while (line < lines.size() && !isRow(lines[line])) ++line;
+            if (line == lines.size()) {
+                return "page " + std::to_string(page + 1) + " lacks the row of day " + std::to_string(day);
+            }
+            ++line;
+        }
+    }
+    return {};
+}
+
+// Empty when the text is UTF-8 without a malformed byte and without the
+// control characters of ASCII other than tab and line ends; else what is
+// wrong.
+std::string utf8Fault(const std::string& text) {
+    for (std::size_t at = 0; at < text.size();) {
+        const unsigned char lead = static_cast<unsigned char>(text[at]);
+        const int length = lead < 0x80 ? 1 : lead >= 0xC2 && lead < 0xE0 ? 2 : lead >= 0xE0 && lead < 0xF0 ? 3
+                         : lead >= 0xF0 && lead < 0xF5 ? 4 : 0;
+        char32_t u = length == 1 ? lead : lead & (0x7F >> length);
+        bool cut = false;  // a byte that does not continue the character
+        for (int k = 1; k < length; ++k) {
+            const unsigned char next = at + k < text.size() ? static_cast<unsigned char>(text[at + k]) : 0;
+            cut = cut || (next & 0xC0) != 0x80;
+            u = (u << 6) | (next & 0x3F);
+        }
+        const char32_t smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        if (length == 0 || cut || u < smallest[length] || u > 0x10FFFF || (u >= 0xD800 && u < 0xE000)) {
+            return "a malformed byte at byte " + std::to_string(at);
+        }
+        if ((u < 0x20 && u != '\t' && u != '\r' && u != '\n') || u == 0x7F) {
+            return "the control character " + std::to_string(u) + " at byte " + std::to_string(at);
+        }
+        at += static_cast<std::size_t>(length);
+    }
+    return {};
+}
+
+// Empty when the calendar text is well-formed: UTF-8 (utf8Fault), every line
+// ended by CR LF and at most 75 octets long, every unfolded line a
+// "NAME:value" (parameters allowed), BEGIN and END paired, with the
+// VCALENDAR around everything else.
+std::string calendarFault(const std::string& bytes) {
+    if (const std::string fault = utf8Fault(bytes); !fault.empty()) return fault;
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        const std::string line = bytes.substr(from, end - from);
+        if (line.size() > 75) return "line longer than 75 octets: " + line.substr(0, 40);
+        if (line.find_first_of("\r\n") != std::string::npos) return "a line end without CR LF";
+        if (!line.empty() && (line[0] == ' ' || line[0] == '\t')) {
+            if (lines.empty()) return "continuation without a line";
+            lines.back() += line.substr(1);
+        } else {
+            lines.push_back(line);
+        }
+    }
+    if (from != bytes.size()) return "text after the last CR LF";
+    std::vector<std::string> open;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::size_t nameEnd = line.find_first_of(";:");
+        if (nameEnd == 0 || nameEnd == std::string::npos || line.find(':') == std::string::npos) {
+            return "not a content line: " + line.substr(0, 40);
+        }
+        for (std::size_t k = 0; k < nameEnd; ++k) {
+            const char c = line[k];
+            if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-')) {
+                return "a property name of other characters: " + line.substr(0, 40);
+            }
+        }
+        if (line.rfind("BEGIN:", 0) == 0) {
+            if (open.empty() != (i == 0)) return "a component outside the calendar";
+            open.push_back(line.substr(6));
+        } else if (line.rfind("END:", 0) == 0) {
+            if (open.empty() || open.back() != line.substr(4)) return "unpaired " + line;
+            open.pop_back();
+            if (open.empty() && i + 1 != lines.size()) return "lines after the calendar's end";
+        } else if (open.empty()) {
+            return "a property outside the calendar";
+        }
+    }
+    if (lines.empty() || lines[0] != "BEGIN:VCALENDAR" || !open.empty()) return "no whole VCALENDAR";
+    return {};
+}
+
+// Empty when the spreadsheet text is well-formed: UTF-8 (utf8Fault) behind its
+// byte-order mark, rows ended by CR LF, five cells in every row, and a row
+// for every day of the year below the header.
+std::string spreadsheetFault(const std::string& bytes) {
+    const std::string mark = "\xEF\xBB\xBF";
+    if (bytes.rfind(mark, 0) != 0) return "no byte-order mark";
+    if (const std::string fault = utf8Fault(bytes); !fault.empty()) return fault;
+    int rows = 0;
+    std::size_t from = mark.size();
+    for (std::size_t end; (end = bytes.find("\r\n", from)) != std::string::npos; from = end + 2) {
+        const std::string row = bytes.substr(from, end - from);
+        if (std::count(row.begin(), row.end(), ';') != 4) return "a row without five cells: " + row;
+        if (row.find_first_of("\r\n\"") != std::string::npos) return "a stray line end or quote: " + row;
+        ++rows;
+    }
+    if (from != bytes.size()) return "text after the last CR LF";
+    if (rows < 1 + 365) return "only " + std::to_string(rows) + " rows";
+    return {};
+}
+
+std::vector<fs::path> filesIn(const std::string& folder) {
+    std::vector<fs::path> files;
+    for (const auto& entry : fs::directory_iterator(fs::u8path(folder))) files.push_back(entry.path());
+    return files;
+}
+
+std::string contentOf(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary | std::ios::ate);
+    std::string bytes(static_cast<std::size_t>(std::max<std::streamoff>(in.tellg(), 0)), '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    return bytes;
+}
+
+class HostileEntry : public ::testing::Test {
+protected:
+    void SetUp() override { folder_ = testing::makeTemporaryFolder("varerazezidedev-hostile-"); }
+    void TearDown() override {
+#ifdef __linux__
+        if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
+#endif
+        fs::remove_all(fs::u8path(folder_));
+    }
+
+    // Types the entry into a fresh form and presses "Berechnen".
+    RunOutcome run(const Entry& e) {
+        toolkit = ScriptedToolkit();
+        state = ProgramState();
+        state.startup = determineStartupValues(platform);
+        resetFormValues(state.formValues, platform);
+        EXPECT_TRUE(buildMainForm(state, toolkit));
+        toolkit.setText(ids::PlaceNameField, e.place);
+        toolkit.setText(ids::YearField, e.year);
+        toolkit.setText(ids::LatitudeField, e.latitude);
+        toolkit.setText(ids::LongitudeField, e.longitude);
+        toolkit.setText(ids::TimeZoneField, e.zone);
+        toolkit.setState(e.decimal ? ids::DecimalOption : ids::SexagesimalOption, 1);
+        toolkit.setState(e.south ? ids::SouthOption : ids::NorthOption, 1);
+        toolkit.setState(e.west ? ids::WestOption : ids::EastOption, 1);
+        toolkit.setState(ids::SummerTimeBox, e.summerTime ? 1 : 0);
+        toolkit.setState(e.largePrint ? ids::LargePrintOption : ids::SmallPrintOption, 1);
+        RunSettings settings{SaveFolder(folder_ + "/"), false};
+        settings.format = e.format;
+        return runCalculation(toolkit, platform, state.formValues, state.calculation, settings);
+    }
+
+    // Empty when the run ended as it must: a refusal with its message and
+    // nothing written, or a file of the place's name that is whole.
+    std::string verdict(RunOutcome outcome, DocumentFormat format) {
+        const std::vector<fs::path> files = filesIn(folder_);
+        if (outcome == RunOutcome::Abandoned) {
+            if (toolkit.messages.empty()) return "refused without a message";
+            const auto& message = toolkit.messages.back();
+            if (message.title.empty() && message.text.empty()) return "refused with an empty message";
+            if (!files.empty()) return "refused, but wrote " + files[0].filename().u8string();
+            return {};
+        }
+        if (files.size() != 1) return "saved, leaving " + std::to_string(files.size()) + " files";
+        if (fs::path(fs::u8path(state.calculation.savedDocument)) != files[0]) {
+            return "saved as " + files[0].filename().u8string() + ", reported as " +
+                   state.calculation.savedDocument;
+        }
+        const std::string bytes = contentOf(files[0]);
+        if (format == DocumentFormat::Calendar) return calendarFault(bytes);
+        if (format == DocumentFormat::Spreadsheet) return spreadsheetFault(bytes);
+        const RunParameters& p = state.calculation.parameters;
+        const ReadRtf read = readRtf(bytes, p.placeName + p.latitudeSexagesimal + p.longitudeSexagesimal);
+        if (!read.fault.empty()) return "document not well-formed: " + read.fault;
+        const int pages = p.documentStyle == DocumentStyle::LargePrint ? 4 : 2;
+        const std::string place = visible(p.placeName);
+        if (!place.empty() && countOf(read.text, place) < pages) {
+            return "the reader does not see the place name on every page";
+        }
+        if (p.notation == CoordinateNotation::Sexagesimal) {
+            for (const std::string* typed : {&p.latitudeSexagesimal, &p.longitudeSexagesimal}) {
+                if (countOf(read.text, visible(formatDegreesMinutesSeconds(*typed))) < pages) {
+                    return "the reader does not see the coordinate " + literal(*typed) + " on every page";
+                }
+            }
+        }
+        return missingRow(bytes, state.calculation);
+    }
+
+    ScriptedToolkit toolkit;
+    ProgramState state;
+    FakePlatform platform;
+    std::string folder_;
+    bool mounted_ = false;  // a small file system lies on folder_
+};
+
+TEST_F(HostileEntry, EveryRunEndsInAWholeDocumentOrARefusalThatWritesNothing) {
+    HostileTexts texts(20080106);
+    int saved = 0;
+    int refused = 0;
+    int faults = 0;
+    for (int n = 0; n < 3000 && faults < 10; ++n) {
+        for (const fs::path& file : filesIn(folder_)) fs::remove_all(file);
+        const Entry entry = texts.next();
+        const RunOutcome outcome = run(entry);
+        const std::string fault = verdict(outcome, entry.format);
+        (outcome == RunOutcome::Finished ? saved : refused) += 1;
+        if (!fault.empty()) {
+            ++faults;
+            ADD_FAILURE() << "case " << n << " (" << describe(entry) << "): " << fault;
+        }
+    }
+    // The draw reaches both ends often enough to mean something.
+    EXPECT_GT(saved, 500);
+    EXPECT_GT(refused, 500);
+}
+
+#ifdef __linux__
+// The document folder on a file system of 12 KB that the save fills up: the
+// older document of the place stays as it was, no temporary file is left,
+// and the run says that it could not save. The file system is mounted in a
+// mount namespace of this test program's own, so it goes when the program
+// ends, however it ends; where the system permits neither (no root), the
+// test is skipped.
+TEST_F(HostileEntry, FullDiskDuringTheSaveKeepsTheOlderDocument) {
+    if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        mount("tmpfs", folder_.c_str(), "tmpfs", 0, "size=12k") != 0) {
+        GTEST_SKIP() << "no small file system can be mounted here";
+    }
+    mounted_ = true;
+    const std::string older = "{\\rtf1 the table of last year}\r\n";
+    std::ofstream(fs::u8path(folder_) / "BERLIN.RTF", std::ios::binary) << older;
+    // Everything else is filled, then a little given back: less than the
+    // document needs.
+    {
+        std::ofstream filler(fs::u8path(folder_) / "filler", std::ios::binary);
+        const std::string block(512, 'x');
+        while (filler.write(block.data(), block.size()) && filler.flush()) {
+        }
+    }
+    fs::resize_file(fs::u8path(folder_) / "filler", fs::file_size(fs::u8path(folder_) / "filler") - 4096);
+
+    Entry entry;
+    entry.place = "BERLIN";
+    entry.year = "2008";
+    entry.latitude = "52.3100";
+    entry.longitude = "13.2400";
+    entry.zone = "1";
+    const RunOutcome outcome = run(entry);
+    EXPECT_EQ(outcome, RunOutcome::Abandoned);
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_FALSE(toolkit.messages[0].text.empty());
+    EXPECT_EQ(contentOf(fs::u8path(folder_) / "BERLIN.RTF"), older);
+    std::vector<std::string> names;
+    for (const fs::path& file : filesIn(folder_)) names.push_back(file.filename().u8string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"BERLIN.RTF", "filler"}));
+}
+#endif
+
+}  // namespace
+}  // namespace varerazezidedev
