@@ -78,7 +78,7 @@ std::wstring windowText(HWND handle) {
     return text;
 }
 
-int textWidth(HDC dc, HFONT font, const std::wstring& text) {
+int pixelWidth(HDC dc, HFONT font, const std::wstring& text) {
     HGDIOBJ old = SelectObject(dc, font);
     SIZE size{};
     GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
@@ -152,7 +152,7 @@ void widenMessageBoxToItsTitle(HWND box) {
     }
     HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
     HDC dc = GetDC(box);
-    const int titleWidth = textWidth(dc, captionFont, windowText(box));
+    const int titleWidth = pixelWidth(dc, captionFont, windowText(box));
     ReleaseDC(box, dc);
     DeleteObject(captionFont);
 
@@ -508,10 +508,10 @@ void Win32Toolkit::fitFont(Control& control) {
         HDC dc = GetDC(control.handle);
         const int height = fontHeightAt(window.dpi);
         const int smallest = height * smallestFontPercent / 100;
-        if (textWidth(dc, window.font, text) > room) {
+        if (pixelWidth(dc, window.font, text) > room) {
             for (int smaller = height - 1; smaller >= smallest; --smaller) {
                 HFONT font = makeFont(smaller);
-                if (textWidth(dc, font, text) <= room) {
+                if (pixelWidth(dc, font, text) <= room) {
                     chosen = font;
                     break;
                 }
@@ -891,27 +891,18 @@ void Win32Toolkit::discardPendingInput() {
     pending_.clear();
 }
 
-// The text's width as the control draws it, in the control's font, in the
-// pixels of the form's layout (96 to the inch), whatever the screen's.
+// The text's width in the form's font, in which the control shows it when
+// it fits (see fitFont), in the pixels of the layout, whatever the window's
+// DPI: rounded up, so that a text said to fit is never a pixel too wide.
 int Win32Toolkit::textWidth(int id, const std::string& text) {
-    HWND handle = handleOf(id);
-    if (!handle || text.empty()) return 0;
-    std::wstring wide(text.size(), L'\0');
-    const int length = MultiByteToWideChar(1252, 0, text.data(), static_cast<int>(text.size()),
-                                           wide.data(), static_cast<int>(wide.size()));
-    HDC dc = GetDC(handle);
+    auto control = controls_.find(id);
+    if (control == controls_.end() || text.empty()) return 0;
+    const Window& window = windows_.at(control->second.window);
+    HDC dc = GetDC(control->second.handle);
     if (!dc) return 0;
-    auto font = reinterpret_cast<HFONT>(SendMessageW(handle, WM_GETFONT, 0, 0));
-    HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
-    SIZE size{};
-    GetTextExtentPoint32W(dc, wide.c_str(), length, &size);
-    // The screen resolution that the form's pixel layout is made for.
-    constexpr int layoutDpi = 96;
-    const int dpi = GetDeviceCaps(dc, LOGPIXELSX);
-    if (previous) SelectObject(dc, previous);
-    ReleaseDC(handle, dc);
-    // Rounded up, so that a text said to fit is never a pixel too wide.
-    return dpi > 0 ? (size.cx * layoutDpi + dpi - 1) / dpi : size.cx;
+    const int width = pixelWidth(dc, window.font, cp1252ToWide(text));
+    ReleaseDC(control->second.handle, dc);
+    return (width * layoutDpi + window.dpi - 1) / window.dpi;
 }
 
 // --- Message box, picture, keyboard ----------------------------------------

@@ -342,7 +342,7 @@ TEST_F(Win32ToolkitTest, InputQueuedWhileBusyIsDroppedWhole) {
         HWND button = toolkit.controlHandle(11);
         PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
         PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
-        typeInto(8, "48.5");
+        typeInto(8, L"48.5");
     };
     queueUserInput();
     std::vector<SeenEvent> events = eventsUntilClose(testWindow);
@@ -350,7 +350,7 @@ TEST_F(Win32ToolkitTest, InputQueuedWhileBusyIsDroppedWhole) {
     EXPECT_EQ(events[0].control, 11);
     EXPECT_EQ(toolkit.getText(8), "48.5");
 
-    SetWindowTextA(toolkit.controlHandle(8), "");
+    SetWindowTextW(toolkit.controlHandle(8), L"");
     eventsUntilClose(testWindow);  // the field's change notice
     queueUserInput();
     toolkit.discardPendingInput();
