@@ -154,7 +154,7 @@ run_seconds=$(date +%s.%N)
 # the run and must not start another one.
 click_client "$form" 165 257
 sleep 0.3
-xdotool click 1
+xdotool click 1  # the pointer is still on the button
 document="$folder/ÜBERLINGEN.RTF"
 for _ in $(seq 100); do [ -f "$document" ] && break; sleep 0.1; done
 [ -f "$document" ] || fail "no document ÜBERLINGEN.RTF beside the program: $(ls "$folder")"
