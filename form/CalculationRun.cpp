@@ -73,9 +73,7 @@ std::string unrepresentableText(const UnrepresentableCharacter& found) {
 // 0 when there is none.
 std::size_t findInvisibleCharacter(const std::string& placeName) {
     for (std::size_t i = 0; i < placeName.size(); ++i) {
-        const unsigned char c = static_cast<unsigned char>(placeName[i]);
-        const bool undefined = c == 0x81 || c == 0x8D || c == 0x8F || c == 0x90 || c == 0x9D;
-        if (c < 0x20 || c == 0x7F || undefined) return i + 1;
+        if (isControlByte(placeName[i])) return i + 1;
     }
     return 0;
 }

@@ -104,6 +104,12 @@ char codePointToCp1252(char32_t codePoint) {
     return substituteCharacter;
 }
 
+bool isControlByte(char byte) {
+    const unsigned char b = static_cast<unsigned char>(byte);
+    if (b >= 0x80 && b < 0xA0) return upperControlRange[b - 0x80] < 0xA0;
+    return b < 0x20 || b == 0x7F;
+}
+
 bool representableInCp1252(char32_t codePoint) {
     return codePoint == static_cast<unsigned char>(substituteCharacter) ||
            codePointToCp1252(codePoint) != substituteCharacter;

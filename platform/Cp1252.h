@@ -34,6 +34,12 @@ char codePointToCp1252(char32_t codePoint);
 // True when the code point has a Windows-1252 byte of its own.
 bool representableInCp1252(char32_t codePoint);
 
+// True when a Windows-1252 byte is a control character that shows nothing:
+// the C0 controls (tab and line breaks among them), DEL, and the five bytes
+// that Windows-1252 leaves undefined (81, 8D, 8F, 90, 9D), which stand for
+// the C1 controls of the same number.
+bool isControlByte(char byte);
+
 // One character of a UTF-8 text: a well-formed sequence of one to four
 // bytes, or a single byte that begins no well-formed sequence (a stray
 // continuation byte, a sequence cut short, an overlong form, a surrogate,

@@ -321,13 +321,7 @@ def scenario_busy(s):
     double click on "Berechnen" starts no second run, keys typed into the
     place name land nowhere and "Neustart" wipes nothing, then or after."""
     s.start()
-    s.click(PLACE_FIELD)
-    s.session.type_text("block")
-    s.click(LATITUDE_FIELD)
-    s.session.type_text("48.0830")
-    s.click(LONGITUDE_FIELD)
-    s.session.type_text("11.3445")
-    s.expect_field(LONGITUDE_FIELD, "11.3445", "longitude")
+    enter_place(s, "block", "48.0830", "11.3445")
     document = os.path.join(s.program_folder, "BLOCK.RTF")
 
     s.click(CALCULATE_BUTTON)
@@ -438,13 +432,7 @@ def scenario_title(s):
     """The box of a check with a long title is wide enough for the whole
     title, which alone tells whether Länge or Breite is meant."""
     s.start()
-    s.click(PLACE_FIELD)
-    s.session.type_text("ort")
-    s.click(LATITUDE_FIELD)
-    s.session.type_text("52.3160")
-    s.click(LONGITUDE_FIELD)
-    s.session.type_text("13.2400")
-    s.expect_field(LONGITUDE_FIELD, "13.2400", "longitude")
+    enter_place(s, "ort", "52.3160", "13.2400")
     old = s.window
 
     s.click(CALCULATE_BUTTON)

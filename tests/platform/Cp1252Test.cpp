@@ -75,3 +75,17 @@ TEST(CodePointToCp1252, EveryByteBackAndForth) {
 
 }  // namespace
 }  // namespace varerazezidedev
+
+namespace varerazezidedev {
+namespace {
+
+TEST(Cp1252, ControlBytesAreTheOnesThatShowNothing) {
+    for (int b = 0; b < 256; ++b) {
+        const bool control = b < 0x20 || b == 0x7F || b == 0x81 || b == 0x8D || b == 0x8F ||
+                             b == 0x90 || b == 0x9D;
+        EXPECT_EQ(isControlByte(static_cast<char>(b)), control) << "byte " << b;
+    }
+}
+
+}  // namespace
+}  // namespace varerazezidedev
