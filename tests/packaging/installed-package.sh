@@ -25,16 +25,34 @@ if [ "$(id -u)" -ne 0 ]; then
 fi
 
 started=$SECONDS
-work="$repository/build-deb/package-test"
-rm -rf "$work"
-mkdir -p "$work"
+# The test's homes and folders lie in a folder of its own under the system's
+# temporary folder, never inside the checkout: the user nobody must reach
+# its home, and a checkout may lie in a folder that only root may enter.
+work="$(mktemp -d /tmp/varerazezidedev-package.XXXXXX)"
+chmod 755 "$work"
+export DEBIAN_FRONTEND=noninteractive
+# However the test ends: the package removed; the work folder removed
+# after a pass, kept with its logs after a failure.
+finish() {
+  local status=$?
+  if dpkg-query -W -f='${Status}' varerazezidedev 2>/dev/null | grep -q 'installed'; then
+    apt-get purge -y -qq varerazezidedev >"$work/remove.log" 2>&1 || cat "$work/remove.log"
+  fi
+  if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "Logs of the failed test in $work" >&2; fi
+}
+trap finish EXIT
+# Killed at a time limit, it still removes the package.
+trap 'exit 143' INT TERM
 failures=0
 fail() { echo "FAILED: $*" >&2; failures=$((failures + 1)); }
 step() { echo "== $* (at $((SECONDS - started)) s)"; }
 
 step "Building the package"
 package="$(scripts/build-deb.sh | tail -n 1)"
-package="$repository/$package"
+# apt-get reads a local package as its own user (_apt), who may not
+# enter the checkout either.
+cp "$repository/$package" "$work/"
+package="$work/$(basename "$package")"
 echo "$package"
 
 step "lintian"
@@ -46,13 +64,6 @@ if dpkg-query -W -f='${Status}' varerazezidedev 2>/dev/null | grep -q 'install o
   echo "varerazezidedev was installed already; the test replaces it and removes it at its end."
 fi
 
-export DEBIAN_FRONTEND=noninteractive
-remove_package() {
-  if dpkg-query -W -f='${Status}' varerazezidedev 2>/dev/null | grep -q 'installed'; then
-    apt-get purge -y -qq varerazezidedev >"$work/remove.log" 2>&1 || cat "$work/remove.log"
-  fi
-}
-trap remove_package EXIT
 
 step "Installing with apt-get"
 apt-get install -y -qq --no-install-recommends "$package" >"$work/install.log" 2>&1 \
