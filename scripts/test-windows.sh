@@ -6,10 +6,10 @@
 # native build in build/, and the real window driven like a user.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh
+scripts/install-deps.sh run test
 jobs="$(nproc)"
 
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARERAZEZIDEDEV_TESTS=ON
 cmake --build build -j"$jobs" --target year_table_dump reference_document varerazezidedev-tabelle
 
 cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -7,7 +7,7 @@ Run by hand from the repository root when the icon should change:
 
 The build only copies what this writes, so it needs none of these tools.
 Debian packages it needs (not part of the program's build, so not in
-scripts/packages.txt):
+scripts/packages-test.txt):
 
     apt-get install librsvg2-bin imagemagick
 

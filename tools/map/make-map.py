@@ -6,7 +6,7 @@ Run by hand from the repository root when the map should change:
     tools/map/make-map.py            # writes DatenA/Zeitzonenkarte.jpg
 
 Debian packages it needs (not part of the program's build, so not in
-scripts/packages.txt):
+scripts/packages-test.txt):
 
     apt-get install gmt gmt-gshhg-low gmt-dcw libtimezonemap-data \
                     imagemagick fonts-liberation python3-numpy
