@@ -31,12 +31,14 @@ started=$SECONDS
 work="$(mktemp -d /tmp/varerazezidedev-package.XXXXXX)"
 chmod 755 "$work"
 export DEBIAN_FRONTEND=noninteractive
+# Another apt-get at work on the machine is waited for, not a failure.
+apt=(apt-get -o DPkg::Lock::Timeout=600)
 # However the test ends: the package removed; the work folder removed
 # after a pass, kept with its logs after a failure.
 finish() {
   local status=$?
   if dpkg-query -W -f='${Status}' varerazezidedev 2>/dev/null | grep -q 'installed'; then
-    apt-get purge -y -qq varerazezidedev >"$work/remove.log" 2>&1 || cat "$work/remove.log"
+    "${apt[@]}" purge -y -qq varerazezidedev >"$work/remove.log" 2>&1 || cat "$work/remove.log"
   fi
   if [ "$status" -eq 0 ]; then rm -rf "$work"; else echo "Logs of the failed test in $work" >&2; fi
 }
@@ -66,7 +68,7 @@ fi
 
 
 step "Installing with apt-get"
-apt-get install -y -qq --no-install-recommends "$package" >"$work/install.log" 2>&1 \
+"${apt[@]}" install -y -qq --no-install-recommends "$package" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log"; fail "apt-get install"; exit 1; }
 dpkg -L varerazezidedev >"$work/files.txt"
 
@@ -146,7 +148,7 @@ python3 tests/e2e/main_window_test.py --installed --program /usr/bin/varerazezid
   || fail "the installed window program"
 
 step "Removing with apt-get"
-apt-get purge -y -qq varerazezidedev >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt-get purge"; }
+"${apt[@]}" purge -y -qq varerazezidedev >"$work/remove.log" 2>&1 || { cat "$work/remove.log"; fail "apt-get purge"; }
 left=0
 while read -r path; do
   [ -e "$path" ] || [ -L "$path" ] || continue
