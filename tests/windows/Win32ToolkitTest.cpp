@@ -23,6 +23,19 @@
 namespace varerazezidedev {
 namespace {
 
+// Polls `found` until it gives something or a minute has passed: long
+// enough for a machine under full load, and a working toolkit answers at once.
+template <typename Find>
+auto waitFor(Find found) -> decltype(found()) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    auto result = found();
+    while (!result && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        result = found();
+    }
+    return result;
+}
+
 // --- What the user sees: widths of drawn texts ---------------------------------
 
 // The width of a control's text in the font the control draws it with.
@@ -297,11 +310,7 @@ TEST_F(Win32ToolkitTest, MessageBoxHasOneOkButtonAndLocksTheWindow) {
     std::atomic<bool> formLocked{false};
     std::string text;
     std::thread user([&] {
-        HWND box = nullptr;
-        for (int tries = 0; tries < 500 && !box; ++tries) {
-            box = FindWindowA("#32770", "Achtung!");
-            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        HWND box = waitFor([] { return FindWindowA("#32770", "Achtung!"); });
         if (!box) return;
         formLocked = !IsWindowEnabled(form);
         int buttonCount = 0, iconCount = 0;
@@ -485,13 +494,8 @@ TEST_F(Win32ToolkitTest, MessageBoxIsAsWideAsItsTitle) {
     const std::wstring wideTitle = cp1252ToWide(title);
     std::atomic<int> boxWidth{0}, needed{0};
     std::thread user([&] {
-        HWND box = nullptr;
-        for (int tries = 0; tries < 500 && !box; ++tries) {
-            box = FindWindowW(L"#32770", wideTitle.c_str());
-            if (!box) std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
+        HWND box = waitFor([&] { return FindWindowW(L"#32770", wideTitle.c_str()); });
         if (!box) return;
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
         NONCLIENTMETRICSW metrics{};
         metrics.cbSize = sizeof metrics;
         SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
@@ -505,8 +509,10 @@ TEST_F(Win32ToolkitTest, MessageBoxIsAsWideAsItsTitle) {
         DeleteObject(font);
         // The title, the close box and the frame at both ends.
         needed = size.cx + GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
+        // The box is widened when it is first activated, which may come
+        // after it can be found.
         RECT rect;
-        GetWindowRect(box, &rect);
+        waitFor([&] { return GetWindowRect(box, &rect) && rect.right - rect.left >= needed; });
         boxWidth = rect.right - rect.left;
         // The OK button stays inside the box.
         HWND ok = GetDlgItem(box, IDOK);

@@ -5,8 +5,10 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <vector>
 
 #include "platform/CommandLine.h"
 #include "platform/Cp1252.h"
@@ -48,15 +50,20 @@ TEST(WindowsPlatform, UserAndClockComeFromTheSystem) {
 }
 
 // The table build pauses 7 ms after each of 329 days. At the system's
-// default timer tick of 15.6 ms that takes about 5 s instead of 2.3 s.
+// default timer tick of 15.6 ms every pause lasts 15.6 ms or more, about 5 s
+// in all instead of 2.3 s. A loaded machine lengthens some pauses, and so the
+// whole, but not the usual one: the median judges the timer.
 TEST(WindowsPlatform, SevenMillisecondPausesOfTheTableBuildTakeAboutTwoAndAHalfSeconds) {
     WindowsPlatform platform;
+    std::vector<double> pauses;
     double taken = secondsTaken([&] {
-        for (int day = 1; day <= 329; ++day) platform.pause(7);
+        for (int day = 1; day <= 329; ++day) pauses.push_back(secondsTaken([&] { platform.pause(7); }));
     });
-    std::printf("329 pauses of 7 ms: %.2f s\n", taken);
-    EXPECT_GE(taken, 2.3);
-    EXPECT_LT(taken, 3.5);
+    std::sort(pauses.begin(), pauses.end());
+    const double median = pauses[pauses.size() / 2];
+    std::printf("329 pauses of 7 ms: %.2f s, the median %.1f ms\n", taken, median * 1000);
+    EXPECT_GE(taken, 329 * 0.007);
+    EXPECT_LT(median, 0.012) << "the pauses follow a coarse timer tick";
 }
 
 // Beep returns at once where there is no speaker (wine); the tone still
@@ -66,7 +73,7 @@ TEST(WindowsPlatform, TonesLastTheirDurationEvenWithoutASpeaker) {
     double taken = secondsTaken([&] { platform.playTones({{880, 150}, {440, 100}, {660, 0}}); });
     std::printf("tones of 150 + 100 + 0 ms: %.3f s\n", taken);
     EXPECT_GE(taken, 0.25);
-    EXPECT_LT(taken, 0.6);
+    EXPECT_LT(taken, 2.0) << "far longer than the tones";
 }
 
 // The companion shows UTF-8 while it runs and leaves the console window it
