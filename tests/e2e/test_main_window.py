@@ -1,31 +1,24 @@
-#!/usr/bin/env python3
-"""The real program window under a virtual display, one scenario per run.
-
-    main_window_test.py --program build/bin/varerazezidedev --work build/e2e/NAME NAME
-    main_window_test.py --installed --program /usr/bin/varerazezidedev ... installed
+"""The real FLTK program window under a virtual display, one scenario each.
 
 Each scenario copies the program with its data folder into a program folder
-of its own under the work folder (so documents land there), starts it from
+of its own under its work folder (so documents land there), starts it from
 another working directory, drives it with mouse and keyboard, and checks
 what can be seen from outside: windows with their geometry, field texts
 read back through the clipboard, files, pixels of screenshots and the exit
 status. The screenshots stay in the work folder for a person to look at.
-With --installed the program is started where it was installed, and the
-session's fresh home is the user's.
+With --installed (test_installed only) the program is started where it was
+installed, and the session's fresh home is the user's.
 """
 
-import argparse
 import os
 import re
 import shutil
-import signal
-import sys
 import time
-import traceback
 import xml.etree.ElementTree as ElementTree
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, SessionError, XSession, wait_until  # noqa: E402
+import pytest
+
+from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, wait_until
 
 MAIN_TITLE = " Varerazezidedev"
 
@@ -49,27 +42,21 @@ LARGE_PRINT_OPTION = (22, 232)
 # once a document has been saved (position 365 of 1 to 370).
 PROGRESS_BAR_END = (305, 400)
 
-# How long the program may take to end after its close box or "Ende".
-EXIT_TIMEOUT = 30.0
-# Longer than a whole run takes (about 4 s: 7 ms for each of 329 days, the
-# tones and the last steps of the bar), in seconds.
-LONGER_THAN_A_RUN = 8.0
-
-
-class ScenarioFailure(Exception):
-    pass
+# How long the program may take to end after its close box or "Ende": at
+# once unloaded, seconds on a machine loaded on every core.
+EXIT_TIMEOUT = 120.0
 
 
 def check(condition, message):
-    if not condition:
-        raise ScenarioFailure(message)
+    assert condition, message
 
 
 class Scenario:
     """One start of the program in a fresh virtual display."""
 
-    def __init__(self, session, program, work, installed=False):
+    def __init__(self, session, program, work, companion=None, installed=False):
         self.session = session
+        self.companion = companion
         self.work = work
         self.program = program
         if installed:
@@ -146,7 +133,7 @@ class Scenario:
         """The square of pixels around a point of the main window's client area."""
         image = self.session.screenshot(os.path.join(self.work, "pixels.png"))
         x0, y0 = (a + b - size // 2 for a, b in zip(window_origin(self), point))
-        return [image.rows[y][x0:x0 + size] for y in range(y0, y0 + size)]
+        return image.region(x0, y0, size, size)
 
     def close_by_close_box(self, window=None):
         self.session.click_close_box(window or self.window)
@@ -155,14 +142,26 @@ class Scenario:
         try:
             status = self.process.wait(timeout=EXIT_TIMEOUT)
         except Exception:
-            raise ScenarioFailure(f"program still running {EXIT_TIMEOUT:.0f} s after its end")
+            pytest.fail(f"program still running {EXIT_TIMEOUT:.0f} s after its end")
         check(status == 0, f"exit status {status}, want 0")
         check(not self.session.find_windows(MAIN_TITLE), "main window still shown after the end")
 
 
+@pytest.fixture
+def s(request, x_session, work):
+    """The scenario: the program (a copy, or where it was installed) in the session."""
+    program = request.config.getoption("--program")
+    if program is None:
+        pytest.skip("--program not given")
+    companion = request.config.getoption("--companion")
+    return Scenario(x_session, os.path.abspath(program), work,
+                    companion=companion and os.path.abspath(companion),
+                    installed=request.config.getoption("--installed"))
+
+
 # -- scenarios ---------------------------------------------------------------
 
-def scenario_typing(s):
+def test_typing(s):
     """The program's icon on the window, upper case with umlauts, a year
     field that refuses letters, Escape that does nothing, "Neustart", and
     the close box."""
@@ -185,7 +184,8 @@ def scenario_typing(s):
     s.screenshot("typed")
 
     s.session.key("Escape")
-    time.sleep(0.5)
+    # A field read back after it: the program has handled the Escape.
+    s.field_text(YEAR_FIELD, "1980")
     check(s.session.is_viewable(s.window), "Escape closed the main window")
 
     old = s.window
@@ -202,7 +202,7 @@ def scenario_typing(s):
     s.expect_exit_status_zero()
 
 
-def scenario_calculate(s):
+def test_calculate(s):
     """"Berechnen" with valid entries writes the document into the program's
     folder and fills the progress bar; "Ende" ends the program."""
     s.start()
@@ -228,7 +228,7 @@ def scenario_calculate(s):
     s.expect_exit_status_zero()
 
 
-def scenario_choices(s):
+def test_choices(s):
     """Both notations and hemispheres, summer time off and large print: each
     document is byte for byte the one that the command-line companion writes
     for the same entries, so every day row holds the core's times."""
@@ -280,7 +280,7 @@ def scenario_choices(s):
     s.expect_exit_status_zero()
 
 
-def scenario_notice(s):
+def test_notice(s):
     """An installed program saves into the user's documents folder; its save
     notice, too long for the hint line with that folder, is shortened in the
     middle and ends inside the line with the file's name. The screenshot
@@ -316,7 +316,7 @@ def scenario_notice(s):
     s.expect_exit_status_zero()
 
 
-def scenario_busy(s):
+def test_busy(s):
     """While a run works the form takes nothing: the second click of a
     double click on "Berechnen" starts no second run, keys typed into the
     place name land nowhere and "Neustart" wipes nothing, then or after."""
@@ -324,7 +324,9 @@ def scenario_busy(s):
     enter_place(s, "block", "48.0830", "11.3445")
     document = os.path.join(s.program_folder, "BLOCK.RTF")
 
+    clicked = time.monotonic()
     s.click(CALCULATE_BUTTON)
+    # The second click of a hurried double click.
     time.sleep(0.5)
     s.click(CALCULATE_BUTTON)
     s.click(PLACE_FIELD)
@@ -334,10 +336,14 @@ def scenario_busy(s):
     check(not os.path.exists(document),
           "the run was over before the clicks and keys meant for its time")
 
-    wait_for_document(s, document)
-    saved = os.stat(document)
+    saved = wait_for_document(s, document)
+    run = time.monotonic() - clicked
     s.screenshot("after-the-run")
-    time.sleep(LONGER_THAN_A_RUN)
+    # The program has answered a click after the run (wait_for_document), so
+    # a second run started by the clicks during it would be over and have
+    # saved anew. One that started later still would show within twice the
+    # time that this run took on this machine now.
+    time.sleep(2 * run)
     again = os.stat(document)
     check((again.st_ino, again.st_mtime_ns) == (saved.st_ino, saved.st_mtime_ns),
           f"the document was written again {again.st_mtime - saved.st_mtime:.1f} s later")
@@ -354,7 +360,7 @@ def window_origin(s):
     return (area.x, area.y)
 
 
-def scenario_refused(s):
+def test_refused(s):
     """A latitude with a comma is refused with a message box; after OK the
     form is built anew with the typed texts. Then a place name with letters
     that Windows-1252 lacks."""
@@ -374,8 +380,9 @@ def scenario_refused(s):
     check(area.width >= 200 and area.height >= 60, f"message box too small: {area}")
     s.screenshot("refused")
     # Modal: the main window's buttons do nothing while the box is shown.
+    # The program handles the click before the Return after it: had "Ende"
+    # acted, the program would end instead of rebuilding the form.
     s.click(END_BUTTON)
-    time.sleep(0.5)
     check(s.session.is_viewable(box) and s.process.poll() is None,
           "a click in the main window got past the message box")
     s.session.wait_for_window("Achtung bei Breite Koordinaten !")
@@ -383,6 +390,7 @@ def scenario_refused(s):
     s.session.wait_for_window_gone(box)
 
     s.wait_for_rebuilt_form(old)
+    check(s.process.poll() is None, "a click in the main window got past the message box")
     s.expect_main_window_at_top_left()
     s.expect_field(PLACE_FIELD, "ORT", "place name in the rebuilt form")
     s.expect_field(LATITUDE_FIELD, "48,5", "latitude in the rebuilt form")
@@ -428,7 +436,7 @@ def title_text_width(session, title):
     return int(width)
 
 
-def scenario_title(s):
+def test_title(s):
     """The box of a check with a long title is wide enough for the whole
     title, which alone tells whether Länge or Breite is meant."""
     s.start()
@@ -454,7 +462,7 @@ def scenario_title(s):
     s.expect_exit_status_zero()
 
 
-def scenario_help(s):
+def test_help(s):
     """"Hilfe" opens "Info" (542x495, resizable, frame at (129, 3)); its
     close box returns to the form."""
     s.start()
@@ -468,7 +476,7 @@ def scenario_help(s):
     s.screenshot("help")
 
     s.session.resize_window(help_window, 600, 560)
-    wait_until(lambda: s.session.geometry(help_window).width == 600, timeout=10,
+    wait_until(lambda: s.session.geometry(help_window).width == 600,
                what="the help window to grow")
 
     # Behind the help window the form takes nothing: no keys, no choices,
@@ -480,7 +488,6 @@ def scenario_help(s):
     s.session.type_text("zz")
     for point in (DECIMAL_OPTION, LARGE_PRINT_OPTION, CALCULATE_BUTTON):
         s.click(point)
-    time.sleep(0.5)
     s.screenshot("behind-help")
     check(s.session.is_viewable(help_window), "the help window went away")
 
@@ -501,7 +508,7 @@ def scenario_help(s):
     s.expect_exit_status_zero()
 
 
-def scenario_map(s):
+def test_map(s):
     """"Zeitzonenkarte" opens a fixed 1020x707 window centred on the screen;
     its close box returns to the form."""
     s.start()
@@ -515,9 +522,12 @@ def scenario_map(s):
     s.screenshot("map")
 
     s.session.resize_window(map_window, 800, 600)
-    time.sleep(1.0)
-    area = s.session.geometry(map_window)
-    check((area.width, area.height) == (1020, 707), f"the map window was resized to {area}")
+    # Nothing to wait for: the window keeps its size. Watched for a second.
+    watched = time.monotonic()
+    while time.monotonic() - watched < 1.0:
+        area = s.session.geometry(map_window)
+        check((area.width, area.height) == (1020, 707), f"the map window was resized to {area}")
+        time.sleep(0.1)
 
     s.close_by_close_box(map_window)
     s.session.wait_for_window_gone(map_window)
@@ -536,21 +546,25 @@ def enter_place(s, place, latitude, longitude):
 
 
 def wait_for_document(s, path):
-    """The document is complete and the run has ended: the bar is full and
-    the save notice shown (the screenshot shows it). A click made before the
-    run has returned would be dropped with everything done during the run."""
+    """The document is complete and the run has ended: the bar is full, the
+    save notice shown (the screenshot shows it), and the program answers a
+    click again (the place name read back: a click made before the run has
+    returned is dropped with everything done during the run, and made
+    again). Returns the document's status when it was first complete."""
     folder = os.path.dirname(path)
-    wait_until(lambda: os.path.exists(path), timeout=90, what=f"the document {path}")
+    wait_until(lambda: os.path.exists(path), what=f"the document {path}")
     wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(folder)),
-               timeout=30, what="the document to be complete")
+               what="the document to be complete")
+    saved = os.stat(path)
 
     def bar_filled():
         red, green, blue = s.session.screenshot(os.path.join(s.work, "bar.png")).pixel(
             *(a + b for a, b in zip(window_origin(s), PROGRESS_BAR_END)))
         return blue > red + 60 and blue > green + 30
-    wait_until(bar_filled, timeout=60, interval=0.5, what="a filled progress bar")
+    wait_until(bar_filled, interval=0.5, what="a filled progress bar")
     # After its last step the bar pauses 30 ms before the run returns.
-    time.sleep(0.5)
+    check(s.field_text(PLACE_FIELD, None) is not None, "the program answers no click after the run")
+    return saved
 
 
 def expect_companions_document(s, path, arguments):
@@ -569,7 +583,8 @@ def count_pixels(image, left, top, right, bottom, wanted):
                if wanted(*image.pixel(x, y)))
 
 
-def scenario_installed(s):
+@pytest.mark.installed
+def test_installed(s):
     """The installed program, started from the menu's command in a fresh
     home: it saves into the documents folder that user-dirs names (made
     when missing), into the home folder where none is named, never beside
@@ -629,60 +644,3 @@ def scenario_installed(s):
           f"the installed program saved beside itself in {s.program_folder}")
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
           "the program wrote into its working directory")
-
-
-SCENARIOS = {
-    "typing": scenario_typing,
-    "calculate": scenario_calculate,
-    "choices": scenario_choices,
-    "refused": scenario_refused,
-    "title": scenario_title,
-    "busy": scenario_busy,
-    "notice": scenario_notice,
-    "help": scenario_help,
-    "map": scenario_map,
-    "installed": scenario_installed,
-}
-
-
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--companion", help="varerazezidedev-tabelle, for the reference documents")
-    parser.add_argument("--installed", action="store_true",
-                        help="start the program where it lies instead of a copy")
-    parser.add_argument("scenario", choices=sorted(SCENARIOS))
-    args = parser.parse_args()
-    # A timeout of the test runner ends the scenario through its clean-up.
-    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
-    work = os.path.abspath(args.work)
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
-
-    started = time.monotonic()
-    try:
-        with XSession(work) as session:
-            scenario = Scenario(session, os.path.abspath(args.program), work, args.installed)
-            scenario.companion = args.companion and os.path.abspath(args.companion)
-            try:
-                SCENARIOS[args.scenario](scenario)
-            except (ScenarioFailure, SessionError):
-                try:
-                    scenario.screenshot("failure")
-                except Exception:
-                    pass
-                raise
-    except (ScenarioFailure, SessionError) as failure:
-        traceback.print_exc()
-        print(f"FAILED {args.scenario}: {failure}")
-        log = os.path.join(work, "program.log")
-        if os.path.exists(log):
-            print("program output:\n" + open(log, errors="replace").read()[-4000:])
-        return 1
-    print(f"passed {args.scenario} in {time.monotonic() - started:.1f} s; screenshots in {work}")
-    return 0
-
-
-if __name__ == "__main__":
-    sys.exit(main())

@@ -1,15 +1,17 @@
-"""A virtual X display for driving the real program window from a test.
+"""A virtual X display for driving the real program windows from the tests.
 
-`XSession` starts Xvfb on a display of its own, openbox as the window
-manager (it draws the close boxes and gives the focus) and the German
-keyboard layout (xdotool types umlauts and clicks reliably only with the
-layout that has them). It starts the program, finds its windows, clicks,
-types, reads edit fields back through the clipboard, and takes screenshots.
+`XSession` starts Xvfb on a display of its own, with openbox as the window
+manager for the FLTK program (it draws the close boxes and gives the focus)
+or without one for wine (which draws its own), and the German keyboard
+layout (xdotool types umlauts and clicks reliably only with the layout that
+has them). It starts programs, finds their windows, clicks, types, reads
+edit fields back through the clipboard, and takes screenshots with
+ImageMagick's `import`.
 
-Every wait is bounded; every process it started is ended when the session
-ends, however it ends (the children also die with the harness itself).
-Only the Python standard library and the X tools of scripts/packages.txt
-are used.
+Every wait follows an event (a window mapped, a field's text, a process
+ended) with a deadline generous enough for a machine loaded on every core;
+every process it started is ended when the session ends, however it ends
+(the children also die with the harness itself).
 """
 
 import ctypes
@@ -17,18 +19,22 @@ import os
 import re
 import select
 import signal
-import struct
 import subprocess
 import tempfile
 import time
-import zlib
 
 # Size of the virtual screen: room for the 1020x707 map window and more.
 SCREEN_WIDTH = 1280
 SCREEN_HEIGHT = 1024
 
-# How long the usual waits may take on a slow, loaded machine, in seconds.
-DEFAULT_TIMEOUT = 30.0
+# How long a wait for an event may take, in seconds: unloaded, a window is
+# up and a field read back in well under a second; a machine loaded on every
+# core may take many times as long, and only a fault takes two minutes.
+DEFAULT_TIMEOUT = 120.0
+
+# What the clipboard holds before a field is copied: a copy that has not
+# happened yet cannot be mistaken for the field's text.
+CLIPBOARD_MARKER = "(not yet copied)"
 
 
 class SessionError(Exception):
@@ -71,12 +77,13 @@ class Geometry:
 class XSession:
     """Xvfb, openbox and the keyboard layout; use it as a context manager."""
 
-    def __init__(self, work_folder, keyboard_layout="de"):
+    def __init__(self, work_folder, keyboard_layout="de", window_manager=True, home=None):
         self.work_folder = work_folder
         self.keyboard_layout = keyboard_layout
+        self.window_manager = window_manager
         self.env = None
         self._processes = []
-        self._home = None
+        self._home = home
 
     # -- start and end ---------------------------------------------------
 
@@ -101,7 +108,8 @@ class XSession:
         os.makedirs(self.work_folder, exist_ok=True)
         # A home of our own: no user configuration of openbox or ALSA reaches
         # the session, and nothing of it is left in the real home.
-        self._home = tempfile.mkdtemp(prefix="xsession-home-", dir=self.work_folder)
+        if self._home is None:
+            self._home = tempfile.mkdtemp(prefix="xsession-home-", dir=self.work_folder)
         read_end, write_end = os.pipe()
         xvfb_log = open(os.path.join(self.work_folder, "xvfb.log"), "wb")
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
@@ -118,10 +126,13 @@ class XSession:
                          "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
         self.env.pop("XAUTHORITY", None)
 
-        wm_log = open(os.path.join(self.work_folder, "openbox.log"), "wb")
-        self._spawn(["openbox", "--sm-disable"], env=self.env, stdout=wm_log,
-                    stderr=subprocess.STDOUT)
-        wait_until(self._window_manager_running, what="openbox to manage the screen")
+        wait_until(lambda: self.run(["xdpyinfo"], check=False).returncode == 0,
+                   what="the display to answer")
+        if self.window_manager:
+            wm_log = open(os.path.join(self.work_folder, "openbox.log"), "wb")
+            self._spawn(["openbox", "--sm-disable"], env=self.env, stdout=wm_log,
+                        stderr=subprocess.STDOUT)
+            wait_until(self._window_manager_running, what="openbox to manage the screen")
         self.run(["setxkbmap", self.keyboard_layout])
         wait_until(lambda: f"+{self.keyboard_layout}" in self.run(
             ["setxkbmap", "-print"]).stdout, what="the keyboard layout")
@@ -173,11 +184,17 @@ class XSession:
             raise SessionError(f"{' '.join(args)} failed: {result.stderr.strip()}")
         return result
 
-    def start_program(self, path, cwd=None):
-        """Starts the program under test; returns its process."""
-        log = open(os.path.join(self.work_folder, "program.log"), "wb")
-        return self._spawn([path], cwd=cwd or self.work_folder, env=self.env, stdout=log,
+    def start_program(self, args, cwd=None):
+        """Starts the program under test (a path or a command); returns its process."""
+        log = open(os.path.join(self.work_folder, "program.log"), "ab")
+        args = [args] if isinstance(args, str) else list(args)
+        return self._spawn(args, cwd=cwd or self.work_folder, env=self.env, stdout=log,
                            stderr=subprocess.STDOUT)
+
+    def program_output(self):
+        """The last lines that the programs started here printed."""
+        log = os.path.join(self.work_folder, "program.log")
+        return open(log, errors="replace").read()[-4000:] if os.path.exists(log) else ""
 
     # -- windows ---------------------------------------------------------
 
@@ -188,11 +205,14 @@ class XSession:
         return [int(line) for line in result.stdout.split()]
 
     def wait_for_window(self, title, timeout=DEFAULT_TIMEOUT, other_than=()):
-        """Waits until a window of this title is mapped and has the focus."""
+        """Waits until a window of this title is mapped and, under the window
+        manager, has the focus (without one, keys go where the pointer is)."""
         def mapped():
             ids = [w for w in self.find_windows(title) if w not in other_than]
             return ids[0] if ids and self.is_viewable(ids[0]) else None
         window = wait_until(mapped, timeout, what=f"window {title!r}")
+        if not self.window_manager:
+            return window
 
         def focused():
             if self.focused_window() == window:
@@ -240,9 +260,13 @@ class XSession:
     # -- input -----------------------------------------------------------
 
     def click(self, window, x, y):
-        """A left click at (x, y) of the window's client area."""
+        """A left click at (x, y) of the window."""
         self.run(["xdotool", "mousemove", "--window", str(window), str(x), str(y),
                   "click", "1"])
+
+    def point_at(self, window, x, y):
+        """Moves the pointer to (x, y) of the window and waits until it is there."""
+        self.run(["xdotool", "mousemove", "--sync", "--window", str(window), str(x), str(y)])
 
     def click_close_box(self, window):
         """Clicks the close box that openbox draws at the right of the title bar."""
@@ -265,22 +289,33 @@ class XSession:
 
     def clipboard(self):
         """The clipboard's text, or None when no program offers one."""
-        result = self.run(["xclip", "-o", "-selection", "clipboard"], check=False, timeout=10)
+        result = self.run(["xclip", "-o", "-selection", "clipboard"], check=False)
         return result.stdout if result.returncode == 0 else None
+
+    def set_clipboard(self, text):
+        """Puts text into the clipboard (xclip serves it until another copy)."""
+        subprocess.run(["xclip", "-i", "-selection", "clipboard"], env=self.env, input=text,
+                       text=True, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+                       timeout=DEFAULT_TIMEOUT, check=True, preexec_fn=_die_with_parent)
 
     def field_text(self, window, x, y, expected=None, timeout=DEFAULT_TIMEOUT):
         """The text of the edit field at (x, y), read by select-all and copy.
 
         With `expected`, copies again until the field shows that text or the
         time is up (keys typed before may still be on their way); returns
-        what the field showed last.
+        what the field showed last. Clicks and keys that the program drops
+        (while a run works) copy nothing, and are made again.
         """
         seen = [None]
 
         def read():
+            self.set_clipboard(CLIPBOARD_MARKER)
             self.click(window, x, y)
             self.key("ctrl+a", "ctrl+c")
-            seen[0] = self.clipboard()
+            copied = self.clipboard()
+            if copied == CLIPBOARD_MARKER:
+                return False
+            seen[0] = copied
             return seen[0] is not None and (expected is None or seen[0] == expected)
         try:
             wait_until(read, timeout, interval=0.3, what=f"field text {expected!r}")
@@ -289,46 +324,32 @@ class XSession:
         return seen[0]
 
     def screenshot(self, path, window=None):
-        """Saves the screen (or one window) as a PNG; returns its pixels."""
-        args = ["xwd", "-silent"] + (["-id", str(window)] if window else ["-root"])
-        raw = subprocess.run(args, env=self.env, capture_output=True, timeout=DEFAULT_TIMEOUT,
-                             check=True, preexec_fn=_die_with_parent).stdout
-        image = XwdImage(raw)
-        with open(path, "wb") as out:
-            out.write(image.png())
-        return image
+        """Saves the screen (or one window) as a PNG with ImageMagick's
+        `import`; returns its pixels."""
+        self.run(["import", "-silent", "-window", str(window) if window else "root", path])
+        return Image(self.run_bytes(["convert", path, "-depth", "8", "ppm:-"]))
+
+    def run_bytes(self, args):
+        """Runs a tool on the session's display and returns what it printed, as bytes."""
+        return subprocess.run(args, env=self.env, capture_output=True, timeout=DEFAULT_TIMEOUT,
+                              check=True, preexec_fn=_die_with_parent).stdout
 
 
-class XwdImage:
-    """A 24- or 32-bit TrueColor XWD dump as rows of (r, g, b)."""
+class Image:
+    """The pixels of a screenshot as (r, g, b), from ImageMagick's binary PPM."""
 
-    def __init__(self, data):
-        fields = struct.unpack(">25I", data[:100])
-        header_size, version, pixmap_format, depth, width, height = fields[:6]
-        byte_order, bits_per_pixel, bytes_per_line = fields[7], fields[11], fields[12]
-        red_mask, green_mask, blue_mask = fields[14:17]
-        colour_count = fields[19]
-        if version != 7 or pixmap_format != 2 or bits_per_pixel != 32:
-            raise SessionError(f"unexpected XWD format {version}/{pixmap_format}/{bits_per_pixel}")
-        offset = header_size + colour_count * 12
-        self.width, self.height = width, height
-        order = "<" if byte_order == 0 else ">"
-        shifts = [(m, (m & -m).bit_length() - 1) for m in (red_mask, green_mask, blue_mask)]
-        self.rows = []
-        for y in range(height):
-            line = data[offset + y * bytes_per_line: offset + y * bytes_per_line + width * 4]
-            pixels = struct.unpack(f"{order}{width}I", line)
-            self.rows.append([tuple((p & m) >> s for m, s in shifts) for p in pixels])
+    def __init__(self, ppm):
+        header = re.match(rb"P6\s+(\d+)\s+(\d+)\s+255\s", ppm)
+        if not header:
+            raise SessionError(f"unexpected PPM header {ppm[:20]!r}")
+        self.width, self.height = int(header.group(1)), int(header.group(2))
+        self._data = ppm[header.end():]
 
     def pixel(self, x, y):
-        return self.rows[y][x]
+        offset = 3 * (y * self.width + x)
+        return tuple(self._data[offset:offset + 3])
 
-    def png(self):
-        raw = b"".join(b"\0" + bytes(c for p in row for c in p) for row in self.rows)
-
-        def chunk(kind, body):
-            return (struct.pack(">I", len(body)) + kind + body
-                    + struct.pack(">I", zlib.crc32(kind + body) & 0xFFFFFFFF))
-        return (b"\x89PNG\r\n\x1a\n"
-                + chunk(b"IHDR", struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0))
-                + chunk(b"IDAT", zlib.compress(raw, 6)) + chunk(b"IEND", b""))
+    def region(self, left, top, width, height):
+        """The rows of pixels of a rectangle."""
+        return [[self.pixel(x, y) for x in range(left, left + width)]
+                for y in range(top, top + height)]

@@ -143,8 +143,9 @@ saved="$(echo "$printed" | tail -n 1)"
 cmp "$saved" "$work/companion-reference/KÖLN.RTF" || fail "the document saved as nobody differs"
 
 step "The installed window program"
-python3 tests/e2e/main_window_test.py --installed --program /usr/bin/varerazezidedev \
-  --companion "$build/bin/varerazezidedev-tabelle" --work "$work/window" installed \
+PYTHONDONTWRITEBYTECODE=1 pytest-3 -p no:cacheprovider -q -rs \
+  tests/e2e/test_main_window.py::test_installed --installed --program /usr/bin/varerazezidedev \
+  --companion "$build/bin/varerazezidedev-tabelle" --work "$work/window" \
   || fail "the installed window program"
 
 step "Removing with apt-get"

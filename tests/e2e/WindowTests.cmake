@@ -1,0 +1,35 @@
+# The real windows' scenarios, FLTK's and the Windows program's under wine,
+# are test functions of the pytest modules in tests/e2e/: the one list of
+# them. This adds one CTest test per scenario, PREFIX and the function's
+# name without "test_" (e2e_typing), collected from MODULE when CMake
+# configures (again whenever the module changes).
+#
+#   varerazezidedev_window_tests(MODULE test_main_window.py PREFIX e2e_
+#                                LABELS e2e TIMEOUT 600 ARGUMENTS --program ...)
+find_program(PYTEST NAMES pytest-3 pytest REQUIRED)
+set(VARERAZEZIDEDEV_E2E_FOLDER ${CMAKE_CURRENT_LIST_DIR})
+
+function(varerazezidedev_window_tests)
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "MODULE;PREFIX;LABELS;TIMEOUT" "ARGUMENTS;ENVIRONMENT")
+  set(module ${VARERAZEZIDEDEV_E2E_FOLDER}/${arg_MODULE})
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${module})
+  execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
+                          ${PYTEST} -p no:cacheprovider --collect-only -q -m "not installed" ${module}
+                  WORKING_DIRECTORY ${VARERAZEZIDEDEV_E2E_FOLDER}
+                  OUTPUT_VARIABLE collected RESULT_VARIABLE status)
+  string(REGEX MATCHALL "::test_[A-Za-z0-9_]+" scenarios "${collected}")
+  if(NOT status EQUAL 0 OR NOT scenarios)
+    message(FATAL_ERROR "pytest finds no scenarios in ${module}:\n${collected}")
+  endif()
+  foreach(scenario ${scenarios})
+    string(REPLACE "::test_" "" name ${scenario})
+    add_test(NAME ${arg_PREFIX}${name}
+             COMMAND ${PYTEST} -p no:cacheprovider -q -rs ${module}${scenario} ${arg_ARGUMENTS}
+             WORKING_DIRECTORY ${VARERAZEZIDEDEV_E2E_FOLDER})
+    set_tests_properties(${arg_PREFIX}${name} PROPERTIES
+      LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT}
+      # A skipped scenario (a tool missing) must not pass unseen.
+      FAIL_REGULAR_EXPRESSION "[0-9]+ skipped"
+      ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${arg_ENVIRONMENT}")
+  endforeach()
+endfunction()

@@ -1,0 +1,106 @@
+"""The window tests' fixtures: a work folder per scenario, a virtual X session
+(with openbox for the FLTK program, without a window manager under wine),
+and a wine session of its own for the Windows program.
+
+CTest starts one scenario per test (tests/e2e/CMakeLists.txt and
+tests/windows/CMakeLists.txt collect them from the test modules), so each
+scenario has a display of its own; by hand:
+
+    python3 -m pytest tests/e2e/test_main_window.py --program build/bin/varerazezidedev \\
+        --companion build/bin/varerazezidedev-tabelle --work build/e2e
+
+A failing scenario leaves a screenshot `failure.png` and the program's
+output beside its other screenshots in the work folder.
+"""
+
+import os
+import shutil
+import signal
+import sys
+
+import pytest
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from xsession import XSession  # noqa: E402
+from winesession import WineSession  # noqa: E402
+
+
+def pytest_addoption(parser):
+    group = parser.getgroup("varerazezidedev", "the programs under test")
+    group.addoption("--work", help="folder for each scenario's screenshots and files")
+    group.addoption("--program", help="the FLTK program varerazezidedev")
+    group.addoption("--companion", help="varerazezidedev-tabelle, for the reference documents")
+    group.addoption("--installed", action="store_true",
+                    help="the program as installed: start it where it lies, in a fresh home")
+    group.addoption("--windows-program-folder", help="build-windows/bin: the .exe files and DatenA")
+    group.addoption("--reference-document", help="the native tool that writes the reference RTF")
+    group.addoption("--window-texts", help="window_texts.exe: reads a window's texts under wine")
+    group.addoption("--toolkit-tests", help="win32_toolkit_tests.exe")
+    group.addoption("--toolkit-tests-folder", help="the toolkit tests' working folder")
+
+
+def pytest_configure(config):
+    config.addinivalue_line("markers", "installed: only for the installed program (--installed)")
+    # A time limit of CTest ends the scenario through its clean-up.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
+
+
+def pytest_collection_modifyitems(config, items):
+    installed = config.getoption("--installed")
+    for item in items:
+        if ("installed" in item.keywords) != installed:
+            item.add_marker(pytest.mark.skip(
+                reason="for the installed program" if not installed else "for the build's program"))
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item, call):
+    outcome = yield
+    report = outcome.get_result()
+    if report.when == "call":
+        item.scenario_failed = report.failed
+
+
+def option(request, name):
+    value = request.config.getoption(name)
+    if value is None:
+        pytest.skip(f"{name} not given")
+    return os.path.abspath(value)
+
+
+@pytest.fixture
+def work(request):
+    """The scenario's own folder: work/<scenario>, empty at its start."""
+    name = request.node.name
+    name = name[len("test_"):] if name.startswith("test_") else name
+    folder = os.path.join(option(request, "--work"), name)
+    shutil.rmtree(folder, ignore_errors=True)
+    os.makedirs(folder)
+    return folder
+
+
+def _on_failure(request, session):
+    if getattr(request.node, "scenario_failed", False):
+        try:
+            session.screenshot(os.path.join(session.work_folder, "failure.png"))
+        except Exception:
+            pass
+        print("program output:\n" + session.program_output())
+
+
+@pytest.fixture
+def x_session(request, work):
+    """Xvfb with openbox and the German keyboard layout."""
+    with XSession(work) as session:
+        yield session
+        _on_failure(request, session)
+
+
+@pytest.fixture
+def wine_session(request, work):
+    """A fresh wine prefix on a display of its own without a window manager;
+    `request.param` may name a locale for another ANSI code page."""
+    locale = getattr(request, "param", None)
+    with WineSession(work, locale) as session:
+        yield session
+        _on_failure(request, session.x)
