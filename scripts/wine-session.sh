@@ -1,4 +1,5 @@
-# Sourced by the Windows test scripts: a fresh wine prefix and a virtual
+# Sourced by scripts/test-windows.sh for the unit tests under wine (the window
+# tests make their own: tests/e2e/winesession.py): a fresh wine prefix and a virtual
 # display of their own, removed again when the script ends.
 #   source scripts/wine-session.sh; start_wine_session [LOCALE]
 # LOCALE (for example ru_RU) gives wine that country's ANSI code page (1251

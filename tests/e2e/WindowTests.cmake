@@ -7,15 +7,15 @@
 #   varerazezidedev_window_tests(MODULE test_main_window.py PREFIX e2e_
 #                                LABELS e2e TIMEOUT 600 ARGUMENTS --program ...)
 find_program(PYTEST NAMES pytest-3 pytest REQUIRED)
-set(VARERAZEZIDEDEV_E2E_FOLDER ${CMAKE_CURRENT_LIST_DIR})
 
 function(varerazezidedev_window_tests)
   cmake_parse_arguments(PARSE_ARGV 0 arg "" "MODULE;PREFIX;LABELS;TIMEOUT" "ARGUMENTS;ENVIRONMENT")
-  set(module ${VARERAZEZIDEDEV_E2E_FOLDER}/${arg_MODULE})
+  set(folder ${PROJECT_SOURCE_DIR}/tests/e2e)
+  set(module ${folder}/${arg_MODULE})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${module})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
                           ${PYTEST} -p no:cacheprovider --collect-only -q -m "not installed" ${module}
-                  WORKING_DIRECTORY ${VARERAZEZIDEDEV_E2E_FOLDER}
+                  WORKING_DIRECTORY ${folder}
                   OUTPUT_VARIABLE collected RESULT_VARIABLE status)
   string(REGEX MATCHALL "::test_[A-Za-z0-9_]+" scenarios "${collected}")
   if(NOT status EQUAL 0 OR NOT scenarios)
@@ -24,8 +24,8 @@ function(varerazezidedev_window_tests)
   foreach(scenario ${scenarios})
     string(REPLACE "::test_" "" name ${scenario})
     add_test(NAME ${arg_PREFIX}${name}
-             COMMAND ${PYTEST} -p no:cacheprovider -q -rs ${module}${scenario} ${arg_ARGUMENTS}
-             WORKING_DIRECTORY ${VARERAZEZIDEDEV_E2E_FOLDER})
+             COMMAND ${PYTEST} -p no:cacheprovider -q -rs -s ${module}${scenario} ${arg_ARGUMENTS}
+             WORKING_DIRECTORY ${folder})
     set_tests_properties(${arg_PREFIX}${name} PROPERTIES
       LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT}
       # A skipped scenario (a tool missing) must not pass unseen.

@@ -96,11 +96,19 @@ def x_session(request, work):
         _on_failure(request, session)
 
 
-@pytest.fixture
-def wine_session(request, work):
-    """A fresh wine prefix on a display of its own without a window manager;
-    `request.param` may name a locale for another ANSI code page."""
-    locale = getattr(request, "param", None)
+def _wine_session(request, work, locale):
     with WineSession(work, locale) as session:
         yield session
         _on_failure(request, session.x)
+
+
+@pytest.fixture
+def wine_session(request, work):
+    """A fresh wine prefix on a display of its own without a window manager."""
+    yield from _wine_session(request, work, None)
+
+
+@pytest.fixture
+def wine_session_cp1251(request, work):
+    """The same with the ANSI code page 1251 (Russian) instead of Windows-1252."""
+    yield from _wine_session(request, work, "ru_RU")

@@ -176,9 +176,10 @@ class XSession:
 
     # -- tools -----------------------------------------------------------
 
-    def run(self, args, check=True, timeout=DEFAULT_TIMEOUT, input_text=None):
+    def run(self, args, check=True, timeout=DEFAULT_TIMEOUT, input_text=None, cwd=None):
         """Runs an X tool on the session's display and returns its result."""
-        result = subprocess.run(args, env=self.env, capture_output=True, text=True,
+        result = subprocess.run(args, env=self.env, capture_output=True, text=True, cwd=cwd,
+                                errors="replace",
                                 timeout=timeout, input=input_text, preexec_fn=_die_with_parent)
         if check and result.returncode != 0:
             raise SessionError(f"{' '.join(args)} failed: {result.stderr.strip()}")

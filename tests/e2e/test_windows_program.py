@@ -1,0 +1,412 @@
+"""The Windows program in its real window under wine, driven like a user with
+mouse and keyboard, each scenario in a wine session of its own:
+
+- from a folder whose name Windows-1252 cannot spell ("Łódź"): a refused
+  entry with its message box, "Berechnen" with the document beside the
+  program, "Hilfe", "Zeitzonenkarte", and the close box, which ends the
+  program with status 0;
+- from a program folder that may not be written: the document goes into the
+  Documents folder, and the save notice says so; where neither may be
+  written, the message names both and why;
+- on a Windows whose ANSI code page is 1251 (Russian): the toolkit's tests,
+  the form's German texts, and a typed "Görlitz" saved as GÖRLITZ.RTF.
+
+Every document must be the Linux build's, byte for byte.
+"""
+
+import os
+import shutil
+import subprocess
+import time
+
+import pytest
+
+from xsession import wait_until
+
+MAIN_TITLE = " Varerazezidedev"
+
+# The client area of a window begins below wine's caption, inside its frame
+# (AdjustWindowRectEx under wine: 4 and 23 pixels for a resizable window,
+# 3 and 22 for a fixed one).
+RESIZABLE_LEFT, RESIZABLE_TOP = 4, 23
+
+# The pointer on the place name, in the main window with its frame: keys go
+# to the window under the pointer when no window manager runs.
+ON_THE_PLACE_NAME = (200, 40)
+# Points of the main window's client area.
+CALCULATE_BUTTON = (165, 257)
+HELP_BUTTON = (60, 287)
+MAP_BUTTON = (217, 287)
+DECIMAL_OPTION = (102, 107)
+
+# A click that the program drops while a run works is made again this often.
+CLICK_AGAIN_AFTER = 1.0
+
+
+class WindowsProgram:
+    """The program's folder, its process and its windows in a wine session."""
+
+    def __init__(self, wine, request, work):
+        self.wine = wine
+        self.x = wine.x
+        self.work = work
+        self.program_folder = _option(request, "--windows-program-folder")
+        self.reference_tool = _option(request, "--reference-document")
+        self.window_texts_tool = _option(request, "--window-texts")
+        self.shots = os.path.join(work, "screenshots")
+        os.makedirs(self.shots)
+        self.process = None
+
+    def copy_to(self, folder):
+        shutil.copytree(self.program_folder, folder)
+        return folder
+
+    def start(self, folder):
+        started = time.monotonic()
+        self.process = self.wine.start(os.path.join(folder, "varerazezidedev.exe"), cwd=self.work)
+        form = self.x.wait_for_window(MAIN_TITLE)
+        print(f"main window up after {time.monotonic() - started:.1f} s")
+        return form
+
+    # -- windows and input ---------------------------------------------------
+
+    def geometry(self, window):
+        """X, Y, WIDTH and HEIGHT of the window with wine's frame, as xdotool gives them."""
+        text = self.x.run(["xdotool", "getwindowgeometry", "--shell", str(window)]).stdout
+        values = dict(line.split("=", 1) for line in text.split())
+        return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def click_client(self, window, point):
+        """Clicks a point of the client area of a resizable window."""
+        x, y = point
+        self.x.run(["xdotool", "mousemove", "--sync", "--window", str(window),
+                    str(x + RESIZABLE_LEFT), str(y + RESIZABLE_TOP), "click", "1"])
+
+    def click_close_box(self, window):
+        """Clicks the close box drawn by wine at the right end of the caption."""
+        x, y, width, _ = self.geometry(window)
+        self.x.run(["xdotool", "mousemove", "--sync", str(x + width - 14), str(y + 12), "click", "1"])
+
+    def point_into_box(self, box):
+        """Keys go to the window under the pointer when no window manager runs."""
+        x, y, width, _ = self.geometry(box)
+        self.x.run(["xdotool", "mousemove", "--sync", str(x + width // 2), str(y + 10)])
+
+    def click_until(self, click, done, what):
+        """Clicks until `done()` gives something: the program drops clicks
+        while a run works, and the run goes on for its signals after the
+        document is saved."""
+        last = [None]
+
+        def clicked_and_done():
+            if last[0] is None or time.monotonic() - last[0] >= CLICK_AGAIN_AFTER:
+                click()
+                last[0] = time.monotonic()
+            return done()
+        return wait_until(clicked_and_done, what=what)
+
+    def type_text(self, text):
+        self.x.run(["xdotool", "type", "--delay", "40", "--", text])
+
+    def press(self, *keys):
+        self.x.run(["xdotool", "key", "--delay", "40", *keys])
+
+    def enter(self, form, place, year, latitude, longitude):
+        """Types the entries in the form's Tab order, from the place name."""
+        self.x.point_at(form, *ON_THE_PLACE_NAME)
+        self.type_text(place)
+        self.press("Tab")
+        self.type_text(year)
+        self.press("Tab", "Tab", "Tab")
+        self.type_text(latitude)
+        self.press("Tab", "Tab")
+        self.type_text(longitude)
+
+    # -- observing -----------------------------------------------------------
+
+    def screenshot(self, name, crop=None):
+        path = os.path.join(self.shots, name)
+        self.x.run(["import", "-silent", "-window", "root", *(["-crop", crop] if crop else []), path])
+        return path
+
+    def pixel(self, x, y):
+        return self.x.screenshot(os.path.join(self.work, "screen.png")).pixel(x, y)
+
+    def shows_text(self, x, y, width, height, name):
+        """True once the screen area holds dark pixels, such as text on a
+        white ground; the screen it judged is kept as `name`."""
+        def dark():
+            path = self.screenshot(name)
+            mean = self.x.run(["convert", path, "-crop", f"{width}x{height}+{x}+{y}",
+                               "-colorspace", "gray", "-threshold", "50%",
+                               "-format", "%[fx:mean]", "info:"]).stdout
+            return float(mean) < 0.98
+        try:
+            return wait_until(dark, interval=0.2, what="text on the screen")
+        except Exception:
+            return False
+
+    def window_texts(self, title, wanted=()):
+        """The class and text of every control of the window, one a line;
+        read again until every line of `wanted` is there (or the time is up)."""
+        seen = [""]
+
+        def read():
+            result = self.wine.run([self.window_texts_tool, title], check=False)
+            seen[0] = result.stdout.replace("\r", "")
+            lines = seen[0].split("\n")
+            return result.returncode == 0 and all(line in lines for line in wanted)
+        try:
+            wait_until(read, interval=0.5, what=f"the texts of {title!r}")
+        except Exception:
+            pass
+        return seen[0]
+
+    def wait_for_document(self, path):
+        """Waits until the document is saved; returns its status then."""
+        folder = os.path.dirname(path)
+        wait_until(lambda: os.path.exists(path), what=f"the document {path}")
+        wait_until(lambda: not any(n.endswith(".tmp") for n in os.listdir(folder)),
+                   what="the document to be complete")
+        return os.stat(path)
+
+    def expect_linux_document(self, document, place_cp1252, year, latitude, longitude, zone):
+        """The document is byte for byte the Linux build's for the same entries."""
+        reference = os.path.join(self.work, "reference")
+        os.makedirs(reference, exist_ok=True)
+        subprocess.run([self.reference_tool, reference, place_cp1252, year, latitude, longitude,
+                        zone], check=True, timeout=120)
+        with open(os.path.join(reference, os.path.basename(document)), "rb") as want, \
+                open(document, "rb") as got:
+            assert got.read() == want.read(), "the document differs from the one of the Linux build"
+
+    def close_and_expect_status_zero(self, form):
+        self.click_until(lambda: self.click_close_box(form),
+                         lambda: self.process.poll() is not None, what="the program to end")
+        assert self.process.wait() == 0, f"exit status {self.process.returncode}"
+        self.process = None
+
+
+def _option(request, name):
+    value = request.config.getoption(name)
+    if value is None:
+        pytest.skip(f"{name} not given")
+    return os.path.abspath(value)
+
+
+@pytest.fixture
+def program(request, wine_session, work):
+    return WindowsProgram(wine_session, request, work)
+
+
+@pytest.fixture
+def program_cp1251(request, wine_session_cp1251, work):
+    return WindowsProgram(wine_session_cp1251, request, work)
+
+
+def rtf_files(folder):
+    return [n for n in os.listdir(folder) if n.upper().endswith(".RTF")]
+
+
+def test_program(program):
+    """From a folder named "Łódź": a refused entry, "Berechnen" with a double
+    click, "Hilfe", "Zeitzonenkarte" and the close box."""
+    p, x = program, program.x
+    # The program folder with its own data, in a folder named Łódź.
+    folder = p.copy_to(os.path.join(p.work, "Programme", "Łódź"))
+    with open(os.path.join(folder, "DatenA", "Info.txt"), "wb") as f:
+        f.write(b"Hilfe zu Varerazezidedev\r\nzweite Zeile mit \xe4\xf6\xfc\r\ndritte Zeile\r\n")
+    # A plain red map, so that its pixels show whether it is on the screen.
+    x.run(["convert", "-size", "300x200", "xc:rgb(200,30,30)", "-quality", "95",
+           os.path.join(folder, "DatenA", "Zeitzonenkarte.jpg")])
+
+    form = p.start(folder)
+    left, top, width, _ = p.geometry(form)
+    assert (left, top) == (0, 0), f"the main window is at {left},{top}, not at the top-left corner"
+    assert width == 325 + 2 * RESIZABLE_LEFT, f"main window width {width}"
+    p.screenshot("form.png", "340x450+0+0")
+
+    # A refused entry: a comma in the latitude. The place-name field has the
+    # focus; Tab moves on in the order of the form.
+    p.enter(form, "Überlingen", "2008", "47,46", "9.1000")
+    p.click_client(form, CALCULATE_BUTTON)
+    box = x.wait_for_window("Achtung bei Breite Koordinaten !")
+    p.screenshot("refused.png")
+    p.point_into_box(box)
+    p.press("Return")
+    x.wait_for_window_gone(box)
+    form = x.wait_for_window(MAIN_TITLE, other_than=(form,))
+    assert not rtf_files(folder), "a refused entry saved a document"
+
+    # "Berechnen": the rebuilt form keeps the typed texts; the latitude is
+    # typed anew. A double click, as a hurried user makes it: the second
+    # click falls into the run and must not start another one.
+    x.point_at(form, *ON_THE_PLACE_NAME)
+    p.press("Tab", "Tab", "Tab", "Tab")
+    p.type_text("47.4600")
+    clicked = time.monotonic()
+    p.click_client(form, CALCULATE_BUTTON)
+    time.sleep(0.3)
+    x.run(["xdotool", "click", "1"])  # the pointer is still on the button
+    document = os.path.join(folder, "ÜBERLINGEN.RTF")
+    saved = p.wait_for_document(document)
+    print(f"document saved {time.monotonic() - clicked:.1f} s after the click")
+
+    # "Hilfe" once the run has ended (before, the program drops the click).
+    help_window = p.click_until(lambda: p.click_client(form, HELP_BUTTON),
+                                lambda: x.find_windows("Info") and x.wait_for_window("Info"),
+                                what="the help window")
+    run = time.monotonic() - clicked
+    # A second run started by the second click would have saved the document
+    # anew before the help window could open; one started later still would
+    # show within twice the time that this run took on this machine now.
+    time.sleep(2 * run)
+    again = os.stat(document)
+    assert (again.st_ino, again.st_mtime_ns) == (saved.st_ino, saved.st_mtime_ns), \
+        "the second click of the double click ran the calculation again"
+    p.screenshot("calculated.png", "340x450+0+0")
+    p.expect_linux_document(document, b"\xdcberlingen", "2008", "47.4600", "9.1000", "1")
+    assert not [n for n in os.listdir(folder) if n.endswith(".tmp")], \
+        "a temporary file is left beside the document"
+
+    left, top, _, _ = p.geometry(help_window)
+    assert (left, top) == (129, 3), f"the help window is at {left},{top}"
+    # The first row of the list, at (20, 10) of the client area.
+    assert p.shows_text(left + RESIZABLE_LEFT + 22, top + RESIZABLE_TOP + 12, 300, 12, "help.png"), \
+        "the help list does not show the first line of Info.txt"
+    # Behind the help window the form takes nothing: the part of it left of
+    # the help window (place name, "im 10 er - System") stays as it is.
+    form_left = f"115x100+{RESIZABLE_LEFT}+{RESIZABLE_TOP}"  # below the caption, which changes colour
+    before = os.path.join(p.work, "form-before.png")
+    after = os.path.join(p.work, "form-after.png")
+    x.run(["import", "-silent", "-window", "root", "-crop", form_left, before])
+    p.click_client(form, (100, 20))
+    p.type_text("zz")
+    p.click_client(form, DECIMAL_OPTION)
+    p.click_close_box(help_window)
+    x.wait_for_window_gone(help_window)
+    assert x.run(["xdotool", "getwindowname", str(form)], check=False).returncode == 0, \
+        "closing the help window closed the form"
+    # Nothing to wait for when the form took nothing: a moment for a fault to show.
+    time.sleep(0.3)
+    x.run(["import", "-silent", "-window", "root", "-crop", form_left, after])
+    differing = x.run(["compare", "-metric", "AE", before, after, "null:"], check=False).stderr.strip()
+    if differing != "0":
+        shutil.copy(after, os.path.join(p.shots, "behind-help.png"))
+    assert differing == "0", "keys or clicks behind the help window changed the form"
+
+    # "Zeitzonenkarte": the picture lies at (10, 10) of the client area, at its own size.
+    x.point_at(form, *ON_THE_PLACE_NAME)
+    p.click_client(form, MAP_BUTTON)
+    map_window = x.wait_for_window("Zeitzonenkarte")
+    left, top, _, _ = p.geometry(map_window)
+    inside = (left + 3 + 10 + 150, top + 22 + 10 + 100)
+    outside = (left + 3 + 10 + 350, top + 22 + 10 + 100)
+
+    def red_map():
+        red, green, blue = colour = p.pixel(*inside)
+        return colour if red > 150 and green < 80 and blue < 80 else None
+    try:
+        colour = wait_until(red_map, interval=0.2, what="the map")
+    except Exception:
+        pytest.fail(f"the map is not shown (pixel {p.pixel(*inside)})")
+    p.screenshot("map.png")
+    assert p.pixel(*outside) != colour, "the map is scaled beyond its own size"
+    p.click_close_box(map_window)
+    x.wait_for_window_gone(map_window)
+
+    # The close box of the main window ends the program.
+    p.close_and_expect_status_zero(form)
+
+
+def test_locked_folder(program):
+    """From a program folder that may not be written the document goes into
+    the Documents folder; where neither may be written, the message names
+    both folders and why."""
+    p, x = program, program.x
+    # An immutable folder refuses new files even to root, and wine reports
+    # that to the program as a denied access, as Windows does for a folder
+    # under C:\Program Files.
+    locked = p.copy_to(os.path.join(p.work, "Gesperrt"))
+    documents = p.wine.documents_folder()
+    if subprocess.run(["chattr", "+i", locked], capture_output=True).returncode != 0:
+        print("the locked folder needs root (chattr +i): not tried")
+        return
+    try:
+        form = p.start(locked)
+        p.enter(form, "Görlitz", "2008", "51.0900", "14.5900")
+        p.click_client(form, CALCULATE_BUTTON)
+        document = os.path.join(documents, "GÖRLITZ.RTF")
+        p.wait_for_document(document)
+        assert not rtf_files(locked), "a document in the locked folder"
+        user = x.run(["id", "-un"]).stdout.strip()
+        notice = f"Static\tspeichere: C:\\users\\{user}\\Documents\\GÖRLITZ.RTF"
+        texts = p.window_texts(MAIN_TITLE, wanted=[notice])
+        assert notice in texts.split("\n"), \
+            f"the save notice is not {notice!r}: {[t for t in texts.split(chr(10)) if 'speichere' in t]}"
+        p.screenshot("locked-folder.png", "340x450+0+0")
+        p.expect_linux_document(document, b"G\xf6rlitz", "2008", "51.0900", "14.5900", "1")
+
+        # Neither folder may be written: the message names both and why.
+        subprocess.run(["chattr", "+i", documents], check=True)
+        box = p.click_until(lambda: p.click_client(form, CALCULATE_BUTTON),
+                            lambda: x.find_windows("Achtung !") and x.wait_for_window("Achtung !"),
+                            what="a message box when no folder may be written")
+        pieces = ["KANN TABELLE NICHT ABSPEICHERN. Die Datei GÖRLITZ.RTF lässt sich weder im Ordner Z:\\",
+                  f"\\Gesperrt\\ speichern (keine Schreibberechtigung) noch im Ordner "
+                  f"C:\\users\\{user}\\Documents\\ (keine Schreibberechtigung)."]
+        seen = [""]
+
+        def names_both():
+            seen[0] = p.window_texts("Achtung !")
+            return all(piece in seen[0] for piece in pieces)
+        try:
+            wait_until(names_both, interval=0.5, what="the message's text")
+        except Exception:
+            pass
+        texts = seen[0]
+        p.screenshot("no-folder.png")
+        for piece in pieces:
+            assert piece in texts, f"the message does not name both folders and the reason: {texts}"
+        p.point_into_box(box)
+        p.press("Return")
+        x.wait_for_window_gone(box)
+        form = x.wait_for_window(MAIN_TITLE, other_than=(form,))
+        subprocess.run(["chattr", "-i", documents], check=True)
+        p.close_and_expect_status_zero(form)
+    finally:
+        subprocess.run(["chattr", "-i", locked], capture_output=True)
+        subprocess.run(["chattr", "-i", documents], capture_output=True)
+
+
+def test_code_page_1251(program_cp1251, request):
+    """Under the ANSI code page 1251 the toolkit's tests pass, the form shows
+    its German texts and a typed "Görlitz" is saved as GÖRLITZ.RTF with the
+    bytes of the Linux build's document."""
+    p, x = program_cp1251, program_cp1251.x
+    toolkit_tests = _option(request, "--toolkit-tests")
+    result = p.wine.run([toolkit_tests], check=False, timeout=600,
+                        cwd=_option(request, "--toolkit-tests-folder"))
+    assert result.returncode == 0, f"the toolkit's tests:\n{result.stdout[-6000:]}{result.stderr[-2000:]}"
+    assert "ANSI code page 1251" in result.stdout, \
+        f"not code page 1251: {[line for line in result.stdout.splitlines() if 'ANSI' in line]}"
+
+    folder = p.copy_to(os.path.join(p.work, "Programm"))
+    form = p.start(folder)
+    wanted = ["Button\tsüd", "Static\tLängengrad",
+              "Button\t Große Schrift.RTF      (4 Seiten im  DIN-A4  Längs-Format)",
+              "Static\tletzte Programmänderung am: 06.01.08",
+              "Static\tEingabebeispiele:     Eingabe   9.1750            bedeutet 9°10'30''"]
+    texts = p.window_texts(MAIN_TITLE, wanted=wanted).split("\n")
+    for text in wanted:
+        assert text in texts, f"the form does not show {text!r}: {texts}"
+
+    p.enter(form, "Görlitz", "2008", "51.0900", "14.5900")
+    p.click_client(form, CALCULATE_BUTTON)
+    document = os.path.join(folder, "GÖRLITZ.RTF")
+    p.wait_for_document(document)
+    p.screenshot("cp1251-form.png", "340x450+0+0")
+    p.expect_linux_document(document, b"G\xf6rlitz", "2008", "51.0900", "14.5900", "1")
+    with open(document, "rb") as f:
+        assert "GÖRLITZ" in f.read().decode("cp1252", errors="replace"), "the place name is not in the document"
+    p.close_and_expect_status_zero(form)
