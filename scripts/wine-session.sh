@@ -36,9 +36,12 @@ start_wine_session() {
   Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$wine_session_dir/xvfb.log" 2>&1 &
   wine_session_xvfb=$!
   export DISPLAY=":$display_number"
-  for _ in $(seq 50); do
-    xdpyinfo >/dev/null 2>&1 && break
+  # Up at once unloaded; a machine loaded on every core may take seconds.
+  local waited=0
+  until xdpyinfo >/dev/null 2>&1; do
+    [ "$waited" -lt 1200 ] || { echo "wine-session.sh: Xvfb on $DISPLAY did not answer in 120 s" >&2; return 1; }
     sleep 0.1
+    waited=$((waited + 1))
   done
   trap stop_wine_session EXIT
 
