@@ -56,6 +56,10 @@ class WindowsProgram:
         self.shots = os.path.join(work, "screenshots")
         os.makedirs(self.shots)
         self.process = None
+        self.began = time.monotonic()
+
+    def step(self, what):
+        print(f"--- {what} (at {time.monotonic() - self.began:.1f} s)", flush=True)
 
     def copy_to(self, folder):
         shutil.copytree(self.program_folder, folder)
@@ -76,16 +80,21 @@ class WindowsProgram:
         values = dict(line.split("=", 1) for line in text.split())
         return tuple(int(values[key]) for key in ("X", "Y", "WIDTH", "HEIGHT"))
 
-    def click_client(self, window, point):
+    # While a run works, xdotool's --sync waits long for the pointer to be
+    # seen where it was moved; a click made again goes without it (the
+    # server moves the pointer before the click all the same).
+
+    def click_client(self, window, point, sync=True):
         """Clicks a point of the client area of a resizable window."""
         x, y = point
-        self.x.run(["xdotool", "mousemove", "--sync", "--window", str(window),
+        self.x.run(["xdotool", "mousemove", *(["--sync"] if sync else []), "--window", str(window),
                     str(x + RESIZABLE_LEFT), str(y + RESIZABLE_TOP), "click", "1"])
 
-    def click_close_box(self, window):
+    def click_close_box(self, window, sync=True):
         """Clicks the close box drawn by wine at the right end of the caption."""
         x, y, width, _ = self.geometry(window)
-        self.x.run(["xdotool", "mousemove", "--sync", str(x + width - 14), str(y + 12), "click", "1"])
+        self.x.run(["xdotool", "mousemove", *(["--sync"] if sync else []),
+                    str(x + width - 14), str(y + 12), "click", "1"])
 
     def point_into_box(self, box):
         """Keys go to the window under the pointer when no window manager runs."""
@@ -181,7 +190,7 @@ class WindowsProgram:
             assert got.read() == want.read(), "the document differs from the one of the Linux build"
 
     def close_and_expect_status_zero(self, form):
-        self.click_until(lambda: self.click_close_box(form),
+        self.click_until(lambda: self.click_close_box(form, sync=False),
                          lambda: self.process.poll() is not None, what="the program to end")
         assert self.process.wait() == 0, f"exit status {self.process.returncode}"
         self.process = None
@@ -220,12 +229,14 @@ def test_program(program):
     x.run(["convert", "-size", "300x200", "xc:rgb(200,30,30)", "-quality", "95",
            os.path.join(folder, "DatenA", "Zeitzonenkarte.jpg")])
 
+    p.step("start")
     form = p.start(folder)
     left, top, width, _ = p.geometry(form)
     assert (left, top) == (0, 0), f"the main window is at {left},{top}, not at the top-left corner"
     assert width == 325 + 2 * RESIZABLE_LEFT, f"main window width {width}"
     p.screenshot("form.png", "340x450+0+0")
 
+    p.step("a refused entry")
     # A refused entry: a comma in the latitude. The place-name field has the
     # focus; Tab moves on in the order of the form.
     p.enter(form, "Überlingen", "2008", "47,46", "9.1000")
@@ -238,6 +249,7 @@ def test_program(program):
     form = x.wait_for_window(MAIN_TITLE, other_than=(form,))
     assert not rtf_files(folder), "a refused entry saved a document"
 
+    p.step("Berechnen")
     # "Berechnen": the rebuilt form keeps the typed texts; the latitude is
     # typed anew. A double click, as a hurried user makes it: the second
     # click falls into the run and must not start another one.
@@ -252,11 +264,13 @@ def test_program(program):
     saved = p.wait_for_document(document)
     print(f"document saved {time.monotonic() - clicked:.1f} s after the click")
 
+    p.step("Hilfe")
     # "Hilfe" once the run has ended (before, the program drops the click).
-    help_window = p.click_until(lambda: p.click_client(form, HELP_BUTTON),
+    help_window = p.click_until(lambda: p.click_client(form, HELP_BUTTON, sync=False),
                                 lambda: x.find_windows("Info") and x.wait_for_window("Info"),
                                 what="the help window")
     run = time.monotonic() - clicked
+    print(f"the help window up {run:.1f} s after the click on Berechnen")
     # A second run started by the second click would have saved the document
     # anew before the help window could open; one started later still would
     # show within twice the time that this run took on this machine now.
@@ -274,6 +288,7 @@ def test_program(program):
     # The first row of the list, at (20, 10) of the client area.
     assert p.shows_text(left + RESIZABLE_LEFT + 22, top + RESIZABLE_TOP + 12, 300, 12, "help.png"), \
         "the help list does not show the first line of Info.txt"
+    p.step("behind the help window")
     # Behind the help window the form takes nothing: the part of it left of
     # the help window (place name, "im 10 er - System") stays as it is.
     form_left = f"115x100+{RESIZABLE_LEFT}+{RESIZABLE_TOP}"  # below the caption, which changes colour
@@ -295,6 +310,7 @@ def test_program(program):
         shutil.copy(after, os.path.join(p.shots, "behind-help.png"))
     assert differing == "0", "keys or clicks behind the help window changed the form"
 
+    p.step("Zeitzonenkarte")
     # "Zeitzonenkarte": the picture lies at (10, 10) of the client area, at its own size.
     x.point_at(form, *ON_THE_PLACE_NAME)
     p.click_client(form, MAP_BUTTON)
@@ -315,6 +331,7 @@ def test_program(program):
     p.click_close_box(map_window)
     x.wait_for_window_gone(map_window)
 
+    p.step("the close box")
     # The close box of the main window ends the program.
     p.close_and_expect_status_zero(form)
 
@@ -333,6 +350,7 @@ def test_locked_folder(program):
         print("the locked folder needs root (chattr +i): not tried")
         return
     try:
+        p.step("a program folder that may not be written")
         form = p.start(locked)
         p.enter(form, "Görlitz", "2008", "51.0900", "14.5900")
         p.click_client(form, CALCULATE_BUTTON)
@@ -347,9 +365,10 @@ def test_locked_folder(program):
         p.screenshot("locked-folder.png", "340x450+0+0")
         p.expect_linux_document(document, b"G\xf6rlitz", "2008", "51.0900", "14.5900", "1")
 
+        p.step("neither folder may be written")
         # Neither folder may be written: the message names both and why.
         subprocess.run(["chattr", "+i", documents], check=True)
-        box = p.click_until(lambda: p.click_client(form, CALCULATE_BUTTON),
+        box = p.click_until(lambda: p.click_client(form, CALCULATE_BUTTON, sync=False),
                             lambda: x.find_windows("Achtung !") and x.wait_for_window("Achtung !"),
                             what="a message box when no folder may be written")
         pieces = ["KANN TABELLE NICHT ABSPEICHERN. Die Datei GÖRLITZ.RTF lässt sich weder im Ordner Z:\\",
@@ -384,6 +403,7 @@ def test_code_page_1251(program_cp1251, request):
     its German texts and a typed "Görlitz" is saved as GÖRLITZ.RTF with the
     bytes of the Linux build's document."""
     p, x = program_cp1251, program_cp1251.x
+    p.step("the toolkit's tests under code page 1251")
     toolkit_tests = _option(request, "--toolkit-tests")
     result = p.wine.run([toolkit_tests], check=False, timeout=600,
                         cwd=_option(request, "--toolkit-tests-folder"))
@@ -391,6 +411,7 @@ def test_code_page_1251(program_cp1251, request):
     assert "ANSI code page 1251" in result.stdout, \
         f"not code page 1251: {[line for line in result.stdout.splitlines() if 'ANSI' in line]}"
 
+    p.step("the form")
     folder = p.copy_to(os.path.join(p.work, "Programm"))
     form = p.start(folder)
     wanted = ["Button\tsüd", "Static\tLängengrad",
@@ -401,6 +422,7 @@ def test_code_page_1251(program_cp1251, request):
     for text in wanted:
         assert text in texts, f"the form does not show {text!r}: {texts}"
 
+    p.step("Görlitz typed and saved")
     p.enter(form, "Görlitz", "2008", "51.0900", "14.5900")
     p.click_client(form, CALCULATE_BUTTON)
     document = os.path.join(folder, "GÖRLITZ.RTF")
