@@ -78,7 +78,7 @@ class Scenario:
         os.makedirs(elsewhere, exist_ok=True)
         started = time.monotonic()
         self.process = self.session.start_program(self.program, cwd=elsewhere)
-        self.window = self.session.wait_for_window(MAIN_TITLE)
+        self.window = self.session.wait_for_window(MAIN_TITLE, process=self.process)
         print(f"main window up after {time.monotonic() - started:.2f} s")
         return self.window
 

@@ -68,7 +68,7 @@ class WindowsProgram:
     def start(self, folder):
         started = time.monotonic()
         self.process = self.wine.start(os.path.join(folder, "varerazezidedev.exe"), cwd=self.work)
-        form = self.x.wait_for_window(MAIN_TITLE)
+        form = self.x.wait_for_window(MAIN_TITLE, process=self.process)
         print(f"main window up after {time.monotonic() - started:.1f} s")
         return form
 

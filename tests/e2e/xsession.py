@@ -205,10 +205,14 @@ class XSession:
                            "^" + re.escape(title) + "$"], check=False)
         return [int(line) for line in result.stdout.split()]
 
-    def wait_for_window(self, title, timeout=DEFAULT_TIMEOUT, other_than=()):
+    def wait_for_window(self, title, timeout=DEFAULT_TIMEOUT, other_than=(), process=None):
         """Waits until a window of this title is mapped and, under the window
-        manager, has the focus (without one, keys go where the pointer is)."""
+        manager, has the focus (without one, keys go where the pointer is).
+        Given the program's process, fails at once when that has ended."""
         def mapped():
+            if process is not None and process.poll() is not None:
+                raise SessionError(f"the program ended with status {process.returncode} "
+                                   f"before its window {title!r} showed")
             ids = [w for w in self.find_windows(title) if w not in other_than]
             return ids[0] if ids and self.is_viewable(ids[0]) else None
         window = wait_until(mapped, timeout, what=f"window {title!r}")
