@@ -6,8 +6,10 @@ CTest starts one scenario per test (tests/e2e/CMakeLists.txt and
 tests/windows/CMakeLists.txt collect them from the test modules), so each
 scenario has a display of its own; by hand:
 
-    python3 -m pytest tests/e2e/test_main_window.py --program build/bin/varerazezidedev \\
+    pytest-3 tests/e2e/test_main_window.py --program build/bin/varerazezidedev \\
         --companion build/bin/varerazezidedev-tabelle --work build/e2e
+
+(or `ctest --test-dir build -R e2e_busy -V` for one scenario as CTest runs it).
 
 A failing scenario leaves a screenshot `failure.png` and the program's
 output beside its other screenshots in the work folder.
