@@ -36,6 +36,11 @@ constexpr const char* usageText =
     "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
     "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
     "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
+    "  --horizont wahr|amtlich\n"
+    "                       wahr: Mitte der Sonne am wahren Horizont, wie das Fenster-\n"
+    "                       programm (Vorgabe); amtlich: oberer Sonnenrand mit Licht-\n"
+    "                       brechung, die Zeiten der Kalender und Wetterdienste, in\n"
+    "                       ORT-amtlich.RTF (.ics, .csv)\n"
     "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner, und wo\n"
     "                       er nicht beschrieben werden darf, der Dokumente-Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
@@ -51,6 +56,11 @@ constexpr const char* usageText =
 const std::map<std::string, DocumentFormat> formats = {
     {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
     {"csv", DocumentFormat::Spreadsheet},
+};
+
+// The values of --horizont and the convention each one asks for.
+const std::map<std::string, HorizonConvention> horizons = {
+    {"wahr", HorizonConvention::TrueCentre}, {"amtlich", HorizonConvention::Published},
 };
 
 // The options that take a text, and the field each one fills.
@@ -73,6 +83,7 @@ struct Request {
     std::string folder = ".";  // UTF-8
     bool folderGiven = false;
     DocumentFormat format = DocumentFormat::Rtf;
+    HorizonConvention horizon = HorizonConvention::TrueCentre;
     bool help = false;
 };
 
@@ -101,6 +112,11 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             const std::string& format = arguments[++i];
             if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
             request.format = formats.at(format);
+        } else if (option == "--horizont") {
+            if (!hasValue) return "Zu --horizont fehlt der Wert.";
+            const std::string& horizon = arguments[++i];
+            if (!horizons.count(horizon)) return "--horizont erwartet wahr oder amtlich.";
+            request.horizon = horizons.at(horizon);
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
@@ -183,6 +199,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
                           settings.documentFolder, settings.fallbackFolder);
     }
     settings.format = request.format;
+    settings.horizon = request.horizon;
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "documents/DocumentFinish.h"
+#include "documents/HorizonTexts.h"
 #include "documents/SharedTexts.h"
 #include "documents/TableDays.h"
 #include "platform/Cp1252.h"
@@ -82,7 +83,8 @@ std::string coordinate(const std::string& sexagesimal, float degrees, const char
 // The description of an event (Windows-1252, lines apart by LF).
 std::string description(const CalculationState& state, const TableDay& day) {
     const RunParameters& p = state.parameters;
-    std::string text = meaningText;
+    const std::string convention = conventionLine(p);
+    std::string text = convention.empty() ? meaningText : convention;
     text += "\nBreite " + coordinate(p.latitudeSexagesimal, p.latitude, p.latitudeSign < 0 ? "S" : "N");
     text += ", L\xE4nge " + coordinate(p.longitudeSexagesimal, p.longitude, p.longitudeSign < 0 ? "W" : "E");
     text += "\n" + timeZoneStatement(p.timeZone);
@@ -158,6 +160,11 @@ std::optional<std::string> composeCalendar(const CalculationState& state,
     text += foldCalendarLine("CALSCALE:GREGORIAN");
     text += textProperty("X-WR-CALNAME", "Sonnenauf- und -untergang " + p.placeName + " " +
                                              std::to_string(p.year));
+    // The published times say so in the calendar's own description too,
+    // which calendar programs show beside its name.
+    if (const std::string convention = conventionLine(p); !convention.empty()) {
+        text += textProperty("X-WR-CALDESC", convention);
+    }
     const std::string mark = placeMark(p.placeName);
     std::int64_t lastDayNumber = std::numeric_limits<std::int64_t>::min();
     for (const TableDay& day : tableDays(state)) {

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 
+#include "documents/HorizonTexts.h"
 #include "form/ControlIds.h"
 #include "form/FitText.h"
 #include "platform/Cp1252.h"
@@ -120,7 +121,7 @@ std::optional<DocumentFile> openOrShowFailure(const std::string& fileName,
 bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
                    Platform& platform, ComposeDocument compose) {
     state.savedDocument.clear();
-    const std::string fileName = documentFileName(state.parameters.placeName);
+    const std::string fileName = runDocumentFileName(state.parameters, DocumentFormat::Rtf);
     std::optional<DocumentFile> file = openOrShowFailure(fileName, target, toolkit);
     if (!file) return false;
     DocumentText text = compose(state);
@@ -132,7 +133,7 @@ bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolki
 bool saveComposedFile(CalculationState& state, const std::string& bytes, DocumentFormat format,
                       const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
     state.savedDocument.clear();
-    const std::string fileName = documentFileName(state.parameters.placeName, format);
+    const std::string fileName = runDocumentFileName(state.parameters, format);
     std::optional<DocumentFile> file = openOrShowFailure(fileName, target, toolkit);
     if (!file) return false;
     if (!saveDocument(bytes, *file, fileName, target, toolkit, platform)) return false;

@@ -1,6 +1,7 @@
 #include "documents/LargePrintDocument.h"
 
 #include "documents/DocumentFinish.h"
+#include "documents/HorizonTexts.h"
 #include "documents/SharedTexts.h"
 #include "documents/TableCells.h"
 #include "documents/YearDocuments.h"
@@ -90,8 +91,9 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     const bool centralEuropean = parameters.timeZone == 1.0f;
     text.line(timeZoneStatement(parameters.timeZone) + (centralEuropean ? ",  " : "  "));
     text.line(summerTimeText(parameters, state.period) + " \\par");
-    text.line("Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: \\par");
-    text.line("H\xF6henwinkel = " + altitudeText(parameters.sunAltitude) + ",  ");
+    const LargePrintHorizonLines horizon = largePrintHorizonLines(parameters);
+    text.line(horizon.first + " \\par");
+    text.line(horizon.second + ",  ");
     text.line("Rechengenauigkeit ca. 2 Sec,\\par");
     text.line("zB: 17.05." + yearLastDigits(parameters.year));
     text.line("\\sa0");

@@ -1,6 +1,7 @@
 #include "documents/SmallPrintDocument.h"
 
 #include "documents/DocumentFinish.h"
+#include "documents/HorizonTexts.h"
 #include "documents/SharedTexts.h"
 #include "documents/TableCells.h"
 #include "documents/YearDocuments.h"
@@ -90,8 +91,7 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.part(latitudeText(parameters) + ",  ");
     text.line(longitudeText(parameters) + "\\par");
     text.line(timeZoneStatement(parameters.timeZone));
-    text.line(",  Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: H\xF6henwinkel = " +
-              altitudeText(parameters.sunAltitude) + "\\par");
+    text.line(",  " + smallPrintHorizonText(parameters) + "\\par");
     text.part("Rechengenauigkeit ca. 2 Sec,  zB: 17.05." + yearLastDigits(parameters.year));
     text.line("\\sa0");
     text.line(formatSampleDay(state.yearTable[517]));

@@ -157,7 +157,8 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     formValues.timeZoneText = timeZoneText;
 
     // 5-6.
-    run.sunAltitude = runSunAltitude;
+    run.horizon = settings.horizon;
+    run.sunAltitude = sunAltitudeOf(settings.horizon);
     run.summerTime = toolkit.getState(ids::SummerTimeBox) == 1;
 
     // A character lost on the way into the program comes first: the checks
