@@ -5,12 +5,12 @@
 #include <map>
 
 #include "backends/headless/HeadlessToolkit.h"
-#include "form/CalculationRun.h"
 #include "documents/DocumentFile.h"
-#include "form/ControlIds.h"
+#include "form/CalculationRun.h"
 #include "form/MainForm.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {

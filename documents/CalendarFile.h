@@ -10,8 +10,8 @@
 
 #include "calendar/CalculationState.h"
 #include "documents/YearDocuments.h"
-#include "form/Toolkit.h"
 #include "platform/Platform.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 

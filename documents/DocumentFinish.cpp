@@ -2,9 +2,9 @@
 
 #include <cerrno>
 
-#include "form/ControlIds.h"
-#include "form/FitText.h"
 #include "platform/Cp1252.h"
+#include "toolkit/ControlIds.h"
+#include "toolkit/FitText.h"
 
 namespace varerazezidedev {
 namespace {

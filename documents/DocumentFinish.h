@@ -8,8 +8,8 @@
 #include "documents/DocumentFile.h"
 #include "documents/RtfText.h"
 #include "documents/YearDocuments.h"
-#include "form/Toolkit.h"
 #include "platform/Platform.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 

@@ -8,8 +8,8 @@
 
 #include "calendar/CalculationState.h"
 #include "documents/DocumentFile.h"
-#include "form/Toolkit.h"
 #include "platform/Platform.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 

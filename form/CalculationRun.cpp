@@ -4,8 +4,8 @@
 #include "documents/CalendarFile.h"
 #include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
-#include "form/ControlIds.h"
 #include "platform/Cp1252.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {

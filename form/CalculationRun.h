@@ -15,8 +15,8 @@
 #include "calendar/CalculationState.h"
 #include "documents/DocumentFile.h"
 #include "form/FormValues.h"
-#include "form/Toolkit.h"
 #include "platform/Platform.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 
@@ -45,7 +45,7 @@ constexpr float westernmostTimeZone = -12.0f;
 constexpr float easternmostTimeZone = 14.0f;
 
 // A character of the typed entries that Windows-1252 cannot hold: the
-// toolkit hands it over as the substitute byte (form/Toolkit.h).
+// toolkit hands it over as the substitute byte (toolkit/Toolkit.h).
 struct UnrepresentableCharacter {
     int field = -1;             // the edit field's id, -1 when every character is held
     std::size_t position = 0;   // counted from 1 in the field's text

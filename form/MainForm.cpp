@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "form/CalculationRun.h"
 #include "form/AuxiliaryWindows.h"
-#include "form/ControlIds.h"
+#include "form/CalculationRun.h"
 #include "platform/Cp1252.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 class Fl_Group;
 class Fl_Image;

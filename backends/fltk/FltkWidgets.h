@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 

@@ -15,8 +15,8 @@
 #include <set>
 #include <string>
 
-#include "form/Toolkit.h"
 #include "platform/DirectInputKeyboard.h"
+#include "toolkit/Toolkit.h"
 
 struct IPicture;
 

@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/Companion.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "platform/FileNames.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/TemporaryFolder.h"

@@ -17,7 +17,7 @@
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
-#include "form/ControlIds.h"
+#include "toolkit/ControlIds.h"
 #include "tests/documents/DocumentTestData.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "form/AuxiliaryWindows.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ScriptedToolkit.h"

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "form/CalculationRun.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ScriptedToolkit.h"

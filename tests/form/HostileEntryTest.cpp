@@ -20,9 +20,9 @@
 
 #include "documents/SharedTexts.h"
 #include "form/CalculationRun.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/TemporaryFolder.h"

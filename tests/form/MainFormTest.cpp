@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/TemporaryFolder.h"
