@@ -1,11 +1,17 @@
 #include "form/CalculationRun.h"
 
+#include <optional>
+
 #include "calendar/CoordinateNotation.h"
 #include "documents/CalendarFile.h"
+#include "documents/DocumentSaving.h"
+#include "documents/LargePrintDocument.h"
+#include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
-#include "documents/YearDocuments.h"
+#include "form/SaveMessages.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
+#include "toolkit/FitText.h"
 
 namespace varerazezidedev {
 namespace {
@@ -41,6 +47,19 @@ constexpr Refusal badTimeZone{
     "statt Komma, zum Beispiel 1 oder 5.5 (von -12 bis 14). Ein Minuszeichen davor nur f\xFCr "
     "Zonen westlich von Greenwich, zum Beispiel -5."};
 constexpr const char* unrepresentableTitle = "Achtung, Zeichen nicht darstellbar !";
+// The year reaches beyond what a calendar file can write.
+constexpr Refusal outsideCalendar{
+    "Achtung !",
+    "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
+    "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
+    "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern."};
+
+// The end of a saved run: the progress bar goes on from where the year
+// table's build left it, 30 ms a step, after a short rise and fall of tones.
+constexpr int firstProgressStep = 330;
+constexpr int lastProgressStep = 365;
+constexpr int progressPauseMs = 30;
+const std::vector<Tone> savedTones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
 
 // Characters that a file name cannot hold.
 constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
@@ -106,18 +125,41 @@ std::string todayLine(const std::string& todayText, const YearTable& table) {
            table[month * 100 + day];
 }
 
-// The writer of the run's file: the RTF table of the run's style, or the
-// calendar or spreadsheet file of the same year table.
-bool writeRunDocument(DocumentFormat format, CalculationState& state, const DocumentTarget& target,
-                      Toolkit& toolkit, Platform& platform) {
+// The run's file composed and saved: the RTF table of the run's style, or
+// the calendar or spreadsheet file of the same year table. Nothing when the
+// calendar file cannot hold the year.
+std::optional<SaveResult> saveRunDocument(DocumentFormat format, CalculationState& state,
+                                          const DocumentTarget& target, Platform& platform) {
+    const std::string fileName = documentFileName(state.parameters.placeName, format);
     switch (format) {
-        case DocumentFormat::Calendar: return writeCalendarFile(state, target, toolkit, platform);
-        case DocumentFormat::Spreadsheet: return writeSpreadsheetFile(state, target, toolkit, platform);
+        case DocumentFormat::Calendar: {
+            const std::optional<std::string> calendar =
+                composeCalendar(state, platform.utcSecondsSince1970());
+            if (!calendar) return std::nullopt;
+            return saveDocumentBytes(*calendar, fileName, target);
+        }
+        case DocumentFormat::Spreadsheet:
+            return saveDocumentBytes(composeSpreadsheet(state), fileName, target);
         case DocumentFormat::Rtf: break;
     }
-    return state.parameters.documentStyle == DocumentStyle::LargePrint
-               ? writeLargePrintDocument(state, target, toolkit, platform)
-               : writeSmallPrintDocument(state, target, toolkit, platform);
+    return composeAndSaveDocument(state, fileName, target,
+                                  state.parameters.documentStyle == DocumentStyle::LargePrint
+                                      ? composeLargePrintDocument
+                                      : composeSmallPrintDocument);
+}
+
+// What the user is told of a saved document: the tones, the notice of
+// where it went (shortened in the middle where a long folder would push
+// the file name out of its line) and the rest of the progress bar. Without
+// pauses the tones and the pauses are left out.
+void announceSaved(const SaveResult& saved, bool withPauses, Toolkit& toolkit, Platform& platform) {
+    if (withPauses) platform.playTones(savedTones);
+    toolkit.setText(ids::HintLine3, fitText(toolkit, ids::HintLine3,
+                                            saveNotice(saved.folder, saved.fileName), hintLineWidth));
+    for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
+        toolkit.setState(ids::ProgressBar, step);
+        if (withPauses) platform.pause(progressPauseMs);
+    }
 }
 
 }  // namespace
@@ -236,11 +278,17 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     // 20. The document of the chosen style, or the file the settings ask for.
     run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
                                                                      : DocumentStyle::SmallPrint;
-    const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
-    const bool saved = writeRunDocument(settings.format, state, target, toolkit, platform);
-
-    // 21.
-    return saved ? RunOutcome::Finished : RunOutcome::Abandoned;
+    state.savedDocument.clear();
+    const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
+    const std::optional<SaveResult> saved = saveRunDocument(settings.format, state, target, platform);
+    if (!saved) return refuse(toolkit, outsideCalendar);
+    if (!saved->saved()) {
+        toolkit.messageBox("Achtung !", saveFailureText(saved->fileName, saved->failures));
+        return RunOutcome::Abandoned;
+    }
+    state.savedDocument = saved->path;
+    announceSaved(*saved, settings.pauses, toolkit, platform);
+    return RunOutcome::Finished;
 }
 
 }  // namespace varerazezidedev

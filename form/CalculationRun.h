@@ -4,10 +4,13 @@
 // The run reads the five edit fields and the choices, stores the texts in
 // the form values, checks them in a fixed order, converts the coordinates,
 // applies the calendar rules, builds the year table with the progress bar,
-// shows today's times and hands everything to the writer of the chosen
-// document style, or of the calendar or spreadsheet file that the settings
-// ask for instead. The first check that fails shows its message and abandons
-// the run; nothing is computed or written then.
+// shows today's times, has the document of the chosen style composed and
+// saved (or the calendar or spreadsheet file that the settings ask for
+// instead), and tells the user what came of it: the tones, the save notice
+// and the last steps of the progress bar, or the message of a failed save.
+// It is the one place that talks to the user; the document writers only
+// compose and save. The first check that fails shows its message and
+// abandons the run; nothing is computed or written then.
 
 #include <string>
 #include <utility>

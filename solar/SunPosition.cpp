@@ -3,15 +3,11 @@
 #include <cmath>
 
 #include "solar/DateAngle.h"
+#include "solar/DegreeTrigonometry.h"
 #include "solar/SolarConstants.h"
 
 namespace varerazezidedev {
 namespace {
-
-// Sine and cosine of an angle in degrees: the radian argument is formed in
-// double precision from the single-precision factor degToRad.
-double sinDeg(double degrees) { return std::sin(degrees * static_cast<double>(degToRad)); }
-double cosDeg(double degrees) { return std::cos(degrees * static_cast<double>(degToRad)); }
 
 // Arc tangent of a single-precision argument, rounded to single precision.
 float atanSingle(double x) { return static_cast<float>(std::atan(static_cast<double>(static_cast<float>(x)))); }

@@ -82,14 +82,14 @@ TEST(LargePrintDocument, WholeDocumentOfALeapAndACommonYear) {
         if (run.name.rfind("LeapYear", 0) != 0 && run.name.rfind("CommonYear", 0) != 0) continue;
         SCOPED_TRACE(run.name);
         const std::string expected = expectedDocument(run);
-        EXPECT_EQ(composeLargePrintDocument(run.state).bytes, expected);
+        EXPECT_EQ(composeLargePrintDocument(run.state), expected + "}\r\n");
     }
 }
 
 TEST(LargePrintDocument, HeadingAndFooterOfEveryRunOnAllPages) {
     for (PrintedRun& run : printedRuns()) {
         SCOPED_TRACE(run.name);
-        const std::string document = composeLargePrintDocument(run.state).bytes;
+        const std::string document = composeLargePrintDocument(run.state);
         EXPECT_EQ(countOf(document, heading(run)), 4);
         EXPECT_EQ(countOf(document, footer(run)), 4);
         EXPECT_EQ(document.rfind(preamble, 0), 0u);
@@ -99,7 +99,7 @@ TEST(LargePrintDocument, HeadingAndFooterOfEveryRunOnAllPages) {
 TEST(LargePrintDocument, EveryRowIs62CharactersFollowedByParOnItsOwnLine) {
     for (PrintedRun& run : printedRuns()) {
         SCOPED_TRACE(run.name);
-        const std::vector<std::string> lines = splitLines(composeLargePrintDocument(run.state).bytes);
+        const std::vector<std::string> lines = splitLines(composeLargePrintDocument(run.state));
         int rows = 0;
         for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
             if (lines[i + 1] != "\\par" || lines[i].find("Tag") != std::string::npos) continue;
@@ -124,7 +124,7 @@ TEST(LargePrintDocument, EmptyCellsAreBlankedInTheDocumentAndTheTable) {
         SCOPED_TRACE(c.state.parameters.year);
         for (DayKey key : {229, 230, 231, 431, 631, 931, 1131})
             if (isMissingDay(key, c.state.leap.leapFactor)) c.state.yearTable[key] = "stale";
-        const std::string document = composeLargePrintDocument(c.state).bytes;
+        const std::string document = composeLargePrintDocument(c.state);
         for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], std::string(17, ' ')) << key;
         EXPECT_EQ(countOf(document, "stale"), 0);
         const bool leap = c.state.leap.leapFactor == 1;
@@ -155,7 +155,7 @@ TEST(LargePrintDocument, TwoDigitRisesAreCondensedInFirstAndLaterCells) {
     state.yearTable[105] = "10:30'15 15:02'44";   // first cell of page 1
     state.yearTable[305] = "11:35'19 15:27'40";   // last cell of page 1
     state.yearTable[1231] = "10:01'02 15:30'00";  // last cell of page 4
-    const std::string document = composeLargePrintDocument(state).bytes;
+    const std::string document = composeLargePrintDocument(state);
     EXPECT_EQ(countOf(document, "\\sa120\r\n 5 {\\expndtw-21 10:30'15} 15:02'44  5" + fakeSlot(205) +
                                     "  5 {\\expndtw-21 11:35'19} 15:27'40  5\r\n\\par\r\n"),
               1);

@@ -82,14 +82,14 @@ TEST(SmallPrintDocument, WholeDocumentOfALeapAndACommonYear) {
         if (run.name.rfind("LeapYear", 0) != 0 && run.name.rfind("CommonYear", 0) != 0) continue;
         SCOPED_TRACE(run.name);
         const std::string expected = expectedDocument(run);
-        EXPECT_EQ(composeSmallPrintDocument(run.state).bytes, expected);
+        EXPECT_EQ(composeSmallPrintDocument(run.state), expected + "}\r\n");
     }
 }
 
 TEST(SmallPrintDocument, HeadingAndFooterOfEveryRunOnBothPages) {
     for (PrintedRun& run : printedRuns()) {
         SCOPED_TRACE(run.name);
-        const std::string document = composeSmallPrintDocument(run.state).bytes;
+        const std::string document = composeSmallPrintDocument(run.state);
         EXPECT_EQ(countOf(document, heading(run)), 2);
         EXPECT_EQ(countOf(document, footer(run)), 2);
         EXPECT_EQ(document.rfind(preamble, 0), 0u);
@@ -99,7 +99,7 @@ TEST(SmallPrintDocument, HeadingAndFooterOfEveryRunOnBothPages) {
 TEST(SmallPrintDocument, EveryRowIs117CharactersAfterItsSpacing) {
     for (PrintedRun& run : printedRuns()) {
         SCOPED_TRACE(run.name);
-        const std::vector<std::string> lines = splitLines(composeSmallPrintDocument(run.state).bytes);
+        const std::vector<std::string> lines = splitLines(composeSmallPrintDocument(run.state));
         int rows = 0;
         for (std::size_t i = 0; i + 1 < lines.size(); ++i) {
             if (lines[i] != "\\sa40" && lines[i] != "\\sa100") continue;
@@ -128,7 +128,7 @@ TEST(SmallPrintDocument, EmptyCellsAreBlankedInTheDocumentAndTheTable) {
         // What an earlier run may have left in the slots.
         for (DayKey key : {229, 230, 231, 431, 631, 931, 1131})
             if (isMissingDay(key, c.state.leap.leapFactor)) c.state.yearTable[key] = "stale";
-        const std::string document = composeSmallPrintDocument(c.state).bytes;
+        const std::string document = composeSmallPrintDocument(c.state);
         for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], std::string(17, ' ')) << key;
         EXPECT_EQ(countOf(document, "stale"), 0);
         const bool leap = c.state.leap.leapFactor == 1;
@@ -153,7 +153,7 @@ TEST(SmallPrintDocument, TwoDigitRisesAreCondensedInFirstAndLaterCells) {
     state.yearTable[105] = "10:30'15 15:02'44";  // first cell of page 1
     state.yearTable[205] = "11:35'19 15:27'40";  // second cell
     state.yearTable[1231] = "10:01'02 15:30'00";  // last cell of page 2
-    const std::string document = composeSmallPrintDocument(state).bytes;
+    const std::string document = composeSmallPrintDocument(state);
     EXPECT_EQ(countOf(document, "\\sa100\r\n 5 {\\expndtw-17 10:30'15} 15:02'44 {\\expndtw-17 "
                                 "11:35'19} 15:27'40  5" + fakeSlot(305) + fakeSlot(405) + "  5" +
                                     fakeSlot(505) + fakeSlot(605) + "  5\\par\r\n"),

@@ -18,7 +18,7 @@
 #include <string>
 #include <vector>
 
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "form/CalculationRun.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
