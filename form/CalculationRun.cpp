@@ -68,14 +68,15 @@ constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
 
 // The field as the message names it, in the genitive.
-std::string fieldName(int field) {
+std::string fieldName(EntryField field) {
     switch (field) {
-        case ids::YearField: return "des Jahres";
-        case ids::PlaceNameField: return "des Ortsnamens";
-        case ids::LongitudeField: return "der L\xE4nge";
-        case ids::LatitudeField: return "der Breite";
-        default: return "der Zeitzone";
+        case EntryField::Year: return "des Jahres";
+        case EntryField::PlaceName: return "des Ortsnamens";
+        case EntryField::Longitude: return "der L\xE4nge";
+        case EntryField::Latitude: return "der Breite";
+        case EntryField::TimeZone: break;
     }
+    return "der Zeitzone";
 }
 
 // "Das 3. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht ..."
@@ -165,10 +166,10 @@ void announceSaved(const SaveResult& saved, bool withPauses, Toolkit& toolkit, P
 }  // namespace
 
 UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed) {
-    const std::pair<int, const std::string*> entries[] = {
-        {ids::YearField, &typed.yearText},           {ids::PlaceNameField, &typed.placeName},
-        {ids::LongitudeField, &typed.longitudeText}, {ids::LatitudeField, &typed.latitudeText},
-        {ids::TimeZoneField, &typed.timeZoneText},
+    const std::pair<EntryField, const std::string*> entries[] = {
+        {EntryField::Year, &typed.yearText},           {EntryField::PlaceName, &typed.placeName},
+        {EntryField::Longitude, &typed.longitudeText}, {EntryField::Latitude, &typed.latitudeText},
+        {EntryField::TimeZone, &typed.timeZoneText},
     };
     for (const auto& [field, text] : entries) {
         const std::size_t index = text->find(substituteCharacter);
@@ -177,35 +178,36 @@ UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed) {
     return {};
 }
 
-RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& formValues,
-                          CalculationState& state, const RunSettings& settings) {
+RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntries& entries,
+                          FormValues& formValues, CalculationState& state,
+                          const RunSettings& settings) {
     RunParameters& run = state.parameters;
 
-    // 1-3. The entries; a year keeps the low 16 bits of its number.
-    const std::string yearText = toolkit.getText(ids::YearField);
+    // The entries; a year keeps the low 16 bits of its number.
+    const std::string& yearText = entries.yearText;
     const long long yearNumber = readInteger(yearText);
     run.year = static_cast<std::int16_t>(static_cast<std::uint16_t>(yearNumber & 0xFFFF));
-    run.placeName = toolkit.getText(ids::PlaceNameField).substr(0, longestPlaceName);
-    const std::string longitudeText = toolkit.getText(ids::LongitudeField);
-    const std::string latitudeText = toolkit.getText(ids::LatitudeField);
-    const std::string timeZoneText = toolkit.getText(ids::TimeZoneField);
+    run.placeName = entries.placeName.substr(0, longestPlaceName);
+    const std::string& longitudeText = entries.longitudeText;
+    const std::string& latitudeText = entries.latitudeText;
+    const std::string& timeZoneText = entries.timeZoneText;
     run.timeZone = readDecimal(timeZoneText);
 
-    // 4. What was typed survives a rebuilt form.
+    // What was typed survives a rebuilt form.
     formValues.yearText = yearText;
     formValues.placeName = run.placeName;
     formValues.longitudeText = longitudeText;
     formValues.latitudeText = latitudeText;
     formValues.timeZoneText = timeZoneText;
 
-    // 5-6.
+    // The altitude of the sun's centre at rise and set, and the summer time.
     run.sunAltitude = runSunAltitude;
-    run.summerTime = toolkit.getState(ids::SummerTimeBox) == 1;
+    run.summerTime = entries.summerTime;
 
     // A character lost on the way into the program comes first: the checks
     // after it would judge a text that is not the one typed.
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
-    if (lost.field >= 0) {
+    if (lost.position != 0) {
         toolkit.messageBox(unrepresentableTitle, unrepresentableText(lost));
         return RunOutcome::Abandoned;
     }
@@ -220,12 +222,12 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
         toolkit.messageBox("Achtung !", invisibleCharacterText(invisible));
         return RunOutcome::Abandoned;
     }
-    const bool sexagesimal = toolkit.getState(ids::SexagesimalOption) == 1;
-    run.notation = sexagesimal ? CoordinateNotation::Sexagesimal : CoordinateNotation::Decimal;
+    run.notation = entries.notation;
+    const bool sexagesimal = run.notation == CoordinateNotation::Sexagesimal;
     if (sexagesimal && !checkSexagesimalDigits(longitudeText)) return refuse(toolkit, longitudeDigits);
-    run.longitudeSign = toolkit.getState(ids::WestOption) == 1 ? -1 : 1;
+    run.longitudeSign = entries.west ? -1 : 1;
     if (sexagesimal && !checkSexagesimalDigits(latitudeText)) return refuse(toolkit, latitudeDigits);
-    run.latitudeSign = toolkit.getState(ids::SouthOption) == 1 ? -1 : 1;
+    run.latitudeSign = entries.south ? -1 : 1;
 
     // 14-15. Both coordinates as decimal degrees and as 60er texts.
     float longitudeValue = 0;
@@ -276,8 +278,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));
 
     // 20. The document of the chosen style, or the file the settings ask for.
-    run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
-                                                                     : DocumentStyle::SmallPrint;
+    run.documentStyle = entries.style;
     state.savedDocument.clear();
     const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
     const std::optional<SaveResult> saved = saveRunDocument(settings.format, state, target, platform);
@@ -289,6 +290,11 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     state.savedDocument = saved->path;
     announceSaved(*saved, settings.pauses, toolkit, platform);
     return RunOutcome::Finished;
+}
+
+std::vector<std::string> finishedRunNotices(Toolkit& toolkit) {
+    return {toolkit.getText(ids::HintLine2), toolkit.getText(ids::HintLine1),
+            toolkit.getText(ids::HintLine3)};
 }
 
 }  // namespace varerazezidedev

@@ -444,19 +444,21 @@ protected:
         state.startup = determineStartupValues(platform);
         resetFormValues(state.formValues, platform);
         EXPECT_TRUE(buildMainForm(state, toolkit));
-        toolkit.setText(ids::PlaceNameField, e.place);
-        toolkit.setText(ids::YearField, e.year);
-        toolkit.setText(ids::LatitudeField, e.latitude);
-        toolkit.setText(ids::LongitudeField, e.longitude);
-        toolkit.setText(ids::TimeZoneField, e.zone);
-        toolkit.setState(e.decimal ? ids::DecimalOption : ids::SexagesimalOption, 1);
-        toolkit.setState(e.south ? ids::SouthOption : ids::NorthOption, 1);
-        toolkit.setState(e.west ? ids::WestOption : ids::EastOption, 1);
-        toolkit.setState(ids::SummerTimeBox, e.summerTime ? 1 : 0);
-        toolkit.setState(e.largePrint ? ids::LargePrintOption : ids::SmallPrintOption, 1);
+        FormEntries entries;
+        entries.placeName = e.place;
+        entries.yearText = e.year;
+        entries.latitudeText = e.latitude;
+        entries.longitudeText = e.longitude;
+        entries.timeZoneText = e.zone;
+        entries.notation = e.decimal ? CoordinateNotation::Decimal : CoordinateNotation::Sexagesimal;
+        entries.south = e.south;
+        entries.west = e.west;
+        entries.summerTime = e.summerTime;
+        entries.style = e.largePrint ? DocumentStyle::LargePrint : DocumentStyle::SmallPrint;
         RunSettings settings{SaveFolder(folder_ + "/"), false};
         settings.format = e.format;
-        return runCalculation(toolkit, platform, state.formValues, state.calculation, settings);
+        return runCalculation(toolkit, platform, entries, state.formValues, state.calculation,
+                              settings);
     }
 
     // Empty when the run ended as it must: a refusal with its message and
