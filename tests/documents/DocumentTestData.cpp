@@ -142,21 +142,4 @@ std::string readFile(const std::filesystem::path& path) {
     return content.str();
 }
 
-TemporaryFolder::TemporaryFolder() {
-    path_ = testing::makeTemporaryFolder("documents-");
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TemporaryFolder::fileNames() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 }  // namespace varerazezidedev::testing

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "calendar/CalculationState.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace varerazezidedev::testing {
 
@@ -58,20 +59,5 @@ int countOf(const std::string& text, const std::string& piece);
 
 // The whole content of a file, or "" when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
-
-// A fresh folder under the system's temporary folder, removed with all it
-// holds at the end of the test.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    const std::filesystem::path& path() const { return path_; }
-    // The folder as DocumentTarget wants it: with trailing separator.
-    std::string withSeparator() const { return path_.string() + "/"; }
-    std::vector<std::string> fileNames() const;
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace varerazezidedev::testing

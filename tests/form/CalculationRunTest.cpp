@@ -51,10 +51,8 @@ std::string unrepresentableText(const std::string& position, const std::string& 
 class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = testing::makeTemporaryFolder("varerazezidedev-run-");
         platform.folder = folder_ + "/";
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // The user fills the form with a valid entry and may change it after.
     void fillForm(const std::string& place = "BERLIN", const std::string& year = "2008",
@@ -76,7 +74,8 @@ protected:
     ProgramState state;
     ScriptedToolkit toolkit;
     FakePlatform platform;
-    std::string folder_;
+    testing::TemporaryFolder temporary_{"varerazezidedev-run-"};
+    std::string folder_ = temporary_.text();
 };
 
 #define INVISIBLE_TEXT(n)                                                                      \

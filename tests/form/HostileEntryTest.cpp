@@ -429,12 +429,11 @@ std::string contentOf(const fs::path& path) {
 
 class HostileEntry : public ::testing::Test {
 protected:
-    void SetUp() override { folder_ = testing::makeTemporaryFolder("varerazezidedev-hostile-"); }
+    // The small file system goes before the folder does.
     void TearDown() override {
 #ifdef __linux__
         if (mounted_) umount2(folder_.c_str(), MNT_DETACH);
 #endif
-        fs::remove_all(fs::u8path(folder_));
     }
 
     // Types the entry into a fresh form and presses "Berechnen".
@@ -501,7 +500,8 @@ protected:
     ScriptedToolkit toolkit;
     ProgramState state;
     FakePlatform platform;
-    std::string folder_;
+    testing::TemporaryFolder temporary_{"varerazezidedev-hostile-"};
+    std::string folder_ = temporary_.text();
     bool mounted_ = false;  // a small file system lies on folder_
 };
 

@@ -17,7 +17,6 @@
 namespace varerazezidedev {
 namespace {
 
-using testing::makeTemporaryFolder;
 
 using testing::ControlKind;
 using testing::FakePlatform;
@@ -296,11 +295,7 @@ TEST(MainForm, WindowOrKeyboardFailureEndsTheProgramAfterItsMessage) {
 // installed: it reads the shared folder and saves in the documents folder.
 TEST(MainForm, TheProgramsLayoutDecidesWhereItReadsAndSaves) {
     namespace fs = std::filesystem;
-    struct Root {
-        fs::path path_ = fs::u8path(makeTemporaryFolder("layout-"));
-        ~Root() { fs::remove_all(path_); }
-        const fs::path& path() const { return path_; }
-    } root;
+    const testing::TemporaryFolder root("layout-");
     const std::string sep(1, pathSeparator);
     const std::string base = root.path().u8string() + sep;
     fs::create_directories(root.path() / "portable" / "DatenA");
