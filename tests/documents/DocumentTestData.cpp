@@ -8,7 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/support/TemporaryFolder.h"
+#include <gtest/gtest.h>
+
+#include "documents/TableCells.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -16,12 +18,6 @@ namespace {
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
-
-bool isMissingDay(DayKey key, int leapFactor) {
-    for (DayKey missing : {230, 231, 431, 631, 931, 1131})
-        if (key == missing) return true;
-    return key == 229 && leapFactor != 1;
-}
 
 std::string fakeSlot(DayKey key) {
     return " 8:" + twoDigits(key / 100) + "'" + twoDigits(key % 100) + " 16:26'21";
@@ -31,7 +27,7 @@ void fillFakeTable(CalculationState& state) {
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day) {
             const DayKey key = month * 100 + day;
-            if (!isMissingDay(key, state.leap.leapFactor)) state.yearTable[key] = fakeSlot(key);
+            if (!namesNoDay(key, state.leap.leapFactor)) state.yearTable[key] = fakeSlot(key);
         }
 }
 
@@ -117,6 +113,14 @@ std::vector<PrintedRun> printedRuns() {
                     "L\xE4nge = 9\\\\\xB0 23' 00'' E (60er)  bzw. 9.175000\xB0" "E (10er)",
                     "Zeitzone = 0.000 Std.", false, "7", "  SA = 10h 30min 15sec,  SU = keiner\\par"});
     return runs;
+}
+
+void expectRunTextsOnEveryPage(const std::string& document, const PrintedRun& run, int pages) {
+    for (const std::string& text : {crlf + run.year + crlf, run.place, run.summerTime, run.latitude,
+                                    run.longitude, run.zone, "zB: 17.05." + run.yearDigits,
+                                    run.sampleDay}) {
+        EXPECT_EQ(countOf(document, text), pages) << run.name << ": " << text;
+    }
 }
 
 std::vector<std::string> splitLines(const std::string& bytes) {
