@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "app/Companion.h"
+#include "tests/support/DocumentChecks.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -116,6 +117,12 @@ TEST_P(GoldenDocument, IsWrittenByteForByte) {
         << err.str();
     ASSERT_EQ(folder.fileNames(), std::vector<std::string>{c.written});
     const std::string got = contentOf(folder.path() / fs::u8path(c.written));
+    // Whatever the golden file says, the document must be one a reader takes.
+    const std::string ending = fs::path(c.golden).extension().string();
+    const std::string fault = ending == ".ics"   ? testing::calendarFault(got)
+                              : ending == ".csv" ? testing::spreadsheetFault(got)
+                                                 : testing::readRtf(got).fault;
+    EXPECT_EQ(fault, "") << c.golden;
     const fs::path golden = goldenFolder / c.golden;
     if (regenerating()) {
         std::ofstream(golden, std::ios::binary) << got;
