@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
@@ -105,16 +106,17 @@ protected:
     // The file name of a place (UTF-8) in the writer's format.
     std::string fileName(const std::string& place) const { return place + GetParam().ending; }
 
-    // A save that failed in one folder for `error`, leaving the year table
-    // as it was.
-    void expectFailedIn(const SaveResult& result, const std::string& folderPath, int error,
-                        const CalculationState& before) {
+    // A save that failed in one folder for one of `errors` (any error when
+    // none is given), leaving the year table as it was.
+    void expectFailedIn(const SaveResult& result, const std::string& folderPath,
+                        const std::vector<int>& errors, const CalculationState& before) {
         EXPECT_FALSE(result.saved());
         EXPECT_TRUE(result.path.empty());
         ASSERT_EQ(result.failures.size(), 1u);
         EXPECT_EQ(result.failures[0].folder, folderPath);
-        if (error != 0) {
-            EXPECT_EQ(result.failures[0].error, error);
+        if (!errors.empty()) {
+            EXPECT_NE(std::find(errors.begin(), errors.end(), result.failures[0].error), errors.end())
+                << result.failures[0].error;
         }
         EXPECT_EQ(state.yearTable.slots, before.yearTable.slots);
     }
@@ -148,13 +150,15 @@ TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {
 
 TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
     std::ofstream(folder.path() / "file") << "in the place of a folder";
-    for (const auto& [target, error] : {std::pair{folder.withSeparator() + "missing/", ENOENT},
-                                        std::pair{folder.withSeparator() + "file/", ENOTDIR}}) {
+    // A file in the place of the folder: ENOTDIR on Linux, ENOENT on Windows;
+    // the message says the same of both.
+    const std::vector<int> missing = {ENOENT, ENOTDIR};
+    for (const std::string& target : {folder.withSeparator() + "missing/", folder.withSeparator() + "file/"}) {
         SCOPED_TRACE(target);
         state = commonYearState();
         state.yearTable[230] = "kept";
         const CalculationState before = state;
-        expectFailedIn(save(target), target, error, before);
+        expectFailedIn(save(target), target, missing, before);
     }
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"file"});
 }
@@ -169,7 +173,7 @@ TEST_P(DocumentSaving, APathTheSystemRefusesFailsWithoutAFile) {
 #else
     const std::string refused = std::string(300, 'y') + "/";
 #endif
-    expectFailedIn(save(folder.withSeparator() + refused), folder.withSeparator() + refused, 0,
+    expectFailedIn(save(folder.withSeparator() + refused), folder.withSeparator() + refused, {},
                    before);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{});
 }
@@ -216,7 +220,7 @@ TEST_P(DocumentSaving, AMissingFolderIsNotReplacedByTheFallback) {
     documents.createIfMissing = true;
     const std::string missing = folder.withSeparator() + "missing/";
     const CalculationState before = state;
-    expectFailedIn(save(DocumentTarget{missing, documents}), missing, ENOENT, before);
+    expectFailedIn(save(DocumentTarget{missing, documents}), missing, {ENOENT}, before);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{});
 }
 #endif
