@@ -212,7 +212,8 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
         return RunOutcome::Abandoned;
     }
 
-    // 7-13. Checks A to E, with the hemisphere signs in between.
+    // The checks of the coordinates' characters and of the place name, then
+    // the 60er digits, with the hemisphere signs in between.
     if (!checkCoordinateText(longitudeText)) return refuse(toolkit, longitudeCommaOrMinus);
     if (!checkCoordinateText(latitudeText)) return refuse(toolkit, latitudeCommaOrMinus);
     if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
@@ -229,7 +230,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     if (sexagesimal && !checkSexagesimalDigits(latitudeText)) return refuse(toolkit, latitudeDigits);
     run.latitudeSign = entries.south ? -1 : 1;
 
-    // 14-15. Both coordinates as decimal degrees and as 60er texts.
+    // Both coordinates as decimal degrees and as 60er texts.
     float longitudeValue = 0;
     float latitudeValue = 0;
     if (sexagesimal) {
@@ -248,7 +249,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     run.longitude = static_cast<float>(run.longitudeSign * longitudeValue);
     run.latitude = static_cast<float>(run.latitudeSign * latitudeValue);
 
-    // 16. Check F, then the entries that would otherwise be read silently
+    // The check for missing entries, then the entries that would otherwise be read silently
     // into wrong values: a year that does not fit, a place that does not
     // exist, a time zone that is not a number of hours.
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
@@ -261,23 +262,24 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     }
     if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) return refuse(toolkit, badTimeZone);
 
-    // 17. Calendar rules and the status line.
+    // Calendar rules and the status line.
     state.leap = determineLeapYear(run.year);
     const DstResult summerTime = determineDstPeriod(run.year, state.leap, run.summerTime);
     state.period = summerTime.period;
     state.statusLine = summerTime.statusLine;
     toolkit.setText(ids::HintLine2, state.statusLine);
 
-    // 18. The year table, with the progress bar following the days.
+    // The year table, with the progress bar following the days.
     const ProgressSink progress = [&toolkit](int position) { toolkit.setState(ids::ProgressBar, position); };
     PauseFunction pause;
     if (settings.pauses) pause = [&platform](int milliseconds) { platform.pause(milliseconds); };
     buildYearTable(run, state.leap, state.period, state.yearTable, progress, pause);
 
-    // 19. Today's times.
+    // Today's times.
     toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));
 
-    // 20. The document of the chosen style, or the file the settings ask for.
+    // The document of the chosen style, or the file the settings ask for,
+    // and what the user is told of it.
     run.documentStyle = entries.style;
     state.savedDocument.clear();
     const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
