@@ -249,9 +249,9 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     run.longitude = static_cast<float>(run.longitudeSign * longitudeValue);
     run.latitude = static_cast<float>(run.latitudeSign * latitudeValue);
 
-    // The check for missing entries, then the entries that would otherwise be read silently
-    // into wrong values: a year that does not fit, a place that does not
-    // exist, a time zone that is not a number of hours.
+    // The check for missing entries, then the entries that would otherwise
+    // be read silently into wrong values: a year that does not fit, a place
+    // that does not exist, a time zone that is not a number of hours.
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
     if (longitudeText.empty() || latitudeText.empty() || placeIsBlank || run.year == 0) {
         return refuse(toolkit, missingEntry);
