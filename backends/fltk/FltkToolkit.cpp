@@ -35,8 +35,11 @@ constexpr int controlFontSize = 11;
 // How small the user may make a resizable window, in pixels at 96 DPI.
 constexpr int smallestWidth = 100;
 constexpr int smallestHeight = 40;
-// FLTK's scroll bars at 96 DPI, as wide as Windows' own.
-constexpr int scrollBarSize = 16;
+// How far the caption of a check box or option button may run past its
+// box, in pixels at 96 DPI: FLTK does not clip it, and the form leaves this
+// much free to the right of each, so "im 60 er - System" and "Große
+// Schrift.RTF" show whole in the form's font at 96 DPI, as they always have.
+constexpr int captionOverhang = 5;
 // The smallest font a caption may be given to fit its control, as a share
 // of the form's font, in percent: the Windows program's.
 constexpr int smallestFontPercent = 75;
@@ -95,7 +98,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
         dpi_ = desktopDpi();
         dpiRead_ = true;
         FL_NORMAL_SIZE = fontSize();
-        Fl::scrollbar_size(scaled(scrollBarSize));
+        Fl::scrollbar_size(scaled(Fl::scrollbar_size()));
     }
     Fl_Group::current(nullptr);
     const int contentWidth = scaled(width);
@@ -234,7 +237,7 @@ int FltkToolkit::captionRoom(const Control& control, int fontSize) const {
     case ControlKind::OptionButton:
         // FLTK draws the box as high as the caption's font, 2 pixels in
         // from the frame and 2 before the caption.
-        return widget.w() - 2 * Fl::box_dx(widget.box()) - fontSize - 4;
+        return widget.w() - 2 * Fl::box_dx(widget.box()) - fontSize - 4 + scaled(captionOverhang);
     case ControlKind::Button:
         return widget.w() - Fl::box_dw(widget.box());
     default:
@@ -309,7 +312,8 @@ void FltkToolkit::createFrame(int id, int x, int y, int width, int height,
 void FltkToolkit::createOptionButton(int id, int x, int y, int width, int height,
                                      const std::string& caption) {
     // Captions of options and check boxes are not clipped: the widest ones
-    // run a few pixels past their box here and stay inside the window.
+    // run a few pixels past their box (captionOverhang) and stay inside the
+    // window.
     auto* option = new Fl_Round_Button(scaled(x), scaled(y), scaled(width), scaled(height));
     option->type(FL_RADIO_BUTTON);
     option->copy_label(cp1252ToUtf8(caption).c_str());

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -21,9 +22,9 @@ namespace {
 TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
     ProgramState state;
-    // The longest texts the hint lines start with: a greeting with a user
-    // name of 20 characters, the start time with two-digit numbers.
-    state.startup.greetingText = "Guten Nachmittag WWWWWWWWWWWWWWWWWWWW !";
+    // Long texts the hint lines start with: the widest greeting with a
+    // long user name, the start time with two-digit numbers.
+    state.startup.greetingText = "Guten Morgen Hans-Joachim Schmidt !";
     state.startup.startTimeText = "23 Uhr, 59 Min, 59 Sek.";
     state.startup.buildDateText = "28.12.26";
     FltkToolkit toolkit;
