@@ -678,7 +678,8 @@ def scenario_scale(s, dpi):
     """At the desktop's scale the form, the help and the map are laid out
     as at 96 DPI, every length times dpi/96, with no caption wider than its
     control (measured by the backend's own layout test on the same
-    display); a run shows its notice and fills the bar."""
+    display); a refused entry's message box and a run's notice and bar
+    are at the same scale."""
     def at(point):
         return tuple(scaled(v, dpi) for v in point)
 
@@ -718,6 +719,18 @@ def scenario_scale(s, dpi):
     s.session.wait_for_window(MAIN_TITLE)
 
     s.replace_field(at(PLACE_FIELD), "südort")
+    s.replace_field(at(LATITUDE_FIELD), "48,0830")
+    s.expect_field(at(LATITUDE_FIELD), "48,0830", "latitude")
+    old = s.window
+    s.click(at(CALCULATE_BUTTON))
+    box = s.wait_for_message_box("Achtung bei Breite Koordinaten !")
+    area = s.session.geometry(box)
+    check(area.width >= scaled(200, dpi) and area.height >= scaled(60, dpi),
+          f"message box too small at {dpi} DPI: {area}")
+    s.screenshot(f"refused-{dpi}")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
     s.replace_field(at(LATITUDE_FIELD), "48.0830")
     s.replace_field(at(LONGITUDE_FIELD), "11.3445")
     s.expect_field(at(LONGITUDE_FIELD), "11.3445", "longitude")
