@@ -635,6 +635,7 @@ DISPLAYS = {
     "scale144": dict(screen=(1920, 1200), xft_dpi=144),
     "scale192": dict(screen=(2560, 1600), xft_dpi=192),
     "map_small": dict(screen=(1024, 600)),
+    "map_small192": dict(screen=(1280, 1024), xft_dpi=192),
 }
 
 
@@ -747,15 +748,16 @@ def scenario_scale(s, dpi):
     s.expect_exit_status_zero()
 
 
-def scenario_map_small(s):
-    """On a 1024x600 screen the map window fills the work area from its
-    corner with scroll bars, its title bar and close box on the screen; the
-    close box closes it."""
+def scenario_map_small(s, dpi):
+    """On a screen too small for it (1024x600, or 1280x1024 at 192 DPI) the
+    map window fills the work area from its corner with scroll bars, its
+    title bar and close box on the screen; the close box closes it."""
     s.start()
-    s.click(MAP_BUTTON)
+    s.click(tuple(scaled(v, dpi) for v in MAP_BUTTON))
     map_window = s.session.wait_for_window("Zeitzonenkarte")
-    check(expect_map_in_work_area(s, map_window, (1020, 707)), "the map does not scroll at 1024x600")
-    s.screenshot("map-1024x600")
+    check(expect_map_in_work_area(s, map_window, (scaled(1020, dpi), scaled(707, dpi))),
+          f"the map does not scroll at {dpi} DPI")
+    s.screenshot(f"map-small-{dpi}")
     s.close_by_close_box(map_window)
     s.session.wait_for_window_gone(map_window)
     check(s.session.is_viewable(s.window) and s.process.poll() is None,
@@ -779,7 +781,8 @@ SCENARIOS = {
     "scale96": lambda s: scenario_scale(s, 96),
     "scale144": lambda s: scenario_scale(s, 144),
     "scale192": lambda s: scenario_scale(s, 192),
-    "map_small": scenario_map_small,
+    "map_small": lambda s: scenario_map_small(s, 96),
+    "map_small192": lambda s: scenario_map_small(s, 192),
 }
 
 
