@@ -204,6 +204,15 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
     control = Control{id, currentWindow_, kind, widget, this};
     widget->callback(onControl, &control);
     fitCaption(control);
+    if (kind == ControlKind::OptionButton) {
+        // The options of a group share one font: the smallest any of them
+        // needs, so that none reads as more important than the others.
+        int shared = widget->labelsize();
+        for (int i = 0; i < optionGroup_->children(); ++i) {
+            shared = std::min(shared, static_cast<int>(optionGroup_->child(i)->labelsize()));
+        }
+        for (int i = 0; i < optionGroup_->children(); ++i) optionGroup_->child(i)->labelsize(shared);
+    }
     return &control;
 }
 
@@ -267,7 +276,7 @@ FltkToolkit::TextFit FltkToolkit::textFitOf(int id) {
     const Fl_Widget& widget = *c.widget;
     fl_font(widget.labelfont(), widget.labelsize());
     return {static_cast<int>(std::ceil(fl_width(captionOf(c).c_str()))),
-            captionRoom(c, widget.labelsize())};
+            captionRoom(c, widget.labelsize()), widget.labelsize()};
 }
 
 FltkToolkit::Control* FltkToolkit::find(int id, ControlKind kind) {

@@ -73,10 +73,12 @@ public:
     int dpi() const { return dpi_; }
     // For the tests: how wide the caption or text of a label, check box,
     // frame, option button or button is drawn, and the room its control
-    // leaves for it, both in pixels on the screen. Zero for other controls.
+    // leaves for it, both in pixels on the screen, and the font's size it is
+    // drawn at. Zero for other controls.
     struct TextFit {
         int textPixels = 0;
         int roomPixels = 0;
+        int fontSize = 0;
     };
     TextFit textFitOf(int id);
 

@@ -64,11 +64,25 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
     };
     for (const auto& control : controls) {
         const FltkToolkit::TextFit fit = toolkit.textFitOf(control.id);
-        std::printf("%-26s text %4d  room %4d\n", control.what, fit.textPixels, fit.roomPixels);
+        std::printf("%-26s text %4d  room %4d  font %2d\n", control.what, fit.textPixels,
+                    fit.roomPixels, fit.fontSize);
         EXPECT_GT(fit.textPixels, 0) << control.what << ": nothing measured";
         EXPECT_LE(fit.textPixels, fit.roomPixels)
             << control.what << ": want at most " << fit.roomPixels << " pixels, got "
             << fit.textPixels << " at " << toolkit.dpi() << " DPI";
+        // A caption drawn smaller than three quarters of the form's font
+        // would no longer read as part of the form.
+        EXPECT_GE(fit.fontSize * 4, scaledLength(11, toolkit.dpi()) * 3) << control.what;
+    }
+    // The options of one group in one font, whichever of them needed a
+    // smaller one.
+    const int groups[][2] = {{ids::DecimalOption, ids::SexagesimalOption},
+                             {ids::NorthOption, ids::SouthOption},
+                             {ids::EastOption, ids::WestOption},
+                             {ids::SmallPrintOption, ids::LargePrintOption}};
+    for (const auto& group : groups) {
+        EXPECT_EQ(toolkit.textFitOf(group[0]).fontSize, toolkit.textFitOf(group[1]).fontSize)
+            << "options " << group[0] << " and " << group[1];
     }
 }
 
