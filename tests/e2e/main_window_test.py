@@ -501,19 +501,25 @@ def scenario_help(s):
     s.expect_exit_status_zero()
 
 
-def scenario_map(s):
-    """"Zeitzonenkarte" opens a fixed 1020x707 window centred with its frame
-    on the work area; its close box returns to the form."""
+def scenario_map(s, dpi=96, scrolls=False):
+    """"Zeitzonenkarte" opens a window of fixed size (1020x707 at 96 DPI)
+    centred with its frame on the work area; on a screen too small for it
+    (1024x600, or 1280x1024 at 192 DPI) it fills the work area from its
+    corner with scroll bars, its title bar and close box on the screen. Its
+    close box returns to the form."""
     s.start()
-    s.click(MAP_BUTTON)
+    s.click(tuple(scaled(v, dpi) for v in MAP_BUTTON))
     map_window = s.session.wait_for_window("Zeitzonenkarte")
-    check(not expect_map_in_work_area(s, map_window, (1020, 707)), "the map scrolls at 1280x1024")
-    s.screenshot("map")
+    check(expect_map_in_work_area(s, map_window, (scaled(1020, dpi), scaled(707, dpi))) == scrolls,
+          f"the map {'does not scroll' if scrolls else 'scrolls'} at {dpi} DPI")
+    s.screenshot(f"map-{dpi}")
 
-    s.session.resize_window(map_window, 800, 600)
+    shown = s.session.geometry(map_window)
+    s.session.resize_window(map_window, 800, 500)
     time.sleep(1.0)
     area = s.session.geometry(map_window)
-    check((area.width, area.height) == (1020, 707), f"the map window was resized to {area}")
+    check((area.width, area.height) == (shown.width, shown.height),
+          f"the map window was resized from {shown} to {area}")
 
     s.close_by_close_box(map_window)
     s.session.wait_for_window_gone(map_window)
@@ -748,25 +754,6 @@ def scenario_scale(s, dpi):
     s.expect_exit_status_zero()
 
 
-def scenario_map_small(s, dpi):
-    """On a screen too small for it (1024x600, or 1280x1024 at 192 DPI) the
-    map window fills the work area from its corner with scroll bars, its
-    title bar and close box on the screen; the close box closes it."""
-    s.start()
-    s.click(tuple(scaled(v, dpi) for v in MAP_BUTTON))
-    map_window = s.session.wait_for_window("Zeitzonenkarte")
-    check(expect_map_in_work_area(s, map_window, (scaled(1020, dpi), scaled(707, dpi))),
-          f"the map does not scroll at {dpi} DPI")
-    s.screenshot(f"map-small-{dpi}")
-    s.close_by_close_box(map_window)
-    s.session.wait_for_window_gone(map_window)
-    check(s.session.is_viewable(s.window) and s.process.poll() is None,
-          "closing the map window ended the program")
-    s.session.wait_for_window(MAIN_TITLE)
-    s.close_by_close_box()
-    s.expect_exit_status_zero()
-
-
 SCENARIOS = {
     "typing": scenario_typing,
     "calculate": scenario_calculate,
@@ -781,8 +768,8 @@ SCENARIOS = {
     "scale96": lambda s: scenario_scale(s, 96),
     "scale144": lambda s: scenario_scale(s, 144),
     "scale192": lambda s: scenario_scale(s, 192),
-    "map_small": lambda s: scenario_map_small(s, 96),
-    "map_small192": lambda s: scenario_map_small(s, 192),
+    "map_small": lambda s: scenario_map(s, 96, scrolls=True),
+    "map_small192": lambda s: scenario_map(s, 192, scrolls=True),
 }
 
 
