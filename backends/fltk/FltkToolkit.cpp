@@ -540,9 +540,9 @@ void FltkToolkit::placeInWorkArea(Window& window) {
     Fl_Window& widget = *window.widget;
     widget.size_range(placement.clientWidth, placement.clientHeight, placement.clientWidth,
                       placement.clientHeight);
-    widget.size(placement.clientWidth, placement.clientHeight);
+    placeFixedFrameAt(widget, placement.frameX, placement.frameY, placement.clientWidth,
+                      placement.clientHeight, frame);
     window.content->resize(0, 0, placement.clientWidth, placement.clientHeight);
-    placeFrameAt(widget, placement.frameX, placement.frameY);
 }
 
 bool FltkToolkit::loadPicture(const std::string& file) {

@@ -24,7 +24,16 @@ void syncX11Display() {
     if (fl_display != nullptr) XSync(fl_display, False);
 }
 
-void placeFrameAt(Fl_Window& window, int x, int y) {
+namespace {
+
+// How long the window manager may take to frame a new window.
+constexpr auto framingTime = std::chrono::seconds(1);
+constexpr auto framingPoll = std::chrono::milliseconds(10);
+// How long a placement may take before it is asked for again.
+constexpr auto retryTime = std::chrono::milliseconds(100);
+
+// The frame's corner to (x, y); with a size, the client area fixed at it.
+void placeFrame(Fl_Window& window, int x, int y, const int* width, const int* height) {
     const Window xid = fl_xid(&window);
     if (xid == 0) return;
     XSizeHints* hints = XAllocSizeHints();
@@ -32,10 +41,58 @@ void placeFrameAt(Fl_Window& window, int x, int y) {
     XGetWMNormalHints(fl_display, xid, hints, &supplied);
     hints->flags |= PWinGravity | USPosition;
     hints->win_gravity = NorthWestGravity;
+    if (width != nullptr) {
+        hints->flags |= PMinSize | PMaxSize;
+        hints->min_width = hints->max_width = *width;
+        hints->min_height = hints->max_height = *height;
+    }
     XSetWMNormalHints(fl_display, xid, hints);
     XFree(hints);
-    XMoveWindow(fl_display, xid, x, y);
+    // One request for both: a window manager may take a move and a resize
+    // that follow each other together, with the hints it knew before them.
+    if (width != nullptr) {
+        XMoveResizeWindow(fl_display, xid, x, y, static_cast<unsigned>(*width),
+                          static_cast<unsigned>(*height));
+    } else {
+        XMoveWindow(fl_display, xid, x, y);
+    }
     XFlush(fl_display);
+}
+
+}  // namespace
+
+void placeFrameAt(Fl_Window& window, int x, int y) { placeFrame(window, x, y, nullptr, nullptr); }
+
+void placeFixedFrameAt(Fl_Window& window, int x, int y, int width, int height,
+                       const FrameExtents& frame) {
+    // Not through FLTK's resize, whose requests to the window manager would
+    // go with FLTK's gravity, which places the client area; FLTK learns the
+    // new size from the server as after a resize by the user.
+    placeFrame(window, x, y, &width, &height);
+    // openbox at times takes the first request after mapping a window with
+    // the gravity it was mapped with: asked again until the client area is
+    // where the frame's corner puts it.
+    const Window xid = fl_xid(&window);
+    const auto deadline = std::chrono::steady_clock::now() + framingTime;
+    auto askAgain = std::chrono::steady_clock::now() + retryTime;
+    while (xid != 0 && std::chrono::steady_clock::now() < deadline) {
+        XSync(fl_display, False);
+        int clientX = 0, clientY = 0;
+        Window child = 0;
+        XWindowAttributes attributes;
+        if (XTranslateCoordinates(fl_display, xid, DefaultRootWindow(fl_display), 0, 0, &clientX,
+                                  &clientY, &child) &&
+            XGetWindowAttributes(fl_display, xid, &attributes) != 0 &&
+            clientX == x + frame.left && clientY == y + frame.top && attributes.width == width &&
+            attributes.height == height) {
+            return;
+        }
+        if (std::chrono::steady_clock::now() >= askAgain) {
+            placeFrame(window, x, y, &width, &height);
+            askAgain = std::chrono::steady_clock::now() + retryTime;
+        }
+        std::this_thread::sleep_for(framingPoll);
+    }
 }
 
 int desktopDpi() {
@@ -66,10 +123,6 @@ bool readFrameExtents(Window xid, FrameExtents& extents) {
     return read;
 }
 
-// How long the window manager may take to frame a new window.
-constexpr auto framingTime = std::chrono::seconds(1);
-constexpr auto framingPoll = std::chrono::milliseconds(10);
-
 }  // namespace
 
 FrameExtents frameExtentsOf(Fl_Window& window) {
@@ -79,7 +132,13 @@ FrameExtents frameExtentsOf(Fl_Window& window) {
     const auto deadline = std::chrono::steady_clock::now() + framingTime;
     do {
         XSync(fl_display, False);
-        if (readFrameExtents(xid, extents)) return extents;
+        // Mapped only once the window manager has framed and placed it: a
+        // request before would be taken with the hints of the first map.
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(fl_display, xid, &attributes) != 0 &&
+            attributes.map_state == IsViewable && readFrameExtents(xid, extents)) {
+            return extents;
+        }
         std::this_thread::sleep_for(framingPoll);
     } while (std::chrono::steady_clock::now() < deadline);
     return FrameExtents{};

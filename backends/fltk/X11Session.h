@@ -22,13 +22,20 @@ void syncX11Display();
 // itself places the client area there (static gravity).
 void placeFrameAt(Fl_Window& window, int x, int y);
 
+// The same for a shown window of fixed size that gets a new client area of
+// width x height inside the window manager's `frame`; waits up to a second
+// until the window is there.
+void placeFixedFrameAt(Fl_Window& window, int x, int y, int width, int height,
+                       const FrameExtents& frame);
+
 // The DPI the desktop asks programs to draw at: the resource Xft.dpi of
 // the open display (see dpiFromXftValue), 96 when it is unset.
 int desktopDpi();
 
 // The borders the window manager has put around the shown window, read
 // from _NET_FRAME_EXTENTS. Waits up to a second for the window manager to
-// frame the window; none at all when it does not say (no window manager).
+// frame, place and map the window; none at all when it does not say (no
+// window manager).
 FrameExtents frameExtentsOf(Fl_Window& window);
 
 // The keyboard map read through the XKB extension, or null when the

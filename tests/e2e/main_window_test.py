@@ -661,24 +661,36 @@ def expect_map_in_work_area(s, map_window, content):
     client area the content needs where it fits, else filling the work area
     from its corner with a client area that scrolls. Returns whether it
     scrolls."""
-    left, right, top, bottom = s.session.frame_extents(map_window)
-    area = s.session.geometry(map_window)
     x, y, width, height = work_area(s.session)
-    frame = (area.x - left, area.y - top, area.width + left + right, area.height + top + bottom)
-    check(frame[0] >= x and frame[1] >= y and frame[0] + frame[2] <= x + width
-          and frame[1] + frame[3] <= y + height,
-          f"map window frame {frame} outside the work area {(x, y, width, height)}")
-    fits = content[0] + left + right <= width and content[1] + top + bottom <= height
-    if fits:
-        check((area.width, area.height) == content, f"map window client area {area}, want {content}")
-        want = (x + (width - frame[2]) // 2, y + (height - frame[3]) // 2)
-        check(abs(frame[0] - want[0]) <= 1 and abs(frame[1] - want[1]) <= 1,
-              f"map window frame at {frame[:2]}, want {want} (centred on the work area)")
-    else:
-        check(frame[:2] == (x, y), f"map window frame at {frame[:2]}, want the work area's corner")
-        check(area.width < content[0] + 17 and area.height < content[1],
-              f"map window client area {area} for a map of {content}")
-    return not fits
+
+    def problem():
+        left, right, top, bottom = s.session.frame_extents(map_window)
+        area = s.session.geometry(map_window)
+        frame = (area.x - left, area.y - top, area.width + left + right, area.height + top + bottom)
+        if not (frame[0] >= x and frame[1] >= y and frame[0] + frame[2] <= x + width
+                and frame[1] + frame[3] <= y + height):
+            return f"map window frame {frame} outside the work area {(x, y, width, height)}"
+        if content[0] + left + right <= width and content[1] + top + bottom <= height:
+            if (area.width, area.height) != content:
+                return f"map window client area {area}, want {content}"
+            want = (x + (width - frame[2]) // 2, y + (height - frame[3]) // 2)
+            if abs(frame[0] - want[0]) > 1 or abs(frame[1] - want[1]) > 1:
+                return f"map window frame at {frame[:2]}, want {want} (centred on the work area)"
+            return ""
+        if frame[:2] != (x, y):
+            return f"map window frame at {frame[:2]}, want the work area's corner"
+        if not (area.width < content[0] + 17 and area.height < content[1]):
+            return f"map window client area {area} for a map of {content}"
+        return ""
+    # The program places the window once the window manager has framed it.
+    try:
+        wait_until(lambda: problem() == "", timeout=5, what="the map window's place")
+    except SessionError:
+        pass
+    found = problem()
+    check(found == "", found)
+    left, right, top, bottom = s.session.frame_extents(map_window)
+    return not (content[0] + left + right <= width and content[1] + top + bottom <= height)
 
 
 def scenario_scale(s, dpi):
