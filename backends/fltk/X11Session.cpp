@@ -32,6 +32,25 @@ constexpr auto framingPoll = std::chrono::milliseconds(10);
 // How long a placement may take before it is asked for again.
 constexpr auto retryTime = std::chrono::milliseconds(100);
 
+bool readFrameExtents(Window xid, FrameExtents& extents) {
+    const Atom property = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool read = XGetWindowProperty(fl_display, xid, property, 0, 4, False, XA_CARDINAL,
+                                         &type, &format, &count, &remaining, &data) == Success &&
+                      type == XA_CARDINAL && format == 32 && count == 4;
+    if (read) {
+        // Format 32 arrives as longs, whatever their size.
+        const auto* values = reinterpret_cast<const long*>(data);
+        extents = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]),
+                               static_cast<int>(values[2]), static_cast<int>(values[3])};
+    }
+    if (data != nullptr) XFree(data);
+    return read;
+}
+
 // The frame's corner to (x, y); with a size, the client area fixed at it.
 void placeFrame(Fl_Window& window, int x, int y, const int* width, const int* height) {
     const Window xid = fl_xid(&window);
@@ -48,8 +67,8 @@ void placeFrame(Fl_Window& window, int x, int y, const int* width, const int* he
     }
     XSetWMNormalHints(fl_display, xid, hints);
     XFree(hints);
-    // One request for both: a window manager may take a move and a resize
-    // that follow each other together, with the hints it knew before them.
+    // One request for both, so that the window manager takes the size and
+    // the place with the hints just set.
     if (width != nullptr) {
         XMoveResizeWindow(fl_display, xid, x, y, static_cast<unsigned>(*width),
                           static_cast<unsigned>(*height));
@@ -101,29 +120,6 @@ int desktopDpi() {
     // program connected.
     return dpiFromXftValue(XGetDefault(fl_display, "Xft", "dpi"));
 }
-
-namespace {
-
-bool readFrameExtents(Window xid, FrameExtents& extents) {
-    const Atom property = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", False);
-    Atom type = 0;
-    int format = 0;
-    unsigned long count = 0, remaining = 0;
-    unsigned char* data = nullptr;
-    const bool read = XGetWindowProperty(fl_display, xid, property, 0, 4, False, XA_CARDINAL,
-                                         &type, &format, &count, &remaining, &data) == Success &&
-                      type == XA_CARDINAL && format == 32 && count == 4;
-    if (read) {
-        // Format 32 arrives as longs, whatever their size.
-        const auto* values = reinterpret_cast<const long*>(data);
-        extents = FrameExtents{static_cast<int>(values[0]), static_cast<int>(values[1]),
-                               static_cast<int>(values[2]), static_cast<int>(values[3])};
-    }
-    if (data != nullptr) XFree(data);
-    return read;
-}
-
-}  // namespace
 
 FrameExtents frameExtentsOf(Fl_Window& window) {
     FrameExtents extents;
