@@ -12,7 +12,7 @@
 
 #include "backends/fltk/DisplayScale.h"
 #include "backends/fltk/FltkToolkit.h"
-#include "form/ControlIds.h"
+#include "toolkit/ControlIds.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
 
