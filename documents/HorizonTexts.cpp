@@ -1,6 +1,6 @@
 #include "documents/HorizonTexts.h"
 
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 
 namespace varerazezidedev {
 namespace {

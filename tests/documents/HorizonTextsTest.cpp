@@ -52,7 +52,7 @@ TEST(ConventionLine, NamesOnlyThePublishedConvention) {
 TEST(PublishedConvention, TheRtfFootersNameItOnEveryPage) {
     struct Case {
         const char* style;
-        DocumentText (*compose)(CalculationState&);
+        std::string (*compose)(CalculationState&);
         int pages;
         std::vector<std::pair<std::string, std::string>> perPage;  // own line, published line
     };
@@ -68,7 +68,7 @@ TEST(PublishedConvention, TheRtfFootersNameItOnEveryPage) {
     for (const Case& c : cases) {
         CalculationState own = leapYearState();
         CalculationState other = published(own);
-        const auto differing = differingLines(c.compose(own).bytes, c.compose(other).bytes);
+        const auto differing = differingLines(c.compose(own), c.compose(other));
         std::vector<std::pair<std::string, std::string>> want;
         for (int page = 0; page < c.pages; ++page) want.insert(want.end(), c.perPage.begin(), c.perPage.end());
         EXPECT_EQ(differing, want) << c.style;
