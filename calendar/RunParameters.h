@@ -25,6 +25,12 @@ struct RunParameters {
     int longitudeSign = 0;             // +1 east, -1 west
     int latitudeSign = 0;              // +1 north, -1 south
     float timeZone = 0;                // hours east of Greenwich
+    // A zone of the time-zone database typed instead of the hours
+    // ("Europe/Berlin"); empty when the hours were typed. With a name the
+    // summer-time box has no effect: the zone's own periods apply, as
+    // zoneSummerTime states them ("mit SZ: 29.3.\x96" "25.10.").
+    std::string timeZoneName;
+    std::string zoneSummerTime;
     float sunAltitude = 0;             // degrees; every run sets 0.002444
     bool summerTime = false;
     CoordinateNotation notation = CoordinateNotation::Decimal;

@@ -89,7 +89,7 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\sa0");
     text.part(latitudeText(parameters) + ",  ");
     text.line(longitudeText(parameters) + "\\par");
-    text.line(timeZoneStatement(parameters.timeZone));
+    text.line(timeZoneStatement(parameters));
     text.line(",  Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: H\xF6henwinkel = " +
               altitudeText(parameters.sunAltitude) + "\\par");
     text.part("Rechengenauigkeit ca. 2 Sec,  zB: 17.05." + yearLastDigits(parameters.year));
