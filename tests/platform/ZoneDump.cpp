@@ -5,7 +5,8 @@
 //   ZONE <name>
 //   D <year> <day> <offset> <dst>     noon UT of each day of the year where the
 //                                     offset or the flag differs from the day before
-//   T <instant> <offset> <dst> <offset> <dst>   each change of 2025 to 2027
+//   T <instant> then offset and flag at instant - 1, instant and instant + 1:
+//                                     each change of 2025 to 2027
 //   P <instant> <offset> <dst>        each extra instant asked for with "AT <instant>"
 //
 // A name that cannot be loaded prints "ZONE <name> UNREADABLE".
@@ -44,14 +45,16 @@ void dumpZone(const std::string& name, const TimeZoneRules& rules) {
     const std::int64_t from = daysFromCivil(2025, 1, 1) * secondsPerDay;
     const std::int64_t to = daysFromCivil(2028, 1, 1) * secondsPerDay - 1;
     for (const ZoneTransition& change : rules.transitionsBetween(from, to)) {
-        // The second before and the change agree with the reader's own
-        // answers; the second after must hold the new time too.
-        const ZoneInstant next = rules.at(change.instant + 1);
-        std::cout << "T " << change.instant << " " << change.before.utcOffset << " "
-                  << int(change.before.isDst) << " " << change.after.utcOffset << " "
-                  << int(change.after.isDst) << "\n";
-        if (next.utcOffset != change.after.utcOffset || next.isDst != change.after.isDst) {
-            std::cout << "T+1 differs\n";
+        std::cout << "T " << change.instant;
+        for (const std::int64_t t : {change.instant - 1, change.instant, change.instant + 1}) {
+            const ZoneInstant time = rules.at(t);
+            std::cout << " " << time.utcOffset << " " << int(time.isDst);
+        }
+        std::cout << "\n";
+        // The change's own record of the times beside it.
+        if (change.before.utcOffset != rules.at(change.instant - 1).utcOffset ||
+            change.after.utcOffset != rules.at(change.instant).utcOffset) {
+            std::cout << "T record differs\n";
         }
     }
 }

@@ -93,7 +93,8 @@ def expected_zone(name, zone):
     start = int(datetime.datetime(2025, 1, 1, tzinfo=UTC).timestamp())
     end = int(datetime.datetime(2028, 1, 1, tzinfo=UTC).timestamp()) - 1
     for instant, before, after in changes(zone, start, end):
-        lines.append(f"T {instant} {before[0]} {before[1]} {after[0]} {after[1]}")
+        later = state(zone, instant + 1)
+        lines.append(f"T {instant} {before[0]} {before[1]} {after[0]} {after[1]} {later[0]} {later[1]}")
     return lines
 
 
@@ -161,6 +162,7 @@ def main():
         expected.append(f"P {EARLY_INSTANT} {state(zone, EARLY_INSTANT)[0]} {state(zone, EARLY_INSTANT)[1]}")
         requests += [name, f"AT {EARLY_INSTANT}"]
     failures = compare("database zones", expected, run_dump(dump, folder, requests))
+    changes_judged = sum(1 for line in expected if line.startswith("T "))
 
     synthetic = os.path.join(work, "synthetic-zones") + os.sep
     expected, requests = [], []
@@ -176,7 +178,8 @@ def main():
             requests.append(f"AT {instant}")
     failures += compare("footer rules", expected, run_dump(dump, synthetic, requests))
 
-    print(f"{len(names)} zones and {len(SYNTHETIC_RULES)} footer rules judged: "
+    print(f"{len(names)} zones ({len(names) * 365 * len(SAMPLED_YEARS)} noons, {changes_judged} changes "
+          f"of 2025-2027) and {len(SYNTHETIC_RULES)} footer rules judged: "
           + ("all agree" if failures == 0 else "DIFFERENCES"))
     return 1 if failures else 0
 
