@@ -78,6 +78,8 @@ protected:
         toolkit.type(ids::TimeZoneField, zone);
     }
     int run() { return runProgram(state, toolkit, platform); }
+    // Each case in a fresh program: the first failure and its message.
+    void expectChecks(const struct CheckCase* cases, std::size_t count);
     std::vector<std::string> documents() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
@@ -148,15 +150,22 @@ const CheckCase checkCases[] = {
     {"time zone after F", false, "", "2008", "52.31", "13.24", "abc", specialTitle, missingText},
     {"time zone 5.5 with blanks", false, "BERLIN", "2008", "52.31", "13.24", " 5.5 ", nullptr, nullptr},
     {"time zone -10", false, "BERLIN", "2008", "52.31", "13.24", "-10", nullptr, nullptr},
+};
+
+// Zone names, read from the system's database: the Windows program reads
+// its copy beside the program, which the test's program folder lacks (the
+// Windows build is judged through its companion under wine instead).
+const CheckCase zoneNameCases[] = {
     {"a zone of the database", false, "BERLIN", "2008", "52.31", "13.24", "Europe/Berlin", nullptr, nullptr},
     {"a zone in another case", false, "BERLIN", "2008", "52.31", "13.24", "europe/berlin", timeZoneTitle, zoneNameText("europe/berlin")},
     {"a path out of the database", false, "BERLIN", "2008", "52.31", "13.24", "../../etc/passwd", timeZoneTitle, zoneNameText("../../etc/passwd")},
     {"an absolute path", false, "BERLIN", "2008", "52.31", "13.24", "/usr/share/zoneinfo/UTC", timeZoneTitle, zoneNameText("/usr/share/zoneinfo/UTC")},
     {"a file of the database that is no zone", false, "BERLIN", "2008", "52.31", "13.24", "localtime", timeZoneTitle, zoneNameText("localtime")},
+    {"a zone name after F", false, "", "2008", "52.31", "13.24", "europe/berlin", specialTitle, missingText},
 };
 
-TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
-    for (const CheckCase& c : checkCases) {
+void ProgramFolder::expectChecks(const CheckCase* cases, std::size_t count) {
+    for (const CheckCase& c : std::vector<CheckCase>(cases, cases + count)) {
         SCOPED_TRACE(c.what);
         toolkit = ScriptedToolkit();
         state = ProgramState();
@@ -176,6 +185,17 @@ TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
         }
         EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2) << "the form is rebuilt";
     }
+}
+
+TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
+    expectChecks(checkCases, std::size(checkCases));
+}
+
+TEST_F(ProgramFolder, ZoneNamesAreCheckedAgainstTheDatabase) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows program's database lies beside the program";
+#endif
+    expectChecks(zoneNameCases, std::size(zoneNameCases));
 }
 
 TEST_F(ProgramFolder, CharacterOutsideWindows1252IsRefusedFirstWithItsPlace) {
@@ -302,6 +322,9 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
 // summer time, the summer-time box is ignored, and the day of the change
 // back shows standard time (Berlin 1990: 30 September).
 TEST_F(ProgramFolder, ZoneByItsNameGivesTheCivilTimeOfEachDay) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows program's database lies beside the program";
+#endif
     struct Case {
         const char* zone;
         const char* year;
