@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/TimeZoneDatabase.h"
 #include "tests/support/TemporaryFolder.h"
@@ -133,6 +134,27 @@ TEST(ZoneDatabase, NamesTheFileItCannotRead) {
     EXPECT_EQ(broken.status, TimeZoneLoad::Status::Unreadable);
     EXPECT_EQ(broken.file, folder + "Europe/Berlin");
     std::filesystem::remove_all(folder);
+}
+
+TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
+    // Every beginning of a real file, and the file with each byte of its
+    // headers and counts changed: refused or read, never read beyond its end
+    // (the checked build's sanitizers watch every access).
+    std::ifstream in("/usr/share/zoneinfo/America/St_Johns", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    ASSERT_TRUE(TimeZoneRules::fromTzif(bytes));
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_FALSE(TimeZoneRules::fromTzif(bytes.substr(0, length))) << length;
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (const unsigned char value : {0x00, 0x7F, 0xFF}) {
+            std::string damaged = bytes;
+            damaged[i] = static_cast<char>(value);
+            const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(damaged);
+            if (rules) rules->at(0);
+        }
+    }
 }
 
 TEST(ZoneRules, TellsSummerTimeAndTheStandardOffsetBesideIt) {
