@@ -27,8 +27,9 @@ struct RunParameters {
     float timeZone = 0;                // hours east of Greenwich
     // A zone of the time-zone database typed instead of the hours
     // ("Europe/Berlin"); empty when the hours were typed. With a name the
-    // summer-time box has no effect: the zone's own periods apply, as
-    // zoneSummerTime states them ("mit SZ: 29.3.\x96" "25.10.").
+    // summer-time box has no effect: timeZone is 0 and summerTime false,
+    // the zone's own offsets apply (the year table's civil offsets), and
+    // zoneSummerTime states its periods ("mit SZ: 29.3.\x96" "25.10.").
     std::string timeZoneName;
     std::string zoneSummerTime;
     float sunAltitude = 0;             // degrees; every run sets 0.002444
