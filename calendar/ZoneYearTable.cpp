@@ -13,20 +13,7 @@ constexpr std::int64_t secondsPerDay = 86400;
 constexpr double secondsPerHour = 3600.0;
 // The modified Julian day of 1 January 1970, where the zone files count from.
 constexpr std::int64_t dayNumberOf1970 = 40587;
-constexpr std::int16_t firstDayWithoutProgress = 330;
-constexpr int pausePerDayMs = 7;
 constexpr const char* enDash = "\x96";
-
-int monthLength(int month, int leapFactor) {
-    switch (month) {
-        case 2: return leapFactor == 1 ? 29 : 28;
-        case 4:
-        case 6:
-        case 9:
-        case 11: return 30;
-        default: return 31;
-    }
-}
 
 std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -85,10 +72,7 @@ void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, c
                                               static_cast<std::int8_t>(day));
             table[key] = std::move(computed.entry);
             offsets[key] = computed.offsets;
-            if (dayOfYear < firstDayWithoutProgress) {
-                if (progress) progress(dayOfYear);
-                if (pause) pause(pausePerDayMs);
-            }
+            showBuildProgress(dayOfYear, progress, pause);
         }
     }
 }
