@@ -123,7 +123,8 @@ TEST(ZoneDatabase, LoadsOnlyTheNamesOfItsIndex) {
 }
 
 TEST(ZoneDatabase, NamesTheFileItCannotRead) {
-    const std::string folder = testing::makeTemporaryFolder("zones") + "/";
+    const testing::TemporaryFolder temporary("zones");
+    const std::string folder = temporary.text() + "/";
     const TimeZoneLoad noIndex = loadTimeZone(folder, "Europe/Berlin");
     EXPECT_EQ(noIndex.status, TimeZoneLoad::Status::MissingIndex);
     EXPECT_EQ(noIndex.file, folder + "tzdata.zi");
@@ -133,7 +134,6 @@ TEST(ZoneDatabase, NamesTheFileItCannotRead) {
     const TimeZoneLoad broken = loadTimeZone(folder, "Europe/Berlin");
     EXPECT_EQ(broken.status, TimeZoneLoad::Status::Unreadable);
     EXPECT_EQ(broken.file, folder + "Europe/Berlin");
-    std::filesystem::remove_all(folder);
 }
 
 TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
