@@ -26,6 +26,13 @@ struct RunParameters {
     int longitudeSign = 0;             // +1 east, -1 west
     int latitudeSign = 0;              // +1 north, -1 south
     float timeZone = 0;                // hours east of Greenwich
+    // A zone of the time-zone database typed instead of the hours
+    // ("Europe/Berlin"); empty when the hours were typed. With a name the
+    // summer-time box has no effect: timeZone is 0 and summerTime false,
+    // the zone's own offsets apply (the year table's civil offsets), and
+    // zoneSummerTime states its periods ("mit SZ: 29.3.\x96" "25.10.").
+    std::string timeZoneName;
+    std::string zoneSummerTime;
     float sunAltitude = 0;             // degrees; the window program's runs set 0.002444
     HorizonConvention horizon = HorizonConvention::TrueCentre;  // whose times; gives sunAltitude
     bool summerTime = false;

@@ -32,6 +32,14 @@ using ProgressSink = std::function<void(int position)>;
 // Pauses for the given milliseconds; empty for no pause.
 using PauseFunction = std::function<void(int milliseconds)>;
 
+// The days of a month of the run's year: February has 29 when leapFactor is
+// 1, else 28.
+int monthLength(int month, int leapFactor);
+
+// The progress of a table build after day `dayOfYear`: shown, with a pause
+// of 7 ms, for the days 1 to 329 (see buildYearTable).
+void showBuildProgress(std::int16_t dayOfYear, const ProgressSink& progress, const PauseFunction& pause);
+
 // Fills the year table of a run, day by day from 1 January to 31 December.
 //
 // Given:    parameters  the run's place (parameters.place()) and year

@@ -78,7 +78,7 @@ std::string description(const CalculationState& state, const TableDay& day) {
     std::string text = convention.empty() ? meaningText : convention;
     text += "\nBreite " + coordinate(p.latitudeSexagesimal, p.latitude, p.latitudeSign < 0 ? "S" : "N");
     text += ", L\xE4nge " + coordinate(p.longitudeSexagesimal, p.longitude, p.longitudeSign < 0 ? "W" : "E");
-    text += "\n" + timeZoneStatement(p.timeZone);
+    text += "\n" + timeZoneStatement(p);
     if (day.summerTime) text += ", Sommerzeit";
     if (isJulianDate(p.year, day.month, day.day)) {
         text += "\nDatum der Tabelle: " + std::to_string(day.day) + "." + std::to_string(day.month) +
@@ -140,6 +140,11 @@ std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSecon
                    (summerTime ? secondsPerHour : 0));
 }
 
+// A time printed in the offset of a named zone's civil time.
+static std::optional<std::string> civilInstantText(std::int64_t dayNumber, int localSeconds, std::int32_t offset) {
+    return utcText(dayNumber * secondsPerDay + localSeconds - offset);
+}
+
 std::optional<std::string> composeCalendar(const CalculationState& state,
                                            std::int64_t stampSeconds) {
     const RunParameters& p = state.parameters;
@@ -166,7 +171,10 @@ std::optional<std::string> composeCalendar(const CalculationState& state,
         for (const auto& [kind, time] : {std::pair{riseKind, day.rise}, std::pair{setKind, day.set}}) {
             if (!time.present) continue;
             const std::optional<std::string> start =
-                utcInstantText(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime);
+                p.timeZoneName.empty()
+                    ? utcInstantText(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime)
+                    : civilInstantText(day.dayNumber, time.secondsOfDay(),
+                                       kind.uidMark == riseKind.uidMark ? day.riseOffset : day.setOffset);
             if (!start) return std::nullopt;
             text += foldCalendarLine("BEGIN:VEVENT");
             text += foldCalendarLine("UID:" + date + "-" + kind.uidMark + "-" + mark +

@@ -86,8 +86,8 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\sa40");
     text.line(latitudeText(parameters) + "\\par");
     text.line(longitudeText(parameters) + "\\par");
-    const bool centralEuropean = parameters.timeZone == 1.0f;
-    text.line(timeZoneStatement(parameters.timeZone) + (centralEuropean ? ",  " : "  "));
+    const bool centralEuropean = parameters.timeZoneName.empty() && parameters.timeZone == 1.0f;
+    text.line(timeZoneStatement(parameters) + (centralEuropean ? ",  " : "  "));
     text.line(summerTimeText(parameters, state.period) + " \\par");
     const LargePrintHorizonLines horizon = largePrintHorizonLines(parameters);
     text.line(horizon.first + " \\par");

@@ -88,7 +88,7 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\sa0");
     text.part(latitudeText(parameters) + ",  ");
     text.line(longitudeText(parameters) + "\\par");
-    text.line(timeZoneStatement(parameters.timeZone));
+    text.line(timeZoneStatement(parameters));
     text.line(",  " + smallPrintHorizonText(parameters) + "\\par");
     text.part("Rechengenauigkeit ca. 2 Sec,  zB: 17.05." + yearLastDigits(parameters.year));
     text.line("\\sa0");

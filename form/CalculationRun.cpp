@@ -10,6 +10,7 @@
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
 #include "form/SaveMessages.h"
+#include "form/ZoneEntry.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
 #include "toolkit/FitText.h"
@@ -262,20 +263,42 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     if (latitudeValue > highestLatitude || longitudeValue > highestLongitude) {
         return refuse(toolkit, missingEntry);
     }
-    if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) return refuse(toolkit, badTimeZone);
+    std::optional<TimeZoneRules> zone;
+    run.timeZoneName.clear();
+    if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) {
+        if (!looksLikeZoneName(timeZoneText)) return refuse(toolkit, badTimeZone);
+        ZoneEntry entry = readZoneEntry(timeZoneText, timeZoneFolder(platform.programFolder()));
+        if (!entry.rules) {
+            toolkit.messageBox(badTimeZone.title, entry.refusal);
+            return RunOutcome::Abandoned;
+        }
+        zone = std::move(entry.rules);
+        // The zone's own periods replace the box and the hours.
+        run.timeZoneName = timeZoneText;
+        run.timeZone = 0;
+        run.summerTime = false;
+    }
 
     // Calendar rules and the status line.
     state.leap = determineLeapYear(run.year);
     const DstResult summerTime = determineDstPeriod(run.year, state.leap, run.summerTime);
     state.period = summerTime.period;
     state.statusLine = summerTime.statusLine;
+    if (zone) {
+        run.zoneSummerTime = zoneSummerTimeText(*zone, run.year);
+        state.statusLine = state.leap.leapText + " " + run.zoneSummerTime;
+    }
     toolkit.setText(ids::HintLine2, state.statusLine);
 
     // The year table, with the progress bar following the days.
     const ProgressSink progress = [&toolkit](int position) { toolkit.setState(ids::ProgressBar, position); };
     PauseFunction pause;
     if (settings.pauses) pause = [&platform](int milliseconds) { platform.pause(milliseconds); };
-    buildYearTable(run, state.leap, state.period, state.yearTable, progress, pause);
+    if (zone) {
+        buildZoneYearTable(run, state.leap, *zone, state.yearTable, state.civilOffsets, progress, pause);
+    } else {
+        buildYearTable(run, state.leap, state.period, state.yearTable, progress, pause);
+    }
 
     // Today's times.
     toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));

@@ -65,6 +65,21 @@ TEST(TimeZoneStatement, CutsToFiveCharactersAndNamesMezOnlyForExactlyOne) {
         EXPECT_EQ(timeZoneStatement(c.zone), c.statement) << "zone " << c.zone;
 }
 
+TEST(TimeZoneStatement, NamesAZoneTypedByItsNameInsteadOfTheHours) {
+    RunParameters named;
+    named.timeZone = 0;
+    named.summerTime = false;
+    named.timeZoneName = "Pacific/Auckland";
+    named.zoneSummerTime = "SZ bis 5.4. und ab 27.9.";
+    EXPECT_EQ(timeZoneStatement(named), "Zeitzone = Pacific/Auckland");
+    EXPECT_EQ(summerTimeText(named, DstPeriod{}), "SZ bis 5.4. und ab 27.9.");
+    RunParameters hours;
+    hours.timeZone = 1;
+    hours.summerTime = false;
+    EXPECT_EQ(timeZoneStatement(hours), "Zeitzone = 1.000 Std. = MEZ");
+    EXPECT_EQ(summerTimeText(hours, DstPeriod{}), "Keine Sommerzeitumstellung");
+}
+
 TEST(FormatSampleDay, ReadsRiseAndSetFromTheirFields) {
     const struct {
         const char* slot;

@@ -280,6 +280,42 @@ def scenario_choices(s):
     s.expect_exit_status_zero()
 
 
+def scenario_zone(s):
+    """A zone typed by its name: a name in another case than the database's
+    is refused with its message box, "Europe/Berlin" for 1990 writes the
+    companion's document for the same name byte for byte (summer time ending
+    on 30 September, the summer-time box unticked and of no effect)."""
+    s.start()
+    enter_place(s, "berlin", "52.3100", "13.2400")
+    s.replace_field(YEAR_FIELD, "1990")
+    s.replace_field(TIME_ZONE_FIELD, "europe/berlin")
+    s.expect_field(TIME_ZONE_FIELD, "europe/berlin", "time zone")
+    old = s.window
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung bei Zeitzone !")
+    s.screenshot("zone-refused")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
+    s.expect_field(TIME_ZONE_FIELD, "europe/berlin", "time zone in the rebuilt form")
+
+    s.replace_field(TIME_ZONE_FIELD, "Europe/Berlin")
+    s.expect_field(TIME_ZONE_FIELD, "Europe/Berlin", "time zone")
+    s.click(SUMMER_TIME_BOX)
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "BERLIN.RTF")
+    wait_for_document(s, document)
+    s.screenshot("zone-calculated")
+    expect_companions_document(s, document, [
+        "--ortsname", "berlin", "--jahr", "1990", "--breitengrad", "52.3100", "--laengengrad", "13.2400",
+        "--zeitzone", "Europe/Berlin"])
+    with open(document, "rb") as f:
+        check(b"mit SZ: 25.3.\x9630.9." in f.read(), "the heading lacks the summer time of 1990")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
 def scenario_notice(s):
     """An installed program saves into the user's documents folder; its save
     notice, too long for the hint line with that folder, is shortened in the
@@ -774,6 +810,7 @@ SCENARIOS = {
     "title": scenario_title,
     "busy": scenario_busy,
     "notice": scenario_notice,
+    "zone": scenario_zone,
     "help": scenario_help,
     "map": scenario_map,
     "installed": scenario_installed,

@@ -48,6 +48,17 @@ std::string unrepresentableText(const std::string& position, const std::string& 
            "Bitte ersetzen Sie es, einen Buchstaben zum Beispiel durch denselben ohne Akzent.";
 }
 
+// The message for a time-zone text that names no zone of the database.
+const char* zoneNameText(const char* typed) {
+    static std::vector<std::string> texts;
+    texts.push_back(std::string("Die Zeitzone \"") + typed +
+                    "\" kennt die Zeitzonen-Datenbank nicht. Bitte im Feld Zeitzone die Stunden "
+                    "\xF6stlich von Greenwich eingeben (zum Beispiel 1 oder -3.5) oder den Namen einer "
+                    "Zone genau so, wie die Datenbank ihn schreibt (Gro\xDF- und Kleinbuchstaben "
+                    "z\xE4hlen), zum Beispiel Europe/Berlin oder America/St_Johns.");
+    return texts.back().c_str();
+}
+
 class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -65,6 +76,8 @@ protected:
         toolkit.type(ids::TimeZoneField, zone);
     }
     int run() { return runProgram(state, toolkit, platform); }
+    // Each case in a fresh program: the first failure and its message.
+    void expectChecks(const struct CheckCase* cases, std::size_t count);
     std::vector<std::string> documents() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
@@ -138,8 +151,20 @@ const CheckCase checkCases[] = {
     {"time zone -10", false, "BERLIN", "2008", "52.31", "13.24", "-10", nullptr, nullptr},
 };
 
-TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
-    for (const CheckCase& c : checkCases) {
+// Zone names, read from the system's database: the Windows program reads
+// its copy beside the program, which the test's program folder lacks (the
+// Windows build is judged through its companion under wine instead).
+const CheckCase zoneNameCases[] = {
+    {"a zone of the database", false, "BERLIN", "2008", "52.31", "13.24", "Europe/Berlin", nullptr, nullptr},
+    {"a zone in another case", false, "BERLIN", "2008", "52.31", "13.24", "europe/berlin", timeZoneTitle, zoneNameText("europe/berlin")},
+    {"a path out of the database", false, "BERLIN", "2008", "52.31", "13.24", "../../etc/passwd", timeZoneTitle, zoneNameText("../../etc/passwd")},
+    {"an absolute path", false, "BERLIN", "2008", "52.31", "13.24", "/usr/share/zoneinfo/UTC", timeZoneTitle, zoneNameText("/usr/share/zoneinfo/UTC")},
+    {"a file of the database that is no zone", false, "BERLIN", "2008", "52.31", "13.24", "localtime", timeZoneTitle, zoneNameText("localtime")},
+    {"a zone name after F", false, "", "2008", "52.31", "13.24", "europe/berlin", specialTitle, missingText},
+};
+
+void ProgramFolder::expectChecks(const CheckCase* cases, std::size_t count) {
+    for (const CheckCase& c : std::vector<CheckCase>(cases, cases + count)) {
         SCOPED_TRACE(c.what);
         toolkit = ScriptedToolkit();
         state = ProgramState();
@@ -159,6 +184,17 @@ TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
         }
         EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2) << "the form is rebuilt";
     }
+}
+
+TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
+    expectChecks(checkCases, std::size(checkCases));
+}
+
+TEST_F(ProgramFolder, ZoneNamesAreCheckedAgainstTheDatabase) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows program's database lies beside the program";
+#endif
+    expectChecks(zoneNameCases, std::size(zoneNameCases));
 }
 
 TEST_F(ProgramFolder, CharacterOutsideWindows1252IsRefusedFirstWithItsPlace) {
@@ -286,6 +322,42 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LatitudeField).text, "52.5");
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1) << "the form is not rebuilt";
     EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.RTF"}));
+}
+
+// A zone typed by its name: the status line tells the year's periods of
+// summer time, the summer-time box is ignored, and the day of the change
+// back shows standard time (Berlin 1990: 30 September).
+TEST_F(ProgramFolder, ZoneByItsNameGivesTheCivilTimeOfEachDay) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows program's database lies beside the program";
+#endif
+    struct Case {
+        const char* zone;
+        const char* year;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "1990", "ist kein Schaltjahr! mit SZ: 25.3.\x96" "30.9."},
+        {"Europe/Berlin", "2026", "ist kein Schaltjahr! mit SZ: 29.3.\x96" "25.10."},
+        {"Pacific/Auckland", "2026", "ist kein Schaltjahr! SZ bis 5.4. und ab 27.9."},
+        {"America/St_Johns", "2026", "ist kein Schaltjahr! mit SZ: 8.3.\x96" "1.11."},
+        {"Europe/Berlin", "1500", "ist kein Schaltjahr! keine SZ"},
+        {"Europe/Berlin", "1965", "ist kein Schaltjahr! keine SZ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.year);
+        toolkit = ScriptedToolkit();
+        state = ProgramState();
+        fillForm("BERLIN", c.year, "52.3100", "13.2400", c.zone);
+        toolkit.click(ids::SummerTimeBox);  // unticked: no effect with a name
+        toolkit.click(ids::CalculateButton);
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+        ASSERT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].text;
+        const std::size_t after = toolkit.formAtWait.size() - 1;
+        EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine2).text, c.status);
+        EXPECT_EQ(state.calculation.parameters.timeZoneName, c.zone);
+    }
 }
 
 // While a run works the form takes nothing, and what the user did meanwhile

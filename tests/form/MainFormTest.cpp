@@ -235,6 +235,8 @@ TEST(MainForm, TheEntriesReadFromTheFormAreThePresetsAndWhatWasTyped) {
     EXPECT_EQ(typed.placeName, "K\xD6LN AM RHEIN");
     EXPECT_EQ(typed.yearText, "2024");
     EXPECT_EQ(typed.timeZoneText, "5.5 h") << "any text: the run judges it";
+    typeEntry(typed, EntryField::TimeZone, "America/St_Johns");
+    EXPECT_EQ(typed.timeZoneText, "America/St_Johns") << "a zone's name keeps its case, slash and underscore";
 }
 
 TEST(MainForm, EndButtonAndCloseBoxEndTheProgram) {
