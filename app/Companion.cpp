@@ -5,9 +5,9 @@
 #include <map>
 
 #include "backends/headless/HeadlessToolkit.h"
-#include "form/CalculationRun.h"
 #include "documents/DocumentFile.h"
-#include "form/ControlIds.h"
+#include "form/CalculationRun.h"
+#include "form/FormEntries.h"
 #include "form/MainForm.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
@@ -29,13 +29,20 @@ constexpr const char* usageText =
     "  --sued               südliche Breite\n"
     "  --west               westliche Länge\n"
     "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
-    "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1)\n"
-    "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
+    "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1), oder der Name einer\n"
+    "                       Zone der Zeitzonen-Datenbank wie Europe/Berlin: dann jede Zeit\n"
+    "                       in der Uhrzeit, die dort an dem Tag galt, mit Sommerzeit\n"
+    "  --ohne-sommerzeit    keine Sommerzeitumstellung (mit einem Zonennamen ohne Wirkung)\n"
     "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
     "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
     "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
     "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
     "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
+    "  --horizont wahr|amtlich\n"
+    "                       wahr: Mitte der Sonne am wahren Horizont, wie das Fenster-\n"
+    "                       programm (Vorgabe); amtlich: oberer Sonnenrand mit Licht-\n"
+    "                       brechung, die Zeiten der Kalender und Wetterdienste, in\n"
+    "                       ORT-amtlich.RTF (.ics, .csv)\n"
     "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner, und wo\n"
     "                       er nicht beschrieben werden darf, der Dokumente-Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
@@ -53,26 +60,37 @@ const std::map<std::string, DocumentFormat> formats = {
     {"csv", DocumentFormat::Spreadsheet},
 };
 
-// The options that take a text, and the field each one fills.
-const std::map<std::string, int> fieldOptions = {
-    {"--ortsname", ids::PlaceNameField}, {"--jahr", ids::YearField},
-    {"--breitengrad", ids::LatitudeField}, {"--laengengrad", ids::LongitudeField},
-    {"--längengrad", ids::LongitudeField}, {"--zeitzone", ids::TimeZoneField},
+// The values of --horizont and the convention each one asks for.
+const std::map<std::string, HorizonConvention> horizons = {
+    {"wahr", HorizonConvention::TrueCentre}, {"amtlich", HorizonConvention::Published},
 };
 
-// The options that choose, and the option or box state each one sets.
-const std::map<std::string, std::pair<int, int>> choiceOptions = {
-    {"--sued", {ids::SouthOption, 1}},       {"--süd", {ids::SouthOption, 1}},
-    {"--west", {ids::WestOption, 1}},        {"--ohne-sommerzeit", {ids::SummerTimeBox, 0}},
-    {"--grosse-schrift", {ids::LargePrintOption, 1}}, {"--große-schrift", {ids::LargePrintOption, 1}},
+// The options that take a text, and the field each one fills.
+const std::map<std::string, EntryField> fieldOptions = {
+    {"--ortsname", EntryField::PlaceName}, {"--jahr", EntryField::Year},
+    {"--breitengrad", EntryField::Latitude}, {"--laengengrad", EntryField::Longitude},
+    {"--längengrad", EntryField::Longitude}, {"--zeitzone", EntryField::TimeZone},
+};
+
+// The options that choose, and the choice each one makes.
+using Choice = void (*)(FormEntries& entries);
+const std::map<std::string, Choice> choiceOptions = {
+    {"--sued", [](FormEntries& e) { e.south = true; }},
+    {"--süd", [](FormEntries& e) { e.south = true; }},
+    {"--west", [](FormEntries& e) { e.west = true; }},
+    {"--ohne-sommerzeit", [](FormEntries& e) { e.summerTime = false; }},
+    {"--grosse-schrift", [](FormEntries& e) { e.style = DocumentStyle::LargePrint; }},
+    {"--große-schrift", [](FormEntries& e) { e.style = DocumentStyle::LargePrint; }},
 };
 
 struct Request {
-    std::map<int, std::string> fields;       // field id -> UTF-8 text
-    std::vector<std::pair<int, int>> choices;  // control id, state
+    std::map<EntryField, std::string> fields;  // UTF-8 text of each field given
+    std::vector<Choice> choices;
+    bool decimal = false;      // --system 10
     std::string folder = ".";  // UTF-8
     bool folderGiven = false;
     DocumentFormat format = DocumentFormat::Rtf;
+    HorizonConvention horizon = HorizonConvention::TrueCentre;
     bool help = false;
 };
 
@@ -92,7 +110,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             if (!hasValue) return "Zu --system fehlt der Wert.";
             const std::string& system = arguments[++i];
             if (system == "10") {
-                request.choices.push_back({ids::DecimalOption, 1});
+                request.decimal = true;
             } else if (system != "60") {
                 return "--system erwartet 10 oder 60.";
             }
@@ -101,6 +119,11 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             const std::string& format = arguments[++i];
             if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
             request.format = formats.at(format);
+        } else if (option == "--horizont") {
+            if (!hasValue) return "Zu --horizont fehlt der Wert.";
+            const std::string& horizon = arguments[++i];
+            if (!horizons.count(horizon)) return "--horizont erwartet wahr oder amtlich.";
+            request.horizon = horizons.at(horizon);
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
@@ -118,7 +141,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
 // run with one in its entries was refused for it.
 std::string unrepresentableCharacterLine(const Request& request, const FormValues& typed) {
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(typed);
-    if (lost.field < 0 || !request.fields.count(lost.field)) return {};
+    if (lost.position == 0 || !request.fields.count(lost.field)) return {};
     const std::vector<Utf8Character> characters = splitUtf8(request.fields.at(lost.field));
     if (lost.position > characters.size()) return {};
     const Utf8Character& character = characters[lost.position - 1];
@@ -162,15 +185,13 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         return companionUsageError;
     }
 
-    // The same start-up and form as the window program, filled as a user
-    // would fill it.
+    // The entries of a fresh form, typed and chosen as the arguments say.
     ProgramState state;
-    state.startup = determineStartupValues(platform);
     resetFormValues(state.formValues, platform);
-    HeadlessToolkit toolkit;
-    buildMainForm(state, toolkit);
-    for (const auto& [field, text] : request.fields) toolkit.typeInto(field, utf8ToCp1252(text));
-    for (const auto& [control, value] : request.choices) toolkit.choose(control, value);
+    FormEntries entries = presetEntries(state.formValues);
+    for (const auto& [field, text] : request.fields) typeEntry(entries, field, utf8ToCp1252(text));
+    for (const Choice choose : request.choices) choose(entries);
+    if (request.decimal) entries.notation = CoordinateNotation::Decimal;
 
     // The document goes into the folder asked for; into the current folder
     // when none was asked for, and where that may not be written, into the
@@ -183,7 +204,11 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
                           settings.documentFolder, settings.fallbackFolder);
     }
     settings.format = request.format;
-    if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
+    settings.horizon = request.horizon;
+    // The run's hint lines, progress and messages go to a toolkit without
+    // windows, which keeps them for this console.
+    HeadlessToolkit toolkit;
+    if (runCalculation(toolkit, platform, entries, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {
             err << cp1252ToUtf8(message.title) << ": " << cp1252ToUtf8(message.text) << "\n";
@@ -191,9 +216,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         err << unrepresentableCharacterLine(request, state.formValues);
         return companionRefused;
     }
-    for (int line : {ids::HintLine2, ids::HintLine1, ids::HintLine3}) {
-        out << cp1252ToUtf8(toolkit.getText(line)) << "\n";
-    }
+    for (const std::string& line : finishedRunNotices(toolkit)) out << cp1252ToUtf8(line) << "\n";
     out << state.calculation.savedDocument << "\n";
     return companionSaved;
 }

@@ -7,6 +7,7 @@
 #include "calendar/CalendarRules.h"
 #include "calendar/RunParameters.h"
 #include "calendar/YearTable.h"
+#include "calendar/ZoneYearTable.h"
 
 namespace varerazezidedev {
 
@@ -16,6 +17,9 @@ struct CalculationState {
     DstPeriod period;
     std::string statusLine;
     YearTable yearTable;
+    // With a named zone (parameters.timeZoneName): the offsets in which the
+    // table's times are written, for the calendar file's UT instants.
+    CivilOffsetTable civilOffsets{};
     std::string savedDocument;  // UTF-8 path of the document the last run saved; empty: none
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/Horizon.h"
 #include "solar/RiseSet.h"
 
 namespace varerazezidedev {
@@ -25,7 +26,15 @@ struct RunParameters {
     int longitudeSign = 0;             // +1 east, -1 west
     int latitudeSign = 0;              // +1 north, -1 south
     float timeZone = 0;                // hours east of Greenwich
-    float sunAltitude = 0;             // degrees; every run sets 0.002444
+    // A zone of the time-zone database typed instead of the hours
+    // ("Europe/Berlin"); empty when the hours were typed. With a name the
+    // summer-time box has no effect: timeZone is 0 and summerTime false,
+    // the zone's own offsets apply (the year table's civil offsets), and
+    // zoneSummerTime states its periods ("mit SZ: 29.3.\x96" "25.10.").
+    std::string timeZoneName;
+    std::string zoneSummerTime;
+    float sunAltitude = 0;             // degrees; the window program's runs set 0.002444
+    HorizonConvention horizon = HorizonConvention::TrueCentre;  // whose times; gives sunAltitude
     bool summerTime = false;
     CoordinateNotation notation = CoordinateNotation::Decimal;
     DocumentStyle documentStyle = DocumentStyle::SmallPrint;
@@ -33,8 +42,10 @@ struct RunParameters {
     PlaceSettings place() const { return {latitude, longitude, timeZone, sunAltitude}; }
 };
 
-// The altitude of the sun's centre at rise and set used by every run: just
-// above the true geocentric horizon, with no refraction and no semi-diameter.
+// The altitude of the sun's centre at rise and set of the program's own
+// convention (HorizonConvention::TrueCentre, every run of the window
+// program): just above the true geocentric horizon, with no refraction and
+// no semi-diameter.
 constexpr float runSunAltitude = 0.002444f;
 
 }  // namespace varerazezidedev

@@ -9,11 +9,13 @@ namespace varerazezidedev {
 namespace {
 
 // Days up to this one (exclusive) move the progress bar and pause; the
-// document writers continue the bar from here.
+// run carries the bar on from here once the document is saved.
 constexpr std::int16_t firstDayWithoutProgress = 330;
 
 // The pause after each progress update, in milliseconds.
 constexpr int pausePerDayMs = 7;
+
+}  // namespace
 
 int monthLength(int month, int leapFactor) {
     switch (month) {
@@ -26,7 +28,12 @@ int monthLength(int month, int leapFactor) {
     }
 }
 
-}  // namespace
+void showBuildProgress(std::int16_t dayOfYear, const ProgressSink& progress, const PauseFunction& pause) {
+    if (dayOfYear < firstDayWithoutProgress) {
+        if (progress) progress(dayOfYear);
+        if (pause) pause(pausePerDayMs);
+    }
+}
 
 void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
                     const DstPeriod& period, YearTable& table,
@@ -41,10 +48,7 @@ void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
             const DayKey key = month * 100 + day;
             table[key] = computeDayEntry(place, parameters.year, static_cast<std::int8_t>(month),
                                          static_cast<std::int8_t>(day), dayOfYear, summerTime);
-            if (dayOfYear < firstDayWithoutProgress) {
-                if (progress) progress(dayOfYear);
-                if (pause) pause(pausePerDayMs);
-            }
+            showBuildProgress(dayOfYear, progress, pause);
         }
     }
 }

@@ -32,6 +32,14 @@ using ProgressSink = std::function<void(int position)>;
 // Pauses for the given milliseconds; empty for no pause.
 using PauseFunction = std::function<void(int milliseconds)>;
 
+// The days of a month of the run's year: February has 29 when leapFactor is
+// 1, else 28.
+int monthLength(int month, int leapFactor);
+
+// The progress of a table build after day `dayOfYear`: shown, with a pause
+// of 7 ms, for the days 1 to 329 (see buildYearTable).
+void showBuildProgress(std::int16_t dayOfYear, const ProgressSink& progress, const PauseFunction& pause);
+
 // Fills the year table of a run, day by day from 1 January to 31 December.
 //
 // Given:    parameters  the run's place (parameters.place()) and year
@@ -52,8 +60,8 @@ using PauseFunction = std::function<void(int milliseconds)>;
 //           at 365 or 366; it is what the summer-time test of each entry
 //           compares with the period. From day 330 on there is neither an
 //           update nor a pause, so every build shows 329 positions (the
-//           document writers carry the bar on from 330) and pauses 329 times
-//           7 ms, about 2.3 s. The build has no failure path and no cancel.
+//           run carries the bar on from 330 once the document is saved)
+//           and pauses 329 times 7 ms, about 2.3 s. The build has no failure path and no cancel.
 void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
                     const DstPeriod& period, YearTable& table,
                     const ProgressSink& progress, const PauseFunction& pause);

@@ -4,8 +4,8 @@
 #include <cstdio>
 #include <limits>
 
-#include "documents/DocumentFinish.h"
-#include "documents/SharedTexts.h"
+#include "documents/HorizonTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableDays.h"
 #include "platform/Cp1252.h"
 
@@ -22,14 +22,6 @@ constexpr std::int64_t lastWritableYear = 9999;
 // The 64-bit FNV-1a hash that marks a place in the UIDs: its start and prime.
 constexpr std::uint64_t fnvOffsetBasis = 14695981039346656037ull;
 constexpr std::uint64_t fnvPrime = 1099511628211ull;
-
-// The message when the year reaches beyond what the format can write
-// (Windows-1252: "\xFC" is ü).
-constexpr const char* outsideCalendarTitle = "Achtung !";
-constexpr const char* outsideCalendarText =
-    "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
-    "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
-    "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern.";
 
 // What every event's description says about its time (Windows-1252).
 constexpr const char* meaningText =
@@ -82,10 +74,11 @@ std::string coordinate(const std::string& sexagesimal, float degrees, const char
 // The description of an event (Windows-1252, lines apart by LF).
 std::string description(const CalculationState& state, const TableDay& day) {
     const RunParameters& p = state.parameters;
-    std::string text = meaningText;
+    const std::string convention = conventionLine(p);
+    std::string text = convention.empty() ? meaningText : convention;
     text += "\nBreite " + coordinate(p.latitudeSexagesimal, p.latitude, p.latitudeSign < 0 ? "S" : "N");
     text += ", L\xE4nge " + coordinate(p.longitudeSexagesimal, p.longitude, p.longitudeSign < 0 ? "W" : "E");
-    text += "\n" + timeZoneStatement(p.timeZone);
+    text += "\n" + timeZoneStatement(p);
     if (day.summerTime) text += ", Sommerzeit";
     if (isJulianDate(p.year, day.month, day.day)) {
         text += "\nDatum der Tabelle: " + std::to_string(day.day) + "." + std::to_string(day.month) +
@@ -147,6 +140,11 @@ std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSecon
                    (summerTime ? secondsPerHour : 0));
 }
 
+// A time printed in the offset of a named zone's civil time.
+static std::optional<std::string> civilInstantText(std::int64_t dayNumber, int localSeconds, std::int32_t offset) {
+    return utcText(dayNumber * secondsPerDay + localSeconds - offset);
+}
+
 std::optional<std::string> composeCalendar(const CalculationState& state,
                                            std::int64_t stampSeconds) {
     const RunParameters& p = state.parameters;
@@ -158,6 +156,11 @@ std::optional<std::string> composeCalendar(const CalculationState& state,
     text += foldCalendarLine("CALSCALE:GREGORIAN");
     text += textProperty("X-WR-CALNAME", "Sonnenauf- und -untergang " + p.placeName + " " +
                                              std::to_string(p.year));
+    // The published times say so in the calendar's own description too,
+    // which calendar programs show beside its name.
+    if (const std::string convention = conventionLine(p); !convention.empty()) {
+        text += textProperty("X-WR-CALDESC", convention);
+    }
     const std::string mark = placeMark(p.placeName);
     std::int64_t lastDayNumber = std::numeric_limits<std::int64_t>::min();
     for (const TableDay& day : tableDays(state)) {
@@ -168,7 +171,10 @@ std::optional<std::string> composeCalendar(const CalculationState& state,
         for (const auto& [kind, time] : {std::pair{riseKind, day.rise}, std::pair{setKind, day.set}}) {
             if (!time.present) continue;
             const std::optional<std::string> start =
-                utcInstantText(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime);
+                p.timeZoneName.empty()
+                    ? utcInstantText(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime)
+                    : civilInstantText(day.dayNumber, time.secondsOfDay(),
+                                       kind.uidMark == riseKind.uidMark ? day.riseOffset : day.setOffset);
             if (!start) return std::nullopt;
             text += foldCalendarLine("BEGIN:VEVENT");
             text += foldCalendarLine("UID:" + date + "-" + kind.uidMark + "-" + mark +
@@ -183,17 +189,6 @@ std::optional<std::string> composeCalendar(const CalculationState& state,
         }
     }
     return text + foldCalendarLine("END:VCALENDAR");
-}
-
-bool writeCalendarFile(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                       Platform& platform) {
-    const std::optional<std::string> calendar =
-        composeCalendar(state, platform.utcSecondsSince1970());
-    if (!calendar) {
-        toolkit.messageBox(outsideCalendarTitle, outsideCalendarText);
-        return false;
-    }
-    return saveComposedFile(state, *calendar, DocumentFormat::Calendar, target, toolkit, platform);
 }
 
 }  // namespace varerazezidedev

@@ -1,9 +1,8 @@
 #include "documents/LargePrintDocument.h"
 
-#include "documents/DocumentFinish.h"
-#include "documents/SharedTexts.h"
+#include "documents/HorizonTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
-#include "documents/YearDocuments.h"
 
 // Page: 11906 x 16838 twips (A4 portrait), margins left and right 681, top
 // 738, bottom 851. Table in font 43 at 14 points, headings and footers in
@@ -87,11 +86,12 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\sa40");
     text.line(latitudeText(parameters) + "\\par");
     text.line(longitudeText(parameters) + "\\par");
-    const bool centralEuropean = parameters.timeZone == 1.0f;
-    text.line(timeZoneStatement(parameters.timeZone) + (centralEuropean ? ",  " : "  "));
+    const bool centralEuropean = parameters.timeZoneName.empty() && parameters.timeZone == 1.0f;
+    text.line(timeZoneStatement(parameters) + (centralEuropean ? ",  " : "  "));
     text.line(summerTimeText(parameters, state.period) + " \\par");
-    text.line("Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: \\par");
-    text.line("H\xF6henwinkel = " + altitudeText(parameters.sunAltitude) + ",  ");
+    const LargePrintHorizonLines horizon = largePrintHorizonLines(parameters);
+    text.line(horizon.first + " \\par");
+    text.line(horizon.second + ",  ");
     text.line("Rechengenauigkeit ca. 2 Sec,\\par");
     text.line("zB: 17.05." + yearLastDigits(parameters.year));
     text.line("\\sa0");
@@ -99,7 +99,7 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\ql");
 }
 
-DocumentText composeLargePrintDocument(CalculationState& state) {
+std::string composeLargePrintDocument(CalculationState& state) {
     DocumentText text;
     writePreamble(text);
     for (const Page& page : pages) {
@@ -111,12 +111,8 @@ DocumentText composeLargePrintDocument(CalculationState& state) {
         if (page.spaceBeforeFooter) text.line("\\sa240");
         writeLargePageFooter(text, state);
     }
-    return text;
-}
-
-bool writeLargePrintDocument(CalculationState& state, const DocumentTarget& target,
-                             Toolkit& toolkit, Platform& platform) {
-    return writeDocument(state, target, toolkit, platform, composeLargePrintDocument);
+    text.line("}");
+    return text.bytes;
 }
 
 }  // namespace varerazezidedev

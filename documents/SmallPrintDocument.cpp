@@ -1,9 +1,8 @@
 #include "documents/SmallPrintDocument.h"
 
-#include "documents/DocumentFinish.h"
-#include "documents/SharedTexts.h"
+#include "documents/HorizonTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
-#include "documents/YearDocuments.h"
 
 // Page: 16838 x 11906 twips (A4 landscape), margins left 341, right 794,
 // top and bottom 567. Table in font 43 at 11.5 points, headings and footers
@@ -89,16 +88,15 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\sa0");
     text.part(latitudeText(parameters) + ",  ");
     text.line(longitudeText(parameters) + "\\par");
-    text.line(timeZoneStatement(parameters.timeZone));
-    text.line(",  Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: H\xF6henwinkel = " +
-              altitudeText(parameters.sunAltitude) + "\\par");
+    text.line(timeZoneStatement(parameters));
+    text.line(",  " + smallPrintHorizonText(parameters) + "\\par");
     text.part("Rechengenauigkeit ca. 2 Sec,  zB: 17.05." + yearLastDigits(parameters.year));
     text.line("\\sa0");
     text.line(formatSampleDay(state.yearTable[517]));
     text.line("\\ql");
 }
 
-DocumentText composeSmallPrintDocument(CalculationState& state) {
+std::string composeSmallPrintDocument(CalculationState& state) {
     DocumentText text;
     writePreamble(text);
     for (const Page& page : pages) {
@@ -108,12 +106,8 @@ DocumentText composeSmallPrintDocument(CalculationState& state) {
         writeDayRows(text, state, page);
         writeSmallPageFooter(text, state);
     }
-    return text;
-}
-
-bool writeSmallPrintDocument(CalculationState& state, const DocumentTarget& target,
-                             Toolkit& toolkit, Platform& platform) {
-    return writeDocument(state, target, toolkit, platform, composeSmallPrintDocument);
+    text.line("}");
+    return text.bytes;
 }
 
 }  // namespace varerazezidedev

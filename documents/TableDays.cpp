@@ -65,6 +65,12 @@ std::vector<TableDay> tableDays(const CalculationState& state) {
                                                 static_cast<std::int8_t>(month),
                                                 static_cast<std::int8_t>(day));
             entry.summerTime = isSummerTimeDay(dayOfYear, summerTime);
+            if (!state.parameters.timeZoneName.empty()) {
+                const CivilOffsets& civil = state.civilOffsets[key];
+                entry.summerTime = civil.riseInSummerTime;
+                entry.riseOffset = civil.rise;
+                entry.setOffset = civil.set;
+            }
             entry.rise = readPrintedTime(slot.substr(0, fieldLength));
             if (slot.size() > setFieldStart) entry.set = readPrintedTime(slot.substr(setFieldStart, fieldLength));
             days.push_back(entry);

@@ -39,6 +39,10 @@ struct TableDay {
     std::int16_t dayOfYear = 0;  // 1 = 1 January, counted as the table's build counts
     std::int32_t dayNumber = 0;  // modifiedJulianDay of the date, the day the sun was computed for
     bool summerTime = false;     // the printed times are one hour ahead of standard time
+    // With a named zone: the offsets (seconds east of Greenwich) in which
+    // the two times are printed; summerTime is then the rise's.
+    std::int32_t riseOffset = 0;
+    std::int32_t setOffset = 0;
     PrintedTime rise;
     PrintedTime set;
 };

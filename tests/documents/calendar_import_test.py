@@ -30,9 +30,15 @@ PLACES = [
     # Midnight sun and polar night: days without rise or set, and sets
     # after midnight in summer time.
     ("TROMSØ", 2026, "69.3900", "18.5700", [], 1.0),
+    # The published convention: other polar days, and the calendar says so
+    # (in its description and every event's).
+    ("TROMSØ AMTLICH", 2026, "69.3900", "18.5700", ["--horizont", "amtlich"], 1.0),
     # Julian dates: the events stand on the Gregorian days.
     ("MÜNCHEN JULIANISCH", 1500, "48.0814", "11.3431", [], 1.0),
 ]
+
+# What the documents of the published convention say of their times.
+CONVENTION = "Zeiten wie in amtlichen Tafeln: oberer Sonnenrand, mit Lichtbrechung (-50')"
 
 MONTHS_PER_PAGE = 6
 CELL = 17
@@ -113,10 +119,12 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
     folder.mkdir(parents=True)
     out = run(companion, folder, name, year, latitude, longitude, options, "rtf")
     run(companion, folder, name, year, latitude, longitude, options, "ics")
-    times, missing = printed_times(folder / f"{name}.RTF")
+    published = "amtlich" in options
+    stem = name + ("-amtlich" if published else "")
+    times, missing = printed_times(folder / f"{stem}.RTF")
     expected = expected_events(year, times, zone, summer_period(out.splitlines()[0]))
 
-    calendar = icalendar.Calendar.from_ical((folder / f"{name}.ics").read_bytes())
+    calendar = icalendar.Calendar.from_ical((folder / f"{stem}.ics").read_bytes())
     assert str(calendar["VERSION"]) == "2.0"
     assert str(calendar["X-WR-CALNAME"]) == f"Sonnenauf- und -untergang {name} {year}", \
         calendar["X-WR-CALNAME"]
@@ -131,7 +139,9 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
     for e in events:
         assert "DTEND" not in e and "DURATION" not in e, e
         assert str(e["TRANSP"]) == "TRANSPARENT"
-        assert "ohne Refraktion" in str(e["DESCRIPTION"])
+        assert (CONVENTION in str(e["DESCRIPTION"])) == published, e["DESCRIPTION"]
+        assert ("ohne Refraktion" in str(e["DESCRIPTION"])) != published, e["DESCRIPTION"]
+    assert (str(calendar.get("X-WR-CALDESC")) == CONVENTION) == published, calendar.get("X-WR-CALDESC")
     after_midnight = sum(1 for (h, _, _) in times.values() if h >= 24)
     print(f"{name} {year}: {len(events)} events, {missing} missing times, "
           f"{after_midnight} sets after midnight")

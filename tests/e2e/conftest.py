@@ -7,7 +7,8 @@ tests/windows/CMakeLists.txt collect them from the test modules), so each
 scenario has a display of its own; by hand:
 
     pytest-3 tests/e2e/test_main_window.py --program build/bin/varerazezidedev \\
-        --companion build/bin/varerazezidedev-tabelle --work build/e2e
+        --companion build/bin/varerazezidedev-tabelle \\
+        --layout-test build/tests/fltk_layout_tests --work build/e2e
 
 (or `ctest --test-dir build -R e2e_busy -V` for one scenario as CTest runs it).
 
@@ -32,6 +33,7 @@ def pytest_addoption(parser):
     group.addoption("--work", help="folder for each scenario's screenshots and files")
     group.addoption("--program", help="the FLTK program varerazezidedev")
     group.addoption("--companion", help="varerazezidedev-tabelle, for the reference documents")
+    group.addoption("--layout-test", help="fltk_layout_tests, for the scenarios of the desktop's scale")
     group.addoption("--installed", action="store_true",
                     help="the program as installed: start it where it lies, in a fresh home")
     group.addoption("--windows-program-folder", help="build-windows/bin: the .exe files and DatenA")
@@ -43,6 +45,8 @@ def pytest_addoption(parser):
 
 def pytest_configure(config):
     config.addinivalue_line("markers", "installed: only for the installed program (--installed)")
+    config.addinivalue_line("markers", "display(screen=(width, height), xft_dpi=None): "
+                            "the virtual screen's size and the desktop's scale")
     # A time limit of CTest ends the scenario through its clean-up.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit(143))
 
@@ -92,8 +96,10 @@ def _on_failure(request, session):
 
 @pytest.fixture
 def x_session(request, work):
-    """Xvfb with openbox and the German keyboard layout."""
-    with XSession(work) as session:
+    """Xvfb with openbox and the German keyboard layout; the screen's size
+    and the desktop's scale (Xft.dpi) as the scenario's mark `display` says."""
+    display = request.node.get_closest_marker("display")
+    with XSession(work, **(display.kwargs if display else {})) as session:
         yield session
         _on_failure(request, session)
 

@@ -18,7 +18,7 @@ import xml.etree.ElementTree as ElementTree
 
 import pytest
 
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, wait_until
+from xsession import SessionError, wait_until
 
 MAIN_TITLE = " Varerazezidedev"
 
@@ -54,9 +54,14 @@ def check(condition, message):
 class Scenario:
     """One start of the program in a fresh virtual display."""
 
-    def __init__(self, session, program, work, companion=None, installed=False):
+    def __init__(self, session, program, work, companion=None, layout_test=None,
+                 installed=False):
         self.session = session
         self.companion = companion
+        self.layout_test = layout_test
+        # The desktop's scale on the session's display: the program lays
+        # its windows out at it, and the points above are scaled to it.
+        self.dpi = session.xft_dpi or 96
         self.work = work
         self.program = program
         if installed:
@@ -89,11 +94,15 @@ class Scenario:
 
     # -- the main window -------------------------------------------------
 
+    def at(self, point):
+        """A point of the 96-DPI layout at the display's scale."""
+        return tuple(scaled(v, self.dpi) for v in point)
+
     def click(self, point):
-        self.session.click(self.window, *point)
+        self.session.click(self.window, *self.at(point))
 
     def field_text(self, point, expected):
-        return self.session.field_text(self.window, *point, expected=expected)
+        return self.session.field_text(self.window, *self.at(point), expected=expected)
 
     def replace_field(self, point, text):
         """Selects the field's whole text and types over it."""
@@ -116,7 +125,8 @@ class Scenario:
     def expect_main_window_at_top_left(self):
         left, _, top, _ = self.session.frame_extents(self.window)
         area = self.session.geometry(self.window)
-        check((area.width, area.height) == (325, 420), f"main window client area {area}")
+        check((area.width, area.height) == self.at((325, 420)),
+              f"main window client area {area} at {self.dpi} DPI")
         check((area.x - left, area.y - top) == (0, 0),
               f"main window frame at ({area.x - left}, {area.y - top}), want (0, 0)")
 
@@ -132,7 +142,7 @@ class Scenario:
     def pixels(self, point, size=12):
         """The square of pixels around a point of the main window's client area."""
         image = self.session.screenshot(os.path.join(self.work, "pixels.png"))
-        x0, y0 = (a + b - size // 2 for a, b in zip(window_origin(self), point))
+        x0, y0 = (a + b - size // 2 for a, b in zip(window_origin(self), self.at(point)))
         return image.region(x0, y0, size, size)
 
     def close_by_close_box(self, window=None):
@@ -154,8 +164,10 @@ def s(request, x_session, work):
     if program is None:
         pytest.skip("--program not given")
     companion = request.config.getoption("--companion")
+    layout_test = request.config.getoption("--layout-test")
     return Scenario(x_session, os.path.abspath(program), work,
                     companion=companion and os.path.abspath(companion),
+                    layout_test=layout_test and os.path.abspath(layout_test),
                     installed=request.config.getoption("--installed"))
 
 
@@ -275,6 +287,42 @@ def test_choices(s):
         with open(document, "rb") as got, open(os.path.join(reference, name), "rb") as want:
             check(got.read() == want.read(),
                   f"{name} differs from the companion's document for the same entries")
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def test_zone(s):
+    """A zone typed by its name: a name in another case than the database's
+    is refused with its message box, "Europe/Berlin" for 1990 writes the
+    companion's document for the same name byte for byte (summer time ending
+    on 30 September, the summer-time box unticked and of no effect)."""
+    s.start()
+    enter_place(s, "berlin", "52.3100", "13.2400")
+    s.replace_field(YEAR_FIELD, "1990")
+    s.replace_field(TIME_ZONE_FIELD, "europe/berlin")
+    s.expect_field(TIME_ZONE_FIELD, "europe/berlin", "time zone")
+    old = s.window
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung bei Zeitzone !")
+    s.screenshot("zone-refused")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
+    s.expect_field(TIME_ZONE_FIELD, "europe/berlin", "time zone in the rebuilt form")
+
+    s.replace_field(TIME_ZONE_FIELD, "Europe/Berlin")
+    s.expect_field(TIME_ZONE_FIELD, "Europe/Berlin", "time zone")
+    s.click(SUMMER_TIME_BOX)
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "BERLIN.RTF")
+    wait_for_document(s, document)
+    s.screenshot("zone-calculated")
+    expect_companions_document(s, document, [
+        "--ortsname", "berlin", "--jahr", "1990", "--breitengrad", "52.3100", "--laengengrad", "13.2400",
+        "--zeitzone", "Europe/Berlin"])
+    with open(document, "rb") as f:
+        check(b"mit SZ: 25.3.\x9630.9." in f.read(), "the heading lacks the summer time of 1990")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
@@ -509,24 +557,47 @@ def test_help(s):
 
 
 def test_map(s):
-    """"Zeitzonenkarte" opens a fixed 1020x707 window centred on the screen;
-    its close box returns to the form."""
+    """"Zeitzonenkarte" opens a window of fixed size (1020x707 at 96 DPI)
+    centred with its frame on the work area; its close box returns to the
+    form."""
+    map_scenario(s, 96, scrolls=False)
+
+
+@pytest.mark.display(screen=(1024, 600))
+def test_map_small(s):
+    """On a screen too small for the map (1024x600) its window fills the
+    work area from its corner with scroll bars, its title bar and close box
+    on the screen."""
+    map_scenario(s, 96, scrolls=True)
+
+
+@pytest.mark.display(screen=(1280, 1024), xft_dpi=192)
+def test_map_small192(s):
+    """The same at 192 DPI on 1280x1024, where the map's doubled size does
+    not fit."""
+    map_scenario(s, 192, scrolls=True)
+
+
+def map_scenario(s, dpi, scrolls):
+    """The map window at the display's scale: centred with its frame on the
+    work area where it fits, else filling it and scrolling; it keeps its
+    size when asked for another, and its close box returns to the form."""
     s.start()
+    check(s.dpi == dpi, f"the display is at {s.dpi} DPI, want {dpi}")
     s.click(MAP_BUTTON)
     map_window = s.session.wait_for_window("Zeitzonenkarte")
-    area = s.session.geometry(map_window)
-    check((area.width, area.height) == (1020, 707), f"map window client area {area}")
-    want = ((SCREEN_WIDTH - 1020) // 2, (SCREEN_HEIGHT - 707) // 2)
-    check(abs(area.x - want[0]) <= 1 and abs(area.y - want[1]) <= 1,
-          f"map window client area at ({area.x}, {area.y}), want {want}")
-    s.screenshot("map")
+    check(expect_map_in_work_area(s, map_window, (scaled(1020, dpi), scaled(707, dpi))) == scrolls,
+          f"the map {'does not scroll' if scrolls else 'scrolls'} at {dpi} DPI")
+    s.screenshot(f"map-{dpi}")
 
-    s.session.resize_window(map_window, 800, 600)
+    shown = s.session.geometry(map_window)
+    s.session.resize_window(map_window, 800, 500)
     # Nothing to wait for: the window keeps its size. Watched for a second.
     watched = time.monotonic()
     while time.monotonic() - watched < 1.0:
         area = s.session.geometry(map_window)
-        check((area.width, area.height) == (1020, 707), f"the map window was resized to {area}")
+        check((area.width, area.height) == (shown.width, shown.height),
+              f"the map window was resized from {shown} to {area}")
         time.sleep(0.1)
 
     s.close_by_close_box(map_window)
@@ -559,7 +630,7 @@ def wait_for_document(s, path):
 
     def bar_filled():
         red, green, blue = s.session.screenshot(os.path.join(s.work, "bar.png")).pixel(
-            *(a + b for a, b in zip(window_origin(s), PROGRESS_BAR_END)))
+            *(a + b for a, b in zip(window_origin(s), s.at(PROGRESS_BAR_END))))
         return blue > red + 60 and blue > green + 30
     wait_until(bar_filled, interval=0.5, what="a filled progress bar")
     # After its last step the bar pauses 30 ms before the run returns.
@@ -644,3 +715,135 @@ def test_installed(s):
           f"the installed program saved beside itself in {s.program_folder}")
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
           "the program wrote into its working directory")
+
+
+# -- the desktop's scale and small screens ----------------------------------
+# Each of these scenarios has a display of its own size and scale (its
+# mark `display`); the points of the controls above are those at 96 DPI,
+# scaled by the Scenario.
+
+def scaled(length, dpi):
+    """A length of the 96-DPI layout at `dpi`, rounded as the program rounds."""
+    return (length * dpi + 48) // 96
+
+
+def work_area(session):
+    """The screen less panels, as the window manager tells it."""
+    text = session.run(["xprop", "-root", "_NET_WORKAREA"]).stdout
+    return tuple(int(n) for n in re.findall(r"\d+", text.split("=")[-1])[:4])
+
+
+def expect_map_in_work_area(s, map_window, content):
+    """The map window's frame lies wholly in the work area: centred with the
+    client area the content needs where it fits, else filling the work area
+    from its corner with a client area that scrolls. Returns whether it
+    scrolls."""
+    x, y, width, height = work_area(s.session)
+
+    def problem():
+        left, right, top, bottom = s.session.frame_extents(map_window)
+        area = s.session.geometry(map_window)
+        frame = (area.x - left, area.y - top, area.width + left + right, area.height + top + bottom)
+        if not (frame[0] >= x and frame[1] >= y and frame[0] + frame[2] <= x + width
+                and frame[1] + frame[3] <= y + height):
+            return f"map window frame {frame} outside the work area {(x, y, width, height)}"
+        if content[0] + left + right <= width and content[1] + top + bottom <= height:
+            if (area.width, area.height) != content:
+                return f"map window client area {area}, want {content}"
+            want = (x + (width - frame[2]) // 2, y + (height - frame[3]) // 2)
+            if abs(frame[0] - want[0]) > 1 or abs(frame[1] - want[1]) > 1:
+                return f"map window frame at {frame[:2]}, want {want} (centred on the work area)"
+            return ""
+        if frame[:2] != (x, y):
+            return f"map window frame at {frame[:2]}, want the work area's corner"
+        if not (area.width < content[0] + 17 and area.height < content[1]):
+            return f"map window client area {area} for a map of {content}"
+        return ""
+    # The program places the window once the window manager has framed it.
+    try:
+        wait_until(lambda: problem() == "", what="the map window's place")
+    except SessionError:
+        pass
+    found = problem()
+    check(found == "", found)
+    left, right, top, bottom = s.session.frame_extents(map_window)
+    return not (content[0] + left + right <= width and content[1] + top + bottom <= height)
+
+
+@pytest.mark.display(screen=(1280, 1024), xft_dpi=96)
+def test_scale96(s):
+    scale_scenario(s, 96)
+
+
+@pytest.mark.display(screen=(1920, 1200), xft_dpi=144)
+def test_scale144(s):
+    scale_scenario(s, 144)
+
+
+@pytest.mark.display(screen=(2560, 1600), xft_dpi=192)
+def test_scale192(s):
+    scale_scenario(s, 192)
+
+
+def scale_scenario(s, dpi):
+    """At the desktop's scale the form, the help and the map are laid out
+    as at 96 DPI, every length times dpi/96, with no caption wider than its
+    control (measured by the backend's own layout test on the same
+    display); a refused entry's message box and a run's bar are at the same
+    scale."""
+    check(s.dpi == dpi, f"the display is at {s.dpi} DPI, want {dpi}")
+    if s.layout_test is None:
+        pytest.skip("--layout-test not given")
+    layout = s.session.run([s.layout_test], check=False)
+    print(layout.stdout)
+    check(layout.returncode == 0 and f"laid out at {dpi} DPI" in layout.stdout,
+          f"the layout test failed at {dpi} DPI:\n{layout.stdout[-3000:]}")
+
+    s.start()
+    s.expect_main_window_at_top_left()
+    s.screenshot(f"form-{dpi}")
+
+    s.click(HELP_BUTTON)
+    help_window = s.session.wait_for_window("Info")
+    left, _, top, _ = s.session.frame_extents(help_window)
+    area = s.session.geometry(help_window)
+    check((area.width, area.height) == (scaled(542, dpi), scaled(495, dpi)),
+          f"help window client area {area} at {dpi} DPI")
+    check((area.x - left, area.y - top) == (scaled(129, dpi), scaled(3, dpi)),
+          f"help window frame at ({area.x - left}, {area.y - top}) at {dpi} DPI")
+    s.screenshot(f"help-{dpi}")
+    s.close_by_close_box(help_window)
+    s.session.wait_for_window_gone(help_window)
+    s.session.wait_for_window(MAIN_TITLE)
+
+    s.click(MAP_BUTTON)
+    map_window = s.session.wait_for_window("Zeitzonenkarte")
+    check(not expect_map_in_work_area(s, map_window, (scaled(1020, dpi), scaled(707, dpi))),
+          f"the map scrolls on a screen of {s.session.screen}")
+    s.screenshot(f"map-{dpi}")
+    s.close_by_close_box(map_window)
+    s.session.wait_for_window_gone(map_window)
+    s.session.wait_for_window(MAIN_TITLE)
+
+    s.replace_field(PLACE_FIELD, "südort")
+    s.replace_field(LATITUDE_FIELD, "48,0830")
+    s.expect_field(LATITUDE_FIELD, "48,0830", "latitude")
+    old = s.window
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung bei Breite Koordinaten !")
+    area = s.session.geometry(box)
+    check(area.width >= scaled(200, dpi) and area.height >= scaled(60, dpi),
+          f"message box too small at {dpi} DPI: {area}")
+    s.screenshot(f"refused-{dpi}")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
+    s.replace_field(LATITUDE_FIELD, "48.0830")
+    s.replace_field(LONGITUDE_FIELD, "11.3445")
+    s.expect_field(LONGITUDE_FIELD, "11.3445", "longitude")
+    s.click(CALCULATE_BUTTON)
+    # Waits for the bar's end filled at the scaled place.
+    wait_for_document(s, os.path.join(s.program_folder, "SÜDORT.RTF"))
+    s.screenshot(f"calculated-{dpi}")
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "form/CalculationRun.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ScriptedToolkit.h"
@@ -48,13 +48,22 @@ std::string unrepresentableText(const std::string& position, const std::string& 
            "Bitte ersetzen Sie es, einen Buchstaben zum Beispiel durch denselben ohne Akzent.";
 }
 
+// The message for a time-zone text that names no zone of the database.
+const char* zoneNameText(const char* typed) {
+    static std::vector<std::string> texts;
+    texts.push_back(std::string("Die Zeitzone \"") + typed +
+                    "\" kennt die Zeitzonen-Datenbank nicht. Bitte im Feld Zeitzone die Stunden "
+                    "\xF6stlich von Greenwich eingeben (zum Beispiel 1 oder -3.5) oder den Namen einer "
+                    "Zone genau so, wie die Datenbank ihn schreibt (Gro\xDF- und Kleinbuchstaben "
+                    "z\xE4hlen), zum Beispiel Europe/Berlin oder America/St_Johns.");
+    return texts.back().c_str();
+}
+
 class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = testing::makeTemporaryFolder("varerazezidedev-run-");
         platform.folder = folder_ + "/";
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // The user fills the form with a valid entry and may change it after.
     void fillForm(const std::string& place = "BERLIN", const std::string& year = "2008",
@@ -67,6 +76,8 @@ protected:
         toolkit.type(ids::TimeZoneField, zone);
     }
     int run() { return runProgram(state, toolkit, platform); }
+    // Each case in a fresh program: the first failure and its message.
+    void expectChecks(const struct CheckCase* cases, std::size_t count);
     std::vector<std::string> documents() const {
         std::vector<std::string> names;
         for (const auto& entry : fs::directory_iterator(folder_)) names.push_back(entry.path().filename().string());
@@ -76,7 +87,8 @@ protected:
     ProgramState state;
     ScriptedToolkit toolkit;
     FakePlatform platform;
-    std::string folder_;
+    testing::TemporaryFolder temporary_{"varerazezidedev-run-"};
+    std::string folder_ = temporary_.text();
 };
 
 #define INVISIBLE_TEXT(n)                                                                      \
@@ -139,8 +151,20 @@ const CheckCase checkCases[] = {
     {"time zone -10", false, "BERLIN", "2008", "52.31", "13.24", "-10", nullptr, nullptr},
 };
 
-TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
-    for (const CheckCase& c : checkCases) {
+// Zone names, read from the system's database: the Windows program reads
+// its copy beside the program, which the test's program folder lacks (the
+// Windows build is judged through its companion under wine instead).
+const CheckCase zoneNameCases[] = {
+    {"a zone of the database", false, "BERLIN", "2008", "52.31", "13.24", "Europe/Berlin", nullptr, nullptr},
+    {"a zone in another case", false, "BERLIN", "2008", "52.31", "13.24", "europe/berlin", timeZoneTitle, zoneNameText("europe/berlin")},
+    {"a path out of the database", false, "BERLIN", "2008", "52.31", "13.24", "../../etc/passwd", timeZoneTitle, zoneNameText("../../etc/passwd")},
+    {"an absolute path", false, "BERLIN", "2008", "52.31", "13.24", "/usr/share/zoneinfo/UTC", timeZoneTitle, zoneNameText("/usr/share/zoneinfo/UTC")},
+    {"a file of the database that is no zone", false, "BERLIN", "2008", "52.31", "13.24", "localtime", timeZoneTitle, zoneNameText("localtime")},
+    {"a zone name after F", false, "", "2008", "52.31", "13.24", "europe/berlin", specialTitle, missingText},
+};
+
+void ProgramFolder::expectChecks(const CheckCase* cases, std::size_t count) {
+    for (const CheckCase& c : std::vector<CheckCase>(cases, cases + count)) {
         SCOPED_TRACE(c.what);
         toolkit = ScriptedToolkit();
         state = ProgramState();
@@ -160,6 +184,17 @@ TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
         }
         EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2) << "the form is rebuilt";
     }
+}
+
+TEST_F(ProgramFolder, ChecksInTheirOrderOnlyTheFirstFailureReported) {
+    expectChecks(checkCases, std::size(checkCases));
+}
+
+TEST_F(ProgramFolder, ZoneNamesAreCheckedAgainstTheDatabase) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows program's database lies beside the program";
+#endif
+    expectChecks(zoneNameCases, std::size(zoneNameCases));
 }
 
 TEST_F(ProgramFolder, CharacterOutsideWindows1252IsRefusedFirstWithItsPlace) {
@@ -259,14 +294,21 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(p.notation, CoordinateNotation::Decimal);
     EXPECT_EQ(p.documentStyle, DocumentStyle::LargePrint);
 
-    // The progress bar follows the days up to 329, then the writer's steps.
+    // The progress bar follows the days up to 329, then the steps after the save.
     std::vector<int> wantProgress;
     for (int n = 1; n <= 365; ++n) wantProgress.push_back(n);
     EXPECT_EQ(toolkit.progressHistory, wantProgress);
     std::vector<int> wantPauses(329, 7);
     wantPauses.insert(wantPauses.end(), 36, 30);
     EXPECT_EQ(platform.pauses, wantPauses);
-    EXPECT_EQ(platform.toneSequences.size(), 1u);
+    // The end-of-run tones: a short rise and fall.
+    ASSERT_EQ(platform.toneSequences.size(), 1u);
+    const std::vector<std::pair<int, int>> tones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
+    ASSERT_EQ(platform.toneSequences[0].size(), tones.size());
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        EXPECT_EQ(platform.toneSequences[0][i].frequencyHz, tones[i].first);
+        EXPECT_EQ(platform.toneSequences[0][i].durationMs, tones[i].second);
+    }
 
     // After the run the form keeps its entries, choices and hint lines.
     const std::size_t after = toolkit.formAtWait.size() - 1;
@@ -280,6 +322,42 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LatitudeField).text, "52.5");
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1) << "the form is not rebuilt";
     EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.RTF"}));
+}
+
+// A zone typed by its name: the status line tells the year's periods of
+// summer time, the summer-time box is ignored, and the day of the change
+// back shows standard time (Berlin 1990: 30 September).
+TEST_F(ProgramFolder, ZoneByItsNameGivesTheCivilTimeOfEachDay) {
+#ifdef _WIN32
+    GTEST_SKIP() << "the Windows program's database lies beside the program";
+#endif
+    struct Case {
+        const char* zone;
+        const char* year;
+        const char* status;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", "1990", "ist kein Schaltjahr! mit SZ: 25.3.\x96" "30.9."},
+        {"Europe/Berlin", "2026", "ist kein Schaltjahr! mit SZ: 29.3.\x96" "25.10."},
+        {"Pacific/Auckland", "2026", "ist kein Schaltjahr! SZ bis 5.4. und ab 27.9."},
+        {"America/St_Johns", "2026", "ist kein Schaltjahr! mit SZ: 8.3.\x96" "1.11."},
+        {"Europe/Berlin", "1500", "ist kein Schaltjahr! keine SZ"},
+        {"Europe/Berlin", "1965", "ist kein Schaltjahr! keine SZ"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.zone) + " " + c.year);
+        toolkit = ScriptedToolkit();
+        state = ProgramState();
+        fillForm("BERLIN", c.year, "52.3100", "13.2400", c.zone);
+        toolkit.click(ids::SummerTimeBox);  // unticked: no effect with a name
+        toolkit.click(ids::CalculateButton);
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+        ASSERT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].text;
+        const std::size_t after = toolkit.formAtWait.size() - 1;
+        EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine2).text, c.status);
+        EXPECT_EQ(state.calculation.parameters.timeZoneName, c.zone);
+    }
 }
 
 // While a run works the form takes nothing, and what the user did meanwhile
@@ -384,8 +462,12 @@ TEST_F(ProgramFolder, DocumentThatCannotBeSavedAbandonsTheRun) {
     run();
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].title, "Achtung !");
-    EXPECT_EQ(toolkit.messages[0].text.rfind("KANN TABELLE NICHT ABSPEICHERN.", 0), 0u);
+    EXPECT_EQ(toolkit.messages[0].text,
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei BERLIN.RTF l\xE4sst sich im Ordner " +
+                  platform.folder + " nicht speichern: den Ordner gibt es nicht.");
     EXPECT_TRUE(platform.toneSequences.empty());
+    EXPECT_EQ(platform.pauses.size(), 329u) << "the year's pauses only, none of the end";
+    EXPECT_TRUE(state.calculation.savedDocument.empty());
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2);
     const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
     EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, "BERLIN");

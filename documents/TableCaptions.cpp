@@ -1,4 +1,4 @@
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 
 #include <charconv>
 #include <cmath>
@@ -59,6 +59,7 @@ void writeSharedPreamble(DocumentText& text) {
 }
 
 std::string summerTimeText(const RunParameters& parameters, const DstPeriod& period) {
+    if (!parameters.timeZoneName.empty()) return parameters.zoneSummerTime;
     if (!parameters.summerTime) return "Keine Sommerzeitumstellung";
     const std::string year = std::to_string(parameters.year);
     auto date = [&](int key) {
@@ -97,6 +98,11 @@ std::string timeZoneText(float timeZone) { return sixDecimals(timeZone).substr(0
 std::string timeZoneStatement(float timeZone) {
     const std::string statement = "Zeitzone = " + timeZoneText(timeZone) + " Std.";
     return timeZone == 1.0f ? statement + " = MEZ" : statement;
+}
+
+std::string timeZoneStatement(const RunParameters& parameters) {
+    if (!parameters.timeZoneName.empty()) return "Zeitzone = " + parameters.timeZoneName;
+    return timeZoneStatement(parameters.timeZone);
 }
 
 std::string altitudeText(float sunAltitude) { return sixDecimals(sunAltitude); }

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/RtfText.h"
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
 
 namespace varerazezidedev {
@@ -63,6 +63,21 @@ TEST(TimeZoneStatement, CutsToFiveCharactersAndNamesMezOnlyForExactlyOne) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(timeZoneStatement(c.zone), c.statement) << "zone " << c.zone;
+}
+
+TEST(TimeZoneStatement, NamesAZoneTypedByItsNameInsteadOfTheHours) {
+    RunParameters named;
+    named.timeZone = 0;
+    named.summerTime = false;
+    named.timeZoneName = "Pacific/Auckland";
+    named.zoneSummerTime = "SZ bis 5.4. und ab 27.9.";
+    EXPECT_EQ(timeZoneStatement(named), "Zeitzone = Pacific/Auckland");
+    EXPECT_EQ(summerTimeText(named, DstPeriod{}), "SZ bis 5.4. und ab 27.9.");
+    RunParameters hours;
+    hours.timeZone = 1;
+    hours.summerTime = false;
+    EXPECT_EQ(timeZoneStatement(hours), "Zeitzone = 1.000 Std. = MEZ");
+    EXPECT_EQ(summerTimeText(hours, DstPeriod{}), "Keine Sommerzeitumstellung");
 }
 
 TEST(FormatSampleDay, ReadsRiseAndSetFromTheirFields) {

@@ -47,6 +47,9 @@ std::string timeZoneText(float timeZone);
 // "Zeitzone = 1.000 Std. = MEZ" when the zone is exactly 1, otherwise
 // "Zeitzone = " + timeZoneText + " Std.".
 std::string timeZoneStatement(float timeZone);
+// The same for a run: "Zeitzone = Europe/Berlin" for a zone typed by its
+// name, the statement of the hours otherwise.
+std::string timeZoneStatement(const RunParameters& parameters);
 
 // The altitude of the sun's centre with six decimals: "0.002444".
 std::string altitudeText(float sunAltitude);

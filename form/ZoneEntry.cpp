@@ -1,0 +1,41 @@
+#include "form/ZoneEntry.h"
+
+#include <algorithm>
+
+#include "platform/Cp1252.h"
+
+namespace varerazezidedev {
+
+bool looksLikeZoneName(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder) {
+    ZoneEntry entry;
+    const TimeZoneLoad load = loadTimeZone(folder, typed);
+    switch (load.status) {
+        case TimeZoneLoad::Status::Loaded: entry.rules = load.rules; break;
+        case TimeZoneLoad::Status::UnknownName:
+            entry.refusal =
+                "Die Zeitzone \"" + typed +
+                "\" kennt die Zeitzonen-Datenbank nicht. Bitte im Feld Zeitzone die Stunden \xF6stlich "
+                "von Greenwich eingeben (zum Beispiel 1 oder -3.5) oder den Namen einer Zone genau so, "
+                "wie die Datenbank ihn schreibt (Gro\xDF- und Kleinbuchstaben z\xE4hlen), zum Beispiel "
+                "Europe/Berlin oder America/St_Johns.";
+            break;
+        case TimeZoneLoad::Status::MissingIndex:
+            entry.refusal = "Die Zeitzonen-Datenbank fehlt: Die Datei " + utf8ToCp1252(load.file) +
+                            " kann nicht gelesen werden. Bitte die Zeitzone als Zahl der Stunden "
+                            "\xF6stlich von Greenwich eingeben, zum Beispiel 1.";
+            break;
+        case TimeZoneLoad::Status::Unreadable:
+            entry.refusal = "Die Datei " + utf8ToCp1252(load.file) + " der Zeitzone " + typed +
+                            " kann nicht gelesen werden oder ist keine Zeitzonen-Datei.";
+            break;
+    }
+    return entry;
+}
+
+}  // namespace varerazezidedev

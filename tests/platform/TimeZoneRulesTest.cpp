@@ -1,0 +1,193 @@
+// The footer rules and zone names that the database of today does not use
+// or that must be refused; every zone of the database itself is judged by
+// Python's zoneinfo (zone_judge.py).
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/TimeZoneDatabase.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace varerazezidedev {
+namespace {
+
+std::int64_t utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
+    return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
+}
+
+TEST(PosixTimeZone, ReadsEveryFormOfTheRule) {
+    struct Case {
+        const char* rule;
+        std::int32_t standard, daylight;
+        PosixRuleDay::Kind startKind;
+        int startDay;
+        std::int32_t startTime, endTime;
+    };
+    const Case cases[] = {
+        {"CET-1CEST,M3.5.0,M10.5.0/3", 3600, 7200, PosixRuleDay::Kind::MonthWeekDay, 0, 7200, 10800},
+        {"NST3:30NDT,M3.2.0,M11.1.0", -12600, -9000, PosixRuleDay::Kind::MonthWeekDay, 0, 7200, 7200},
+        {"<+0330>-3:30<+0430>,J79/24,J263/24", 12600, 16200, PosixRuleDay::Kind::JulianNoLeap, 79, 86400, 86400},
+        {"XXX3YYY2:30:15,59/2,300/-167", -10800, -9015, PosixRuleDay::Kind::ZeroBased, 59, 7200, -167 * 3600},
+        {"<-02>2<-01>,M3.5.0/-1,M10.5.0/0", -7200, -3600, PosixRuleDay::Kind::MonthWeekDay, 0, -3600, 0},
+        {"AAA-10BBB,J1/167:59:59,J365/+0", 36000, 39600, PosixRuleDay::Kind::JulianNoLeap, 1, 167 * 3600 + 3599, 0},
+    };
+    for (const Case& c : cases) {
+        const std::optional<PosixTimeZone> zone = parsePosixTimeZone(c.rule);
+        ASSERT_TRUE(zone) << c.rule;
+        EXPECT_EQ(zone->standard.utcOffset, c.standard) << c.rule;
+        EXPECT_TRUE(zone->hasDaylightSaving) << c.rule;
+        EXPECT_EQ(zone->daylight.utcOffset, c.daylight) << c.rule;
+        EXPECT_EQ(zone->start.kind, c.startKind) << c.rule;
+        if (c.startKind != PosixRuleDay::Kind::MonthWeekDay) {
+            EXPECT_EQ(zone->start.day, c.startDay) << c.rule;
+        }
+        EXPECT_EQ(zone->start.time, c.startTime) << c.rule;
+        EXPECT_EQ(zone->end.time, c.endTime) << c.rule;
+    }
+    const std::optional<PosixTimeZone> fixed = parsePosixTimeZone("<-03>3");
+    ASSERT_TRUE(fixed);
+    EXPECT_FALSE(fixed->hasDaylightSaving);
+    EXPECT_EQ(fixed->standard.utcOffset, -10800);
+    EXPECT_EQ(fixed->standard.abbreviation, "-03");
+}
+
+TEST(PosixTimeZone, RefusesWhatIsNoRule) {
+    for (const char* rule : {"", "CE-1", "CET", "CET-1CEST", "CET-1CEST,M3.5.0", "CET-1CEST,M13.5.0,M10.5.0",
+                             "CET-1CEST,M3.6.0,M10.5.0", "CET-1CEST,M3.5.7,M10.5.0", "CET-1CEST,J0,J365",
+                             "CET-1CEST,0,366", "CET-1CEST,M3.5.0/168,M10.5.0", "CET-25", "<+01-1",
+                             "CET-1CEST,M3.5.0,M10.5.0/3x", "CET-1:60"}) {
+        EXPECT_FALSE(parsePosixTimeZone(rule)) << '"' << rule << '"';
+    }
+}
+
+TEST(PosixTimeZone, SavesAllYearWhenTheRuleTimeRunsPastTheNewYear) {
+    // RFC 8536, 3.3.1: "EST5EDT,0/0,J365/25" is four hours behind UT all year.
+    const std::optional<PosixTimeZone> zone = parsePosixTimeZone("EST5EDT,0/0,J365/25");
+    ASSERT_TRUE(zone);
+    for (const std::int64_t t : {utc(2023, 1, 1, 0), utc(2023, 1, 1, 4, 59, 59), utc(2023, 1, 1, 5),
+                                 utc(2023, 7, 1, 12), utc(2023, 12, 31, 23, 59, 59), utc(2024, 1, 1, 5)}) {
+        EXPECT_EQ(zone->typeAt(t).utcOffset, -14400) << t;
+    }
+}
+
+TEST(PosixTimeZone, EndsInTheLastSecondOfDecember) {
+    // glibc's answers for the same rule (TZ=... date -d ...).
+    const std::optional<PosixTimeZone> zone =
+        parsePosixTimeZone("<-0330>3:30:15<+01>-1,M1.1.0,M12.5.6/23:59:59");
+    ASSERT_TRUE(zone);
+    const std::pair<std::int64_t, std::int32_t> cases[] = {
+        {utc(2022, 12, 31, 22, 59, 58), 3600}, {utc(2022, 12, 31, 23), -12615},
+        {utc(2023, 1, 1, 0), -12615},          {utc(2023, 1, 1, 5, 30, 14), -12615},
+        {utc(2023, 1, 1, 5, 30, 15), 3600},
+    };
+    for (const auto& [instant, offset] : cases) EXPECT_EQ(zone->typeAt(instant).utcOffset, offset) << instant;
+}
+
+TEST(PosixTimeZone, CountsTheDaysOfTheYearAsPosixDoes) {
+    // "n" counts 29 February (day 59 is 1 March only in a common year);
+    // "Jn" never does (J60 is always 1 March). glibc agrees.
+    const std::optional<PosixTimeZone> zero = parsePosixTimeZone("XXX3YYY,59/2,300/2");
+    const std::optional<PosixTimeZone> julian = parsePosixTimeZone("XXX3YYY,J60/2,J300/2");
+    ASSERT_TRUE(zero && julian);
+    EXPECT_EQ(zero->startInstant(2026), utc(2026, 3, 1, 5));
+    EXPECT_EQ(zero->startInstant(2024), utc(2024, 2, 29, 5));
+    EXPECT_EQ(julian->startInstant(2024), utc(2024, 3, 1, 5));
+    EXPECT_EQ(julian->startInstant(2026), utc(2026, 3, 1, 5));
+}
+
+TEST(ZoneName, AcceptsOnlyTheFormOfADatabaseName) {
+    for (const char* name : {"Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT+5", "Etc/GMT-14",
+                             "UTC", "America/Port-au-Prince"}) {
+        EXPECT_TRUE(hasZoneNameForm(name)) << name;
+    }
+    for (const char* name : {"", "/etc/passwd", "../etc/passwd", "Europe/../../etc/passwd", "Europe//Berlin",
+                             "Europe/Berlin/", "./UTC", "Europe\\Berlin", "C:Berlin", "Europe/Berlin ",
+                             "Europe/Bérlin", "1,5"}) {
+        EXPECT_FALSE(hasZoneNameForm(name)) << name;
+    }
+    EXPECT_FALSE(hasZoneNameForm(std::string(256, 'A')));
+}
+
+TEST(ZoneDatabase, LoadsOnlyTheNamesOfItsIndex) {
+    const std::string folder = "/usr/share/zoneinfo/";
+    const TimeZoneLoad berlin = loadTimeZone(folder, "Europe/Berlin");
+    ASSERT_EQ(berlin.status, TimeZoneLoad::Status::Loaded);
+    EXPECT_EQ(berlin.file, folder + "Europe/Berlin");
+    EXPECT_EQ(berlin.rules->at(utc(2026, 7, 1, 12)).utcOffset, 7200);
+    EXPECT_EQ(loadTimeZone(folder, "Eire").status, TimeZoneLoad::Status::Loaded);
+    for (const char* name : {"europe/berlin", "EUROPE/BERLIN", "localtime", "posixrules", "posix/Europe/Berlin",
+                             "right/Europe/Berlin", "zone.tab", "Europe", "Europe/Atlantis", "../zoneinfo/UTC"}) {
+        EXPECT_EQ(loadTimeZone(folder, name).status, TimeZoneLoad::Status::UnknownName) << name;
+    }
+}
+
+TEST(ZoneDatabase, NamesTheFileItCannotRead) {
+    const testing::TemporaryFolder temporary("zones");
+    const std::string folder = temporary.text() + "/";
+    const TimeZoneLoad noIndex = loadTimeZone(folder, "Europe/Berlin");
+    EXPECT_EQ(noIndex.status, TimeZoneLoad::Status::MissingIndex);
+    EXPECT_EQ(noIndex.file, folder + "tzdata.zi");
+    std::ofstream(folder + "tzdata.zi") << "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n";
+    std::filesystem::create_directory(folder + "Europe");
+    std::ofstream(folder + "Europe/Berlin") << "not a zone file";
+    const TimeZoneLoad broken = loadTimeZone(folder, "Europe/Berlin");
+    EXPECT_EQ(broken.status, TimeZoneLoad::Status::Unreadable);
+    EXPECT_EQ(broken.file, folder + "Europe/Berlin");
+}
+
+TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
+    // Every beginning of a real file, and the file with each byte of its
+    // headers and counts changed: refused or read, never read beyond its end
+    // (the checked build's sanitizers watch every access).
+    std::ifstream in("/usr/share/zoneinfo/America/St_Johns", std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    ASSERT_GT(bytes.size(), 1000u);
+    ASSERT_TRUE(TimeZoneRules::fromTzif(bytes));
+    for (std::size_t length = 0; length < bytes.size(); ++length) {
+        EXPECT_FALSE(TimeZoneRules::fromTzif(bytes.substr(0, length))) << length;
+    }
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        for (const unsigned char value : {0x00, 0x7F, 0xFF}) {
+            std::string damaged = bytes;
+            damaged[i] = static_cast<char>(value);
+            const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(damaged);
+            if (rules) rules->at(0);
+        }
+    }
+}
+
+TEST(ZoneRules, TellsSummerTimeAndTheStandardOffsetBesideIt) {
+    const std::string folder = "/usr/share/zoneinfo/";
+    struct Case {
+        const char* zone;
+        std::int64_t instant;
+        std::int32_t offset, standard;
+        bool summer;
+    };
+    const Case cases[] = {
+        {"Europe/Berlin", utc(2026, 1, 15, 12), 3600, 3600, false},
+        {"Europe/Berlin", utc(2026, 7, 1, 12), 7200, 3600, true},
+        {"Europe/Berlin", utc(1945, 6, 1, 12), 10800, 3600, true},  // double summer time
+        {"Europe/Berlin", utc(1500, 1, 1, 12), 3208, 3208, false},  // local mean time
+        {"Europe/Dublin", utc(2026, 1, 15, 12), 0, 0, false},       // the database's negative saving
+        {"Europe/Dublin", utc(2026, 7, 1, 12), 3600, 0, true},
+        {"Europe/Dublin", utc(2040, 7, 1, 12), 3600, 0, true},
+        {"Pacific/Auckland", utc(2026, 1, 15, 12), 46800, 43200, true},
+        {"America/St_Johns", utc(2026, 7, 1, 12), -9000, -12600, true},
+        {"America/St_Johns", utc(2100, 12, 1, 12), -12600, -12600, false},
+    };
+    for (const Case& c : cases) {
+        const TimeZoneLoad load = loadTimeZone(folder, c.zone);
+        ASSERT_TRUE(load.rules) << c.zone;
+        const ZoneInstant time = load.rules->at(c.instant);
+        EXPECT_EQ(time.utcOffset, c.offset) << c.zone << " " << c.instant;
+        EXPECT_EQ(time.standardOffset, c.standard) << c.zone << " " << c.instant;
+        EXPECT_EQ(time.summerTime, c.summer) << c.zone << " " << c.instant;
+    }
+}
+
+}  // namespace
+}  // namespace varerazezidedev

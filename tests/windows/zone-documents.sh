@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The Windows companion reads the time-zone database that the zip carries
+# beside it (DatenA/zoneinfo) and prints the same documents as the native
+# companion reading the system's: the RTF and CSV byte for byte, the
+# calendar file but for its time stamps, for zones whose years hold summer
+# time of another rule (St. John's), a southern summer (Auckland), an old
+# German rule (Berlin 1990) and local mean time (Berlin 1500). A name the
+# database does not know is refused by both.
+# Usage: zone-documents.sh NATIVE_COMPANION WINDOWS_COMPANION WINE
+set -euo pipefail
+native=$1 windows=$2 wine=$3
+work="$(mktemp -d /tmp/varerazezidedev-zones.XXXXXX)"
+trap 'rm -rf "$work"' EXIT
+[ -f "$(dirname "$windows")/DatenA/zoneinfo/tzdata.zi" ] || { echo "FAIL: no DatenA/zoneinfo beside $windows"; exit 1; }
+
+failures=0
+check() {
+  local name=$1; shift
+  mkdir -p "$work/native" "$work/windows"
+  for format in rtf csv ics; do
+    "$native" --ortsname "$name" "$@" --format "$format" --ordner "$work/native" > /dev/null
+    "$wine" "$windows" --ortsname "$name" "$@" --format "$format" --ordner "$work/windows" > "$work/out.txt" 2>&1 ||
+      { echo "FAIL: $name $format: $(cat "$work/out.txt")"; failures=$((failures + 1)); continue; }
+  done
+  for file in "$name.RTF" "$name.csv"; do
+    if cmp -s "$work/native/$file" "$work/windows/$file"; then echo "same bytes: $file"; else
+      echo "FAIL: $file differs"; failures=$((failures + 1)); fi
+  done
+  if cmp -s <(grep -av '^DTSTAMP' "$work/native/$name.ics") <(grep -av '^DTSTAMP' "$work/windows/$name.ics"); then
+    echo "same events: $name.ics"; else echo "FAIL: $name.ics differs"; failures=$((failures + 1)); fi
+  rm -rf "$work/native" "$work/windows"
+}
+check BERLIN --jahr 1990 --breitengrad 52.3100 --laengengrad 13.2400 --zeitzone Europe/Berlin
+check STJOHNS --jahr 2026 --breitengrad 47.3400 --laengengrad 52.4300 --west --zeitzone America/St_Johns
+check AUCKLAND --jahr 2026 --breitengrad 36.5100 --laengengrad 174.4600 --sued --zeitzone Pacific/Auckland --grosse-schrift
+check LMT --jahr 1500 --breitengrad 52.3100 --laengengrad 13.2400 --zeitzone Europe/Berlin
+
+# The same refusal, exit status 1, from both.
+for program in "$native" "$wine $windows"; do
+  status=0
+  $program --ortsname X --breitengrad 52.31 --laengengrad 13.24 --zeitzone europe/berlin --ordner "$work" > /dev/null 2>&1 || status=$?
+  [ "$status" = 1 ] || { echo "FAIL: $program took europe/berlin (status $status)"; failures=$((failures + 1)); }
+done
+[ "$failures" = 0 ] && echo "PASS: both builds print the same zone documents" || exit 1
