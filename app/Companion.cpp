@@ -32,10 +32,13 @@ constexpr const char* usageText =
     "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1)\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
     "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
-    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
+    "  --format rtf|ics|csv|pdf\n"
+    "                       rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
     "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
     "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
-    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
+    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel;\n"
+    "                       pdf: die Tabelle als ORT.pdf, die jeder Browser öffnet und\n"
+    "                       überall mit denselben Seiten druckt\n"
     "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner, und wo\n"
     "                       er nicht beschrieben werden darf, der Dokumente-Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
@@ -50,7 +53,7 @@ constexpr const char* usageText =
 // The values of --format and the file each one asks for.
 const std::map<std::string, DocumentFormat> formats = {
     {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
-    {"csv", DocumentFormat::Spreadsheet},
+    {"csv", DocumentFormat::Spreadsheet}, {"pdf", DocumentFormat::Pdf},
 };
 
 // The options that take a text, and the field each one fills.
@@ -99,7 +102,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
         } else if (option == "--format") {
             if (!hasValue) return "Zu --format fehlt der Wert.";
             const std::string& format = arguments[++i];
-            if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
+            if (!formats.count(format)) return "--format erwartet rtf, ics, csv oder pdf.";
             request.format = formats.at(format);
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
@@ -183,6 +186,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
                           settings.documentFolder, settings.fallbackFolder);
     }
     settings.format = request.format;
+    settings.pdfBesideRtf = false;  // one file, of the format asked for
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {

@@ -56,16 +56,20 @@ std::string shownFolder(const std::string& utf8Folder) { return utf8ToCp1252(utf
 }  // namespace
 
 std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures) {
+    return failureStart + saveFailureReason(fileName, failures);
+}
+
+std::string saveFailureReason(const std::string& fileName, const std::vector<SaveFailure>& failures) {
     std::vector<std::string> reasons;
     for (const SaveFailure& failure : failures) {
         reasons.push_back(folderReason(failure.error));
-        if (reasons.back().empty()) return failureStart + std::string(generalFailureText);
+        if (reasons.back().empty()) return generalFailureText;
     }
     if (reasons.size() == 1) {
-        return failureStart + std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
+        return std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
                shownFolder(failures[0].folder) + " nicht speichern: " + reasons[0] + ".";
     }
-    std::string text = failureStart + std::string("Die Datei ") + fileName +
+    std::string text = std::string("Die Datei ") + fileName +
                        " l\xE4sst sich weder im Ordner " + shownFolder(failures[0].folder) +
                        " speichern (" + reasons[0] + ")";
     for (std::size_t i = 1; i < failures.size(); ++i) {

@@ -20,6 +20,8 @@ namespace varerazezidedev {
 // name itself was not accepted, it says that the place name may hold a
 // character the system does not accept as a file name.
 std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures);
+// The same without its first sentence "KANN TABELLE NICHT ABSPEICHERN.".
+std::string saveFailureReason(const std::string& fileName, const std::vector<SaveFailure>& failures);
 
 // The save notice of HintLine3: "speichere: " + where + the file name, where
 // being empty for the program folder ("speichere: BERLIN.RTF") and the

@@ -2,6 +2,7 @@
 
 #include "calendar/CoordinateNotation.h"
 #include "documents/CalendarFile.h"
+#include "documents/PdfDocument.h"
 #include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
 #include "form/ControlIds.h"
@@ -113,6 +114,7 @@ bool writeRunDocument(DocumentFormat format, CalculationState& state, const Docu
     switch (format) {
         case DocumentFormat::Calendar: return writeCalendarFile(state, target, toolkit, platform);
         case DocumentFormat::Spreadsheet: return writeSpreadsheetFile(state, target, toolkit, platform);
+        case DocumentFormat::Pdf: return writePdfYearTable(state, target, toolkit, platform);
         case DocumentFormat::Rtf: break;
     }
     return state.parameters.documentStyle == DocumentStyle::LargePrint
@@ -238,6 +240,10 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
                                                                      : DocumentStyle::SmallPrint;
     const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
     const bool saved = writeRunDocument(settings.format, state, target, toolkit, platform);
+    // A PDF that is not saved leaves the RTF and the finished run as they are.
+    if (saved && settings.format == DocumentFormat::Rtf && settings.pdfBesideRtf) {
+        savePdfBesideRtf(state, target, toolkit, platform);
+    }
 
     // 21.
     return saved ? RunOutcome::Finished : RunOutcome::Abandoned;

@@ -35,6 +35,8 @@ struct RunSettings {
     // The file the run ends with: the RTF table of the style chosen in the
     // form, or (from the command line) the calendar or spreadsheet file.
     DocumentFormat format = DocumentFormat::Rtf;
+    // The window program saves the PDF of the table beside the RTF.
+    bool pdfBesideRtf = true;
 };
 
 // Years the program computes.

@@ -1,0 +1,322 @@
+#include "documents/PdfYearTable.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "documents/PageTexts.h"
+#include "documents/PdfFile.h"
+#include "documents/SharedTexts.h"
+#include "documents/TableCells.h"
+
+#ifndef VARERAZEZIDEDEV_VERSION
+#define VARERAZEZIDEDEV_VERSION ""
+#endif
+
+// The pages follow the RTF documents as LibreOffice and Word set them: the
+// same paper and margins, the same sizes of type, each paragraph of the RTF
+// a line here with the RTF's space after it, and the line heights of Arial
+// and Lucida Console at those sizes.
+
+namespace varerazezidedev {
+namespace {
+
+// Helvetica-Bold's widths in thousandths of the size, for the WinAnsiEncoding
+// bytes 32 to 255 (the undefined bytes print its bullet), as the standard
+// fonts' metrics give them.
+const int helveticaBoldWidths[224] = {
+    278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,
+    556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611,
+    975, 722, 722, 722, 722, 667, 611, 778, 722, 278, 556, 722, 611, 833, 722, 778,
+    667, 778, 722, 667, 611, 722, 667, 944, 667, 667, 611, 333, 278, 333, 584, 556,
+    333, 556, 611, 556, 611, 556, 333, 611, 611, 278, 278, 556, 278, 889, 611, 611,
+    611, 611, 389, 556, 333, 611, 556, 778, 556, 556, 500, 389, 280, 389, 584, 350,
+    556, 350, 278, 556, 500, 1000, 556, 556, 333, 1000, 667, 333, 1000, 350, 611, 350,
+    350, 278, 278, 500, 500, 350, 556, 1000, 333, 1000, 556, 333, 944, 350, 500, 667,
+    278, 333, 556, 556, 556, 556, 280, 556, 333, 737, 370, 556, 584, 333, 737, 333,
+    400, 584, 333, 333, 333, 611, 556, 278, 333, 333, 365, 556, 834, 834, 834, 611,
+    722, 722, 722, 722, 722, 722, 1000, 722, 667, 667, 667, 667, 278, 278, 278, 278,
+    722, 722, 778, 778, 778, 778, 778, 584, 778, 722, 722, 722, 722, 667, 667, 611,
+    556, 556, 556, 556, 556, 556, 889, 556, 556, 556, 556, 556, 278, 278, 278, 278,
+    611, 611, 611, 611, 611, 611, 611, 584, 611, 611, 611, 611, 611, 556, 611, 556,
+};
+constexpr int firstWidthByte = 32;
+constexpr int courierWidth = 600;  // every character of Courier-Bold
+constexpr double thousandths = 1000.0;
+
+enum class Face { Sans, Mono };
+
+struct FaceMetrics {
+    const char* resource;  // name in the page's resources
+    double ascent;         // baseline below the top of the line, in sizes
+    double lineHeight;     // in sizes
+};
+
+// Arial's and Lucida Console's line heights, with which readers set the RTF.
+FaceMetrics metrics(Face face) {
+    return face == Face::Sans ? FaceMetrics{"/F1", 0.905, 1.149} : FaceMetrics{"/F2", 0.789, 1.0};
+}
+
+double characterWidth(Face face, char c) {
+    if (face == Face::Mono) return courierWidth;
+    const int byte = static_cast<unsigned char>(c);
+    return byte < firstWidthByte ? 0 : helveticaBoldWidths[byte - firstWidthByte];
+}
+
+// A text of one face and size; condensed: each character moved closer to
+// the next by an eighth of the width of a table character, so that the
+// 8 characters of a two-digit rise take the room of 7.
+struct Run {
+    Face face;
+    double size;
+    std::string text;
+    bool condensed = false;
+};
+
+constexpr int condensedCharacters = 8;
+
+double condensing(const Run& run) {
+    return run.condensed ? -courierWidth * run.size / thousandths / condensedCharacters : 0;
+}
+
+double widthOf(const Run& run, std::size_t characters) {
+    double width = 0;
+    for (std::size_t i = 0; i < characters; ++i) {
+        width += characterWidth(run.face, run.text[i]) * run.size / thousandths + condensing(run);
+    }
+    return width;
+}
+
+// One line of a page, and the space below it (the RTF's \sa).
+struct Line {
+    std::vector<Run> runs;
+    bool centred = false;
+    double spaceAfter = 0;
+};
+
+// Blanks at the end of a centred line do not move it, as in the readers of
+// the RTF.
+double centringWidth(const Line& line) {
+    double width = 0;
+    std::size_t last = line.runs.size();
+    while (last > 0 && line.runs[last - 1].text.find_first_not_of(' ') == std::string::npos) --last;
+    for (std::size_t i = 0; i < last; ++i) {
+        const Run& run = line.runs[i];
+        const std::size_t shown =
+            i + 1 == last ? run.text.find_last_not_of(' ') + 1 : run.text.size();
+        width += widthOf(run, shown);
+    }
+    return width;
+}
+
+struct Paper {
+    double width, height;
+    double left, right, top;  // margins
+};
+
+// A4 in points, and the RTF's margins (twips / 20).
+constexpr Paper landscape{841.89, 595.276, 341 / 20.0, 794 / 20.0, 567 / 20.0};
+constexpr Paper portrait{595.276, 841.89, 681 / 20.0, 681 / 20.0, 738 / 20.0};
+
+// The content stream of one page, filled line by line from the top margin.
+class PageText {
+public:
+    explicit PageText(const Paper& paper) : paper_(paper), top_(paper.top) {}
+
+    void add(const Line& line) {
+        double height = 0;
+        double ascent = 0;
+        for (const Run& run : line.runs) {
+            height = std::max(height, metrics(run.face).lineHeight * run.size);
+            ascent = std::max(ascent, metrics(run.face).ascent * run.size);
+        }
+        double x = paper_.left;
+        if (line.centred) {
+            x += (paper_.width - paper_.left - paper_.right - centringWidth(line)) / 2;
+        }
+        const double baseline = paper_.height - (top_ + ascent);
+        content_ += "1 0 0 1 " + pdfNumber(x) + " " + pdfNumber(baseline) + " Tm\n";
+        for (const Run& run : line.runs) {
+            if (run.face != face_ || run.size != size_) {
+                content_ += std::string(metrics(run.face).resource) + " " + pdfNumber(run.size) +
+                            " Tf\n";
+                face_ = run.face;
+                size_ = run.size;
+            }
+            if (run.condensed) content_ += pdfNumber(condensing(run)) + " Tc\n";
+            content_ += pdfLiteral(run.text) + " Tj\n";
+            if (run.condensed) content_ += "0 Tc\n";
+        }
+        top_ += height + line.spaceAfter;
+    }
+
+    std::string content() const { return "BT\n" + content_ + "ET"; }
+
+private:
+    Paper paper_;
+    double top_;
+    std::string content_;
+    Face face_ = Face::Sans;
+    double size_ = 0;
+};
+
+// A line of one text.
+Line textLine(Face face, double size, std::string text, double spaceAfter, bool centred) {
+    Line line;
+    line.runs.push_back({face, size, std::move(text)});
+    line.centred = centred;
+    line.spaceAfter = spaceAfter;
+    return line;
+}
+
+Line rowLine(const RowPieces& pieces, double size, double spaceAfter) {
+    Line line;
+    for (const RowPiece& piece : pieces) line.runs.push_back({Face::Mono, size, piece.text, piece.condensed});
+    line.spaceAfter = spaceAfter;
+    return line;
+}
+
+// What both layouts take from the run.
+struct RunTexts {
+    std::string year;
+    std::string summerTime;
+    std::string latitude, longitude;
+    std::string timeZone;
+    std::string altitude;
+    std::string sampleDay;  // "zB: 17.05.26  SA = ..."
+};
+
+RunTexts runTexts(const CalculationState& state) {
+    const RunParameters& p = state.parameters;
+    return {std::to_string(p.year),
+            summerTimeText(p, state.period),
+            plainLatitudeText(p),
+            plainLongitudeText(p),
+            timeZoneStatement(p.timeZone),
+            altitudeText(p.sunAltitude),
+            sampleDayLabel + yearLastDigits(p.year) + sampleDayText(state.yearTable[517])};
+}
+
+// Points of the RTF's paragraph spaces (\saN is N twips).
+constexpr double points(int twips) { return twips / 20.0; }
+
+constexpr double smallTableSize = 11.5;
+constexpr double largeTableSize = 14;
+
+PageText smallPage(CalculationState& state, const RunTexts& texts, int page) {
+    const double size = smallTableSize;
+    PageText text(landscape);
+    Line heading;
+    heading.runs = {{Face::Sans, 15, texts.year + "  "},
+                    {Face::Sans, size, state.leap.leapText + " " + texts.summerTime},
+                    {Face::Sans, 14, "  Varerazezidedev  "},
+                    {Face::Sans, size, "f\xFCr:"},
+                    {Face::Sans, 14, "  " + state.parameters.placeName}};
+    heading.centred = true;
+    heading.spaceAfter = points(80);
+    text.add(heading);
+    text.add(textLine(Face::Mono, size, smallMonthNames[page], points(20), false));
+    text.add(textLine(Face::Mono, size, smallColumnHeadings[0], points(20), false));
+    text.add(textLine(Face::Mono, size, smallColumnHeadings[1], points(80), false));
+    constexpr int monthsPerPage = 6;
+    for (int day = 1; day <= 31; ++day) {
+        const bool endsGroup = (day % 5 == 0 && day <= 25) || day == 31;
+        text.add(rowLine(dayRowPieces(state.yearTable, state.leap.leapFactor,
+                                      1 + page * monthsPerPage, monthsPerPage, 2, day),
+                         size, points(endsGroup ? 100 : 40)));
+    }
+    text.add(textLine(Face::Sans, size, texts.latitude + ",  " + texts.longitude, 0, true));
+    text.add(textLine(Face::Sans, size,
+                      texts.timeZone + ",  " + horizonText + " " + altitudeLabel + texts.altitude,
+                      0, true));
+    text.add(textLine(Face::Sans, size, accuracyText + std::string("  ") + texts.sampleDay, 0, true));
+    return text;
+}
+
+PageText largePage(CalculationState& state, const RunTexts& texts, int page) {
+    const double size = largeTableSize;
+    PageText text(portrait);
+    Line heading;
+    heading.runs = {{Face::Sans, 22, texts.year + "  "},
+                    {Face::Sans, size, state.leap.leapText},
+                    {Face::Sans, 20, "  Varerazezidedev  "},
+                    {Face::Sans, size, "f\xFCr:"}};
+    heading.centred = true;
+    heading.spaceAfter = points(120);
+    text.add(heading);
+    text.add(textLine(Face::Sans, 18, state.parameters.placeName, points(240), true));
+    text.add(textLine(Face::Mono, size, largeMonthNames[page], points(40), false));
+    text.add(textLine(Face::Mono, size, largeColumnHeadings[0], points(40), false));
+    text.add(textLine(Face::Mono, size, largeColumnHeadings[1], points(240), false));
+    constexpr int monthsPerPage = 3;
+    for (int day = 1; day <= 31; ++day) {
+        const int space = day == 31 ? 240 : day % 5 == 0 ? 120 : 40;
+        text.add(rowLine(dayRowPieces(state.yearTable, state.leap.leapFactor,
+                                      1 + page * monthsPerPage, monthsPerPage, 1, day),
+                         size, points(space)));
+    }
+    const bool centralEuropean = state.parameters.timeZone == 1.0f;
+    const std::string footer[] = {
+        texts.latitude,
+        texts.longitude,
+        texts.timeZone + (centralEuropean ? ",  " : "  ") + texts.summerTime + " ",
+        horizonText + std::string(" "),
+        altitudeLabel + texts.altitude + ",  " + accuracyText,
+        texts.sampleDay,
+    };
+    const std::size_t lines = sizeof footer / sizeof footer[0];
+    for (std::size_t i = 0; i < lines; ++i) {
+        text.add(textLine(Face::Sans, size, footer[i], i + 1 == lines ? 0 : points(40), true));
+    }
+    return text;
+}
+
+// The font dictionary of a standard face with its widths.
+std::string fontObject(const char* baseFont, Face face) {
+    std::string widths;
+    for (int byte = firstWidthByte; byte <= 255; ++byte) {
+        widths += std::to_string(static_cast<int>(characterWidth(face, static_cast<char>(byte))));
+        widths += (byte - firstWidthByte) % 16 == 15 ? "\n" : " ";
+    }
+    widths.pop_back();
+    return std::string("<< /Type /Font /Subtype /Type1 /BaseFont /") + baseFont +
+           " /Encoding /WinAnsiEncoding /FirstChar 32 /LastChar 255 /Widths [" + widths + "] >>";
+}
+
+}  // namespace
+
+std::string composePdfYearTable(CalculationState& state, std::int64_t creationSeconds) {
+    const bool large = state.parameters.documentStyle == DocumentStyle::LargePrint;
+    const Paper& paper = large ? portrait : landscape;
+    const RunTexts texts = runTexts(state);
+
+    PdfFile file;
+    const int catalog = file.reserve();
+    const int pageTree = file.reserve();
+    const int sans = file.add(fontObject("Helvetica-Bold", Face::Sans));
+    const int mono = file.add(fontObject("Courier-Bold", Face::Mono));
+    const std::string resources = "<< /Font << /F1 " + pdfReference(sans) + " /F2 " +
+                                  pdfReference(mono) + " >> >>";
+    std::string kids;
+    const int pages = large ? 4 : 2;
+    for (int page = 0; page < pages; ++page) {
+        const PageText text = large ? largePage(state, texts, page) : smallPage(state, texts, page);
+        const int content = file.addStream("", text.content());
+        const int object = file.add("<< /Type /Page /Parent " + pdfReference(pageTree) +
+                                    " /Resources " + resources + " /Contents " +
+                                    pdfReference(content) + " >>");
+        kids += (kids.empty() ? "" : " ") + pdfReference(object);
+    }
+    file.set(pageTree, "<< /Type /Pages /Kids [" + kids + "] /Count " + std::to_string(pages) +
+                           " /MediaBox [0 0 " + pdfNumber(paper.width) + " " +
+                           pdfNumber(paper.height) + "] >>");
+    file.set(catalog, "<< /Type /Catalog /Pages " + pdfReference(pageTree) + " >>");
+    const RunParameters& p = state.parameters;
+    const int info = file.add(
+        "<< /Title " +
+        pdfTextString("Sonnenauf- und -untergang " + p.placeName + " " + texts.year) +
+        " /Producer " + pdfTextString(std::string("Varerazezidedev ") + VARERAZEZIDEDEV_VERSION) +
+        " /CreationDate " + pdfLiteral(pdfDate(creationSeconds)) + " >>");
+    return file.bytes(catalog, info);
+}
+
+}  // namespace varerazezidedev
