@@ -217,7 +217,7 @@ TEST_F(Companion, OptionsWithUmlautsAreTheSameOptions) {
 TEST_F(Companion, UsageErrorsExitTwo) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"},
-          {"--format", "pdf"}, {"--format"}}) {
+          {"--format", "docx"}, {"--format"}}) {
         EXPECT_EQ(runCli(arguments), companionUsageError) << arguments[0];
         EXPECT_NE(err_.str().find("Aufruf: varerazezidedev-tabelle"), std::string::npos);
     }
