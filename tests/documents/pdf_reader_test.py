@@ -1,0 +1,176 @@
+#!/usr/bin/env python3
+"""The PDF of the year table as independent readers see it.
+
+The companion writes the RTF and the PDF of the same entries, for Berlin,
+Reykjavik (zone 0 without summer time, rises from 10 h on), Tromsø (polar
+days and nights) and Munich in 1500, in both styles. LibreOffice (headless,
+a profile folder of its own, the package's fonts) prints the RTF as PDF.
+Then: qpdf finds no fault or warning; pdfinfo counts the pages and their
+A4 paper and reads the title; pdffonts names the two standard faces in
+WinAnsiEncoding; pdftotext -layout reads, page by page, every line of the
+RTF's page as LibreOffice prints it, in the same order, from our PDF; and
+poppler (pdftoppm) and MuPDF (mutool draw) render every page without a
+word on stderr. The first page of each PDF, ours and LibreOffice's, stays
+in the work folder as a picture to look at.
+
+Usage: pdf_reader_test.py --companion PROGRAM --fonts FONTS_CONF --work FOLDER
+"""
+
+import argparse
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+PLACES = {
+    "berlin": ["--ortsname", "BERLIN", "--jahr", "2026", "--breitengrad", "52.3100",
+               "--laengengrad", "13.2400"],
+    "reykjavik": ["--ortsname", "REYKJAVIK", "--jahr", "2026", "--breitengrad", "64.0800",
+                  "--laengengrad", "21.5600", "--west", "--zeitzone", "0", "--ohne-sommerzeit"],
+    "tromso": ["--ortsname", "TROMSØ", "--jahr", "2026", "--breitengrad", "69.3900",
+               "--laengengrad", "18.5700"],
+    "munich-1500": ["--ortsname", "MÜNCHEN", "--jahr", "1500", "--breitengrad", "48.0814",
+                    "--laengengrad", "11.3431"],
+}
+STYLES = {"small": ([], 2, True), "large": (["--grosse-schrift"], 4, False)}
+# What this MuPDF says on every start, whatever it draws: it was built
+# without colour management. Nothing about the file.
+MUPDF_BUILD_NOTE = "warning: ICC support is not available"
+
+
+def run(command, **kwargs):
+    return subprocess.run(command, capture_output=True, text=True, timeout=120, **kwargs)
+
+
+def document(companion, arguments, folder, ending):
+    """Runs the companion into a fresh folder; the one file it saved."""
+    shutil.rmtree(folder, ignore_errors=True)
+    folder.mkdir(parents=True)
+    result = subprocess.run([companion] + arguments + ["--ordner", str(folder)],
+                            capture_output=True, timeout=60)
+    assert result.returncode == 0, result.stderr.decode()
+    files = list(folder.iterdir())
+    assert len(files) == 1 and files[0].suffix == ending, files
+    return files[0]
+
+
+def page_lines(pdf, page):
+    """The lines of a page as pdftotext -layout reads them, each with its
+    runs of blanks made one (the two documents' proportional headings place
+    their words apart differently), empty lines left out."""
+    text = run(["pdftotext", "-layout", "-f", str(page), "-l", str(page), str(pdf), "-"]).stdout
+    return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
+
+
+def info_of(pdf):
+    result = run(["pdfinfo", "-f", "1", "-l", "9", str(pdf)])
+    assert result.returncode == 0 and result.stderr == "", result.stderr
+    return result.stdout
+
+
+def check(key, own, printed, pages, landscape, title, work):
+    problems = []
+    check_result = run(["qpdf", "--check", str(own)])
+    if check_result.returncode != 0 or "WARNING" in check_result.stdout + check_result.stderr:
+        problems.append(f"qpdf --check:\n{check_result.stdout}{check_result.stderr}")
+
+    info = info_of(own)
+    if int(re.search(r"Pages:\s+(\d+)", info).group(1)) != pages:
+        problems.append(f"not {pages} pages:\n{info}")
+    sizes = re.findall(r"Page\s+\d+ size:\s+([\d.]+) x ([\d.]+) pts \(A4\)", info)
+    if len(sizes) != pages or any((float(w) > float(h)) != landscape for w, h in sizes):
+        problems.append(f"not {pages} A4 pages {'landscape' if landscape else 'portrait'}:\n{info}")
+    if re.search(r"Title:\s+(.*)", info).group(1) != title:
+        problems.append(f"title is not {title!r}:\n{info}")
+    if not re.search(r"Producer:\s+Varerazezidedev", info) or "CreationDate:" not in info:
+        problems.append(f"producer or creation date missing:\n{info}")
+
+    fonts = run(["pdffonts", str(own)]).stdout.splitlines()[2:]
+    faces = sorted(tuple(line.split()[:5]) for line in fonts)
+    want = [("Courier-Bold", "Type", "1", "WinAnsi", "no"),
+            ("Helvetica-Bold", "Type", "1", "WinAnsi", "no")]
+    if faces != want:
+        problems.append(f"fonts {faces}, not {want}")
+
+    printed_pages = int(re.search(r"Pages:\s+(\d+)", info_of(printed)).group(1))
+    if printed_pages != pages:
+        problems.append(f"LibreOffice printed the RTF on {printed_pages} pages, not {pages}")
+    rows = 0
+    for page in range(1, pages + 1):
+        theirs, ours = page_lines(printed, page), page_lines(own, page)
+        if theirs != ours:
+            missing = [line for line in theirs if line not in ours]
+            problems.append(f"page {page}: the lines differ; of LibreOffice's not in ours: "
+                            f"{missing[:5]}; ours: {ours[:3]} ... {ours[-3:]}")
+        rows += len(theirs)
+
+    pictures = work / "pictures"
+    pictures.mkdir(exist_ok=True)
+    poppler = run(["pdftoppm", "-r", "40", "-png", str(own), str(pictures / f"{key}-own")])
+    if poppler.returncode != 0 or poppler.stderr:
+        problems.append(f"pdftoppm: {poppler.stderr}")
+    mupdf = run(["mutool", "draw", "-q", "-r", "40", "-o", str(pictures / f"{key}-mupdf-%d.png"), str(own)])
+    said = [line for line in mupdf.stderr.splitlines() if line != MUPDF_BUILD_NOTE]
+    if mupdf.returncode != 0 or said:
+        problems.append(f"mutool draw: {said}")
+    run(["pdftoppm", "-r", "40", "-f", "1", "-l", "1", "-png", str(printed),
+         str(pictures / f"{key}-libreoffice")])
+    return problems, rows
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--companion", required=True)
+    parser.add_argument("--fonts", required=True)
+    parser.add_argument("--work", required=True, type=Path)
+    args = parser.parse_args()
+    shutil.rmtree(args.work, ignore_errors=True)
+    rtf_folder = args.work / "rtf"
+    rtf_folder.mkdir(parents=True)
+
+    cases = []
+    for place, arguments in PLACES.items():
+        for style, (options, pages, landscape) in STYLES.items():
+            key = f"{place}-{style}"
+            rtf = document(args.companion, arguments + options, args.work / "made", ".RTF")
+            rtf.rename(rtf_folder / f"{key}.rtf")
+            own = document(args.companion, arguments + options + ["--format", "pdf"],
+                           args.work / "made", ".pdf")
+            own = own.rename(args.work / f"{key}-own.pdf")
+            name = arguments[arguments.index("--ortsname") + 1]
+            year = arguments[arguments.index("--jahr") + 1]
+            cases.append((key, own, pages, landscape, f"Sonnenauf- und -untergang {name} {year}"))
+    shutil.rmtree(args.work / "made")
+
+    profile = tempfile.mkdtemp(prefix="pdf-reader-profile-")
+    try:
+        conversion = subprocess.run(
+            ["soffice", f"-env:UserInstallation=file://{profile}", "--headless", "--convert-to",
+             "pdf", "--outdir", str(args.work)] + sorted(str(p) for p in rtf_folder.iterdir()),
+            capture_output=True, text=True, timeout=240,
+            env=dict(os.environ, FONTCONFIG_FILE=str(Path(args.fonts).resolve())))
+    finally:
+        shutil.rmtree(profile, ignore_errors=True)
+
+    failures = 0
+    for key, own, pages, landscape, title in cases:
+        printed = args.work / f"{key}.pdf"
+        if not printed.exists():
+            print(f"FAIL {key}: LibreOffice said:\n{conversion.stdout}{conversion.stderr}")
+            failures += 1
+            continue
+        problems, rows = check(key, own, printed, pages, landscape, title, args.work)
+        for problem in problems:
+            print(f"FAIL {key}: {problem}")
+        failures += bool(problems)
+        if not problems:
+            print(f"{key}: {pages} pages, {rows} lines as LibreOffice prints the RTF, "
+                  f"{own.stat().st_size} bytes")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
