@@ -18,13 +18,17 @@ bool savePdfBesideRtf(CalculationState& state, const DocumentTarget& target, Too
     const std::string rtfName = documentFileName(state.parameters.placeName);
     const std::string pdfName = documentFileName(state.parameters.placeName, DocumentFormat::Pdf);
     const std::string bytes = composePdfYearTable(state, platform.utcSecondsSince1970());
+    // On success `failures` may still hold why the first folder refused it.
     std::vector<SaveFailure> failures;
     std::optional<DocumentFile> file =
         openDocumentFile(target.folder, target.fallback, pdfName, failures);
     if (file) {
-        if (const std::optional<SaveFailure> failure = file->save(bytes)) failures = {*failure};
+        if (const std::optional<SaveFailure> failure = file->save(bytes)) {
+            failures = {*failure};
+            file.reset();
+        }
     }
-    if (!failures.empty()) {
+    if (!file) {
         toolkit.messageBox("Achtung !", "Die Tabelle ist als " + rtfName +
                                             " gespeichert, ihre PDF-Datei aber nicht. " +
                                             saveFailureReason(pdfName, failures));

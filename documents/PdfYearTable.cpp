@@ -202,7 +202,8 @@ constexpr double points(int twips) { return twips / 20.0; }
 constexpr double smallTableSize = 11.5;
 constexpr double largeTableSize = 14;
 
-PageText smallPage(CalculationState& state, const RunTexts& texts, int page) {
+PageText smallPage(const CalculationState& state, YearTable& table, const RunTexts& texts,
+                   int page) {
     const double size = smallTableSize;
     PageText text(landscape);
     Line heading;
@@ -220,7 +221,7 @@ PageText smallPage(CalculationState& state, const RunTexts& texts, int page) {
     constexpr int monthsPerPage = 6;
     for (int day = 1; day <= 31; ++day) {
         const bool endsGroup = (day % 5 == 0 && day <= 25) || day == 31;
-        text.add(rowLine(dayRowPieces(state.yearTable, state.leap.leapFactor,
+        text.add(rowLine(dayRowPieces(table, state.leap.leapFactor,
                                       1 + page * monthsPerPage, monthsPerPage, 2, day),
                          size, points(endsGroup ? 100 : 40)));
     }
@@ -232,7 +233,8 @@ PageText smallPage(CalculationState& state, const RunTexts& texts, int page) {
     return text;
 }
 
-PageText largePage(CalculationState& state, const RunTexts& texts, int page) {
+PageText largePage(const CalculationState& state, YearTable& table, const RunTexts& texts,
+                   int page) {
     const double size = largeTableSize;
     PageText text(portrait);
     Line heading;
@@ -250,7 +252,7 @@ PageText largePage(CalculationState& state, const RunTexts& texts, int page) {
     constexpr int monthsPerPage = 3;
     for (int day = 1; day <= 31; ++day) {
         const int space = day == 31 ? 240 : day % 5 == 0 ? 120 : 40;
-        text.add(rowLine(dayRowPieces(state.yearTable, state.leap.leapFactor,
+        text.add(rowLine(dayRowPieces(table, state.leap.leapFactor,
                                       1 + page * monthsPerPage, monthsPerPage, 1, day),
                          size, points(space)));
     }
@@ -284,10 +286,13 @@ std::string fontObject(const char* baseFont, Face face) {
 
 }  // namespace
 
-std::string composePdfYearTable(CalculationState& state, std::int64_t creationSeconds) {
+std::string composePdfYearTable(const CalculationState& state, std::int64_t creationSeconds) {
     const bool large = state.parameters.documentStyle == DocumentStyle::LargePrint;
     const Paper& paper = large ? portrait : landscape;
     const RunTexts texts = runTexts(state);
+    // The rows give the keys that name no day their blanks in a copy: the
+    // run's table stays as it is.
+    YearTable table = state.yearTable;
 
     PdfFile file;
     const int catalog = file.reserve();
@@ -299,7 +304,8 @@ std::string composePdfYearTable(CalculationState& state, std::int64_t creationSe
     std::string kids;
     const int pages = large ? 4 : 2;
     for (int page = 0; page < pages; ++page) {
-        const PageText text = large ? largePage(state, texts, page) : smallPage(state, texts, page);
+        const PageText text =
+            large ? largePage(state, table, texts, page) : smallPage(state, table, texts, page);
         const int content = file.addStream("", text.content());
         const int object = file.add("<< /Type /Page /Parent " + pdfReference(pageTree) +
                                     " /Resources " + resources + " /Contents " +

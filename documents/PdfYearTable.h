@@ -21,9 +21,9 @@ namespace varerazezidedev {
 
 // The whole PDF file of a run's year table.
 //
-// Given:    state            the run's data and filled year table; the slots
-//                            of the keys that name no day get 17 blanks,
-//                            as the RTF writers give them
+// Given:    state            the run's data and filled year table (left as
+//                            it is: the keys that name no day are printed
+//                            as 17 blanks, as in the RTF)
 //           creationSeconds  UTC seconds since 1970 of the document's making
 // Returns:  small print (parameters.documentStyle): two A4 landscape pages,
 //           January to June and July to December; large print: four A4
@@ -34,6 +34,6 @@ namespace varerazezidedev {
 //           "Sonnenauf- und -untergang " + place + " " + year, the program as
 //           producer and the creation date; the same state and seconds give
 //           the same bytes on every system.
-std::string composePdfYearTable(CalculationState& state, std::int64_t creationSeconds);
+std::string composePdfYearTable(const CalculationState& state, std::int64_t creationSeconds);
 
 }  // namespace varerazezidedev

@@ -14,6 +14,8 @@
 
 #include "documents/CalendarFile.h"
 #include "documents/LargePrintDocument.h"
+#include "documents/PdfDocument.h"
+#include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
 #include "documents/YearDocuments.h"
@@ -77,6 +79,9 @@ std::string calendarBytes(CalculationState& state) {
     return composeCalendar(state, FakePlatform().utcSeconds).value();
 }
 std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
+std::string pdfBytes(CalculationState& state) {
+    return composePdfYearTable(state, FakePlatform().utcSeconds);
+}
 
 struct Style {
     const char* name;
@@ -90,6 +95,7 @@ const Style styles[] = {
     {"LargePrint", writeLargePrintDocument, largePrintBytes, ".RTF"},
     {"Calendar", writeCalendarFile, calendarBytes, ".ics"},
     {"Spreadsheet", writeSpreadsheetFile, spreadsheetBytes, ".csv"},
+    {"Pdf", writePdfYearTable, pdfBytes, ".pdf"},
 };
 
 class DocumentSaving : public ::testing::TestWithParam<Style> {
@@ -253,6 +259,37 @@ TEST_P(DocumentSaving, AFolderThatMayNotBeWrittenFallsBackToTheDocumentsFolder) 
                   program.string() + "/ speichern (keine Schreibberechtigung) noch im Ordner " +
                   nowhere.path + " (den Ordner gibt es nicht).");
     EXPECT_EQ(state.yearTable.slots, before.yearTable.slots);
+}
+
+// The PDF beside the RTF follows the RTF into the documents folder, and the
+// notice names both.
+TEST(PdfBesideRtf, FollowsTheRtfIntoTheFallbackFolder) {
+    TemporaryFolder folder;
+    const fs::path program = folder.path() / "program";
+    fs::create_directory(program);
+    UnwritableFolder locked(program);
+    if (!locked.holds()) GTEST_SKIP() << "root cannot be kept out of " << program;
+    SaveFolder documents(folder.withSeparator() + "Dokumente/");
+    documents.shownAs = "~/Dokumente/";
+    documents.createIfMissing = true;
+    ScriptedToolkit toolkit;
+    toolkit.openWindow(ids::MainWindow, 0, 0, 600, 400, "", WindowKind::Resizable);
+    toolkit.createLabel(ids::HintLine3, 0, 0, 100, 20, "", LabelAlignment::Left);
+    toolkit.createProgressBar(ids::ProgressBar, 0, 0, 100, 20, 0, 365);
+    FakePlatform platform;
+    CalculationState state = commonYearState();
+    const DocumentTarget target{program.string() + "/", false, documents};
+    ASSERT_TRUE(writeSmallPrintDocument(state, target, toolkit, platform));
+    CalculationState copy = state;
+    EXPECT_TRUE(savePdfBesideRtf(state, target, toolkit, platform));
+    EXPECT_TRUE(toolkit.messages.empty());
+    EXPECT_EQ(readFile(folder.path() / "Dokumente" / "SANTIAGO.pdf"), pdfBytes(copy));
+    EXPECT_TRUE(fs::is_empty(program));
+    // Longer than the line, the notice is shortened in the middle.
+    const std::string notice = toolkit.control(ids::HintLine3).text;
+    EXPECT_EQ(notice.rfind("speichere: ~/Dokumente/S", 0), 0u) << notice;
+    EXPECT_EQ(notice.substr(notice.size() - 21), ".RTF und SANTIAGO.pdf") << notice;
+    EXPECT_EQ(state.savedDocument, documents.path + "SANTIAGO.RTF");
 }
 
 // Only a folder that refuses writing sends the document elsewhere: a

@@ -83,8 +83,7 @@ TEST(PdfYearTable, BothStylesAreWholeFilesOfTheirPagesAndPaper) {
                   std::string::npos);
         EXPECT_LE(pdf.size(), 100u * 1024u);
         EXPECT_NE(pdf.find("/CreationDate (D:20080106080503Z)"), std::string::npos);
-        // The empty cells got their blanks, as the RTF writers give them.
-        EXPECT_EQ(state.yearTable[230], std::string(17, ' '));
+        EXPECT_TRUE(state.yearTable[230].empty()) << "the run's table stays as it is";
     }
 }
 
