@@ -62,9 +62,10 @@ double characterWidth(Face face, char c) {
     return byte < firstWidthByte ? 0 : helveticaBoldWidths[byte - firstWidthByte];
 }
 
-// A text of one face and size; condensed: each character moved closer to
-// the next by an eighth of the width of a table character, so that the
-// 8 characters of a two-digit rise take the room of 7.
+// A text of one face and size; condensed: the 8 characters of a two-digit
+// rise in the room of 7, each moved closer to the next by a seventh of a
+// table character, so that the rise begins and ends where a one-digit rise
+// of the column does.
 struct Run {
     Face face;
     double size;
@@ -74,14 +75,16 @@ struct Run {
 
 constexpr int condensedCharacters = 8;
 
+// The space taken off after each character but the last.
 double condensing(const Run& run) {
-    return run.condensed ? -courierWidth * run.size / thousandths / condensedCharacters : 0;
+    return run.condensed ? -courierWidth * run.size / thousandths / (condensedCharacters - 1) : 0;
 }
 
 double widthOf(const Run& run, std::size_t characters) {
     double width = 0;
     for (std::size_t i = 0; i < characters; ++i) {
-        width += characterWidth(run.face, run.text[i]) * run.size / thousandths + condensing(run);
+        width += characterWidth(run.face, run.text[i]) * run.size / thousandths;
+        if (i + 1 < run.text.size()) width += condensing(run);
     }
     return width;
 }
@@ -142,9 +145,15 @@ public:
                 face_ = run.face;
                 size_ = run.size;
             }
-            if (run.condensed) content_ += pdfNumber(condensing(run)) + " Tc\n";
-            content_ += pdfLiteral(run.text) + " Tj\n";
-            if (run.condensed) content_ += "0 Tc\n";
+            if (run.condensed && !run.text.empty()) {
+                // The character spacing follows every character: the last
+                // one is drawn without it.
+                content_ += pdfNumber(condensing(run)) + " Tc\n" +
+                            pdfLiteral(run.text.substr(0, run.text.size() - 1)) + " Tj\n0 Tc\n" +
+                            pdfLiteral(run.text.substr(run.text.size() - 1)) + " Tj\n";
+            } else {
+                content_ += pdfLiteral(run.text) + " Tj\n";
+            }
         }
         top_ += height + line.spaceAfter;
     }

@@ -99,15 +99,16 @@ TEST(PdfYearTable, SameRunSameBytesButTheDate) {
     EXPECT_EQ(later, first);
 }
 
-// A rise of two hour digits gets a blank before it and is drawn an eighth
-// of a character narrower per letter, so its cell keeps its column; the
+// A rise of two hour digits gets a blank before it and its 8 characters are
+// drawn in the room of 7, so it begins and ends where the column's one-digit
+// rises do; the
 // place name, as typed, is escaped in the pages and named in the title.
 TEST(PdfYearTable, TwoDigitRiseIsCondensedAndTypedTextsAreEscaped) {
     CalculationState state = leapYearState();
     state.parameters.placeName = "(A) \\B";
     state.yearTable[101] = "10:05'12 15:30'00";
     const std::string pdf = composePdfYearTable(state, made);
-    EXPECT_NE(pdf.find("( 1) Tj\n( ) Tj\n-0.863 Tc\n(10:05'12) Tj\n0 Tc\n( 15:30'00) Tj\n"),
+    EXPECT_NE(pdf.find("( 1) Tj\n( ) Tj\n-0.986 Tc\n(10:05'1) Tj\n0 Tc\n(2) Tj\n( 15:30'00) Tj\n"),
               std::string::npos);
     EXPECT_EQ(countOf(pdf, "(  \\(A\\) \\\\B) Tj"), 2) << "on both pages";
     EXPECT_NE(pdf.find("/Title <FEFF"), std::string::npos);

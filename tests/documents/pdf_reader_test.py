@@ -65,6 +65,29 @@ def page_lines(pdf, page):
     return [" ".join(line.split()) for line in text.splitlines() if line.strip()]
 
 
+WORD = re.compile(r'<word xMin="([\d.]+)" yMin="[\d.]+" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>')
+TIME = re.compile(r"[0-9-]{1,2}:[0-9-]{2}&apos;[0-9-]{2}")
+
+
+def edges(values):
+    """The distinct values, those less than a quarter point apart taken as one."""
+    groups = []
+    for value in sorted(values):
+        if not groups or value - groups[-1][-1] > 0.25:
+            groups.append([])
+        groups[-1].append(value)
+    return [round(group[0], 1) for group in groups]
+
+
+def column_edges(pdf, page):
+    """The left and the right edges of the times (and of the polar marks) on
+    a page, as pdftotext -bbox places the words."""
+    boxes = run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(pdf), "-"]).stdout
+    times = [(float(left), float(right)) for left, right, text in WORD.findall(boxes)
+             if TIME.fullmatch(text)]
+    return edges(left for left, _ in times), edges(right for _, right in times), len(times)
+
+
 def info_of(pdf):
     result = run(["pdfinfo", "-f", "1", "-l", "9", str(pdf)])
     assert result.returncode == 0 and result.stderr == "", result.stderr
@@ -106,6 +129,13 @@ def check(key, own, printed, pages, landscape, title, work):
             problems.append(f"page {page}: the lines differ; of LibreOffice's not in ours: "
                             f"{missing[:5]}; ours: {ours[:3]} ... {ours[-3:]}")
         rows += len(theirs)
+        # Straight columns: every time of a column, a two-digit rise too,
+        # begins and ends where the others do.
+        columns = 12 if landscape else 6
+        lefts, rights, times = column_edges(own, page)
+        if len(lefts) != columns or len(rights) != columns or times < 28 * columns:
+            problems.append(f"page {page}: {times} times in columns starting at {sorted(lefts)} "
+                            f"and ending at {sorted(rights)}, not {columns} straight columns")
 
     pictures = work / "pictures"
     pictures.mkdir(exist_ok=True)
