@@ -211,6 +211,33 @@ constexpr double points(int twips) { return twips / 20.0; }
 constexpr double smallTableSize = 11.5;
 constexpr double largeTableSize = 14;
 
+// The table part of a layout: its months a page, a day number after every
+// `monthsPerDayColumn` of them, the size of type and the space after each
+// day row (twips).
+struct TableLayout {
+    int monthsPerPage;
+    int monthsPerDayColumn;
+    double size;
+    int (*spaceAfterDay)(int day);
+};
+
+// Wider after every fifth row and after the last.
+const TableLayout smallTable{6, 2, smallTableSize, [](int day) {
+    return (day % 5 == 0 && day <= 25) || day == 31 ? 100 : 40;
+}};
+const TableLayout largeTable{3, 1, largeTableSize, [](int day) {
+    return day == 31 ? 240 : day % 5 == 0 ? 120 : 40;
+}};
+
+void addDayRows(PageText& text, YearTable& table, int leapFactor, const TableLayout& layout,
+                int page) {
+    for (int day = 1; day <= 31; ++day) {
+        text.add(rowLine(dayRowPieces(table, leapFactor, 1 + page * layout.monthsPerPage,
+                                      layout.monthsPerPage, layout.monthsPerDayColumn, day),
+                         layout.size, points(layout.spaceAfterDay(day))));
+    }
+}
+
 PageText smallPage(const CalculationState& state, YearTable& table, const RunTexts& texts,
                    int page) {
     const double size = smallTableSize;
@@ -227,13 +254,7 @@ PageText smallPage(const CalculationState& state, YearTable& table, const RunTex
     text.add(textLine(Face::Mono, size, smallMonthNames[page], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[0], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[1], points(80), false));
-    constexpr int monthsPerPage = 6;
-    for (int day = 1; day <= 31; ++day) {
-        const bool endsGroup = (day % 5 == 0 && day <= 25) || day == 31;
-        text.add(rowLine(dayRowPieces(table, state.leap.leapFactor,
-                                      1 + page * monthsPerPage, monthsPerPage, 2, day),
-                         size, points(endsGroup ? 100 : 40)));
-    }
+    addDayRows(text, table, state.leap.leapFactor, smallTable, page);
     text.add(textLine(Face::Sans, size, texts.latitude + ",  " + texts.longitude, 0, true));
     text.add(textLine(Face::Sans, size,
                       texts.timeZone + ",  " + horizonText + " " + altitudeLabel + texts.altitude,
@@ -258,13 +279,7 @@ PageText largePage(const CalculationState& state, YearTable& table, const RunTex
     text.add(textLine(Face::Mono, size, largeMonthNames[page], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[0], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[1], points(240), false));
-    constexpr int monthsPerPage = 3;
-    for (int day = 1; day <= 31; ++day) {
-        const int space = day == 31 ? 240 : day % 5 == 0 ? 120 : 40;
-        text.add(rowLine(dayRowPieces(table, state.leap.leapFactor,
-                                      1 + page * monthsPerPage, monthsPerPage, 1, day),
-                         size, points(space)));
-    }
+    addDayRows(text, table, state.leap.leapFactor, largeTable, page);
     const bool centralEuropean = state.parameters.timeZone == 1.0f;
     const std::string footer[] = {
         texts.latitude,
