@@ -111,6 +111,55 @@ double centringWidth(const Line& line) {
     return width;
 }
 
+// A centred line that is wider than the room between the margins, in the
+// lines a reader of the RTF breaks its paragraph into: as many words on
+// each as fit, the blanks at a break left at the end of the line. Only the
+// last line has the space after. A word wider than the room stays whole.
+std::vector<Line> brokenLines(const Line& line, double room) {
+    if (!line.centred || centringWidth(line) <= room) return {line};
+    struct Character {
+        std::size_t run;
+        char c;
+    };
+    std::vector<Character> characters;
+    for (std::size_t r = 0; r < line.runs.size(); ++r) {
+        for (const char c : line.runs[r].text) characters.push_back({r, c});
+    }
+    const auto widthOfCharacter = [&](const Character& ch) {
+        return characterWidth(line.runs[ch.run].face, ch.c) * line.runs[ch.run].size / thousandths;
+    };
+    std::vector<Line> lines;
+    std::size_t start = 0;
+    while (start < characters.size()) {
+        double width = 0;
+        std::size_t end = characters.size();
+        std::size_t lastBreak = 0;  // where the latest run of blanks began
+        for (std::size_t i = start; i < characters.size(); ++i) {
+            const bool blank = characters[i].c == ' ';
+            if (blank && i > start && characters[i - 1].c != ' ') lastBreak = i;
+            if (!blank && lastBreak > start && width + widthOfCharacter(characters[i]) > room) {
+                end = lastBreak;
+                break;
+            }
+            width += widthOfCharacter(characters[i]);
+        }
+        Line part;
+        part.centred = true;
+        for (std::size_t i = start; i < end; ++i) {
+            const Run& run = line.runs[characters[i].run];
+            if (part.runs.empty() || i == start || characters[i].run != characters[i - 1].run) {
+                part.runs.push_back({run.face, run.size, ""});
+            }
+            part.runs.back().text += characters[i].c;
+        }
+        lines.push_back(part);
+        start = end;
+        while (start < characters.size() && characters[start].c == ' ') ++start;
+    }
+    lines.back().spaceAfter = line.spaceAfter;
+    return lines;
+}
+
 struct Paper {
     double width, height;
     double left, right, top;  // margins
@@ -125,7 +174,16 @@ class PageText {
 public:
     explicit PageText(const Paper& paper) : paper_(paper), top_(paper.top) {}
 
-    void add(const Line& line) {
+    void add(const Line& paragraph) {
+        for (const Line& line : brokenLines(paragraph, paper_.width - paper_.left - paper_.right)) {
+            addLine(line);
+        }
+    }
+
+    std::string content() const { return "BT\n" + content_ + "ET"; }
+
+private:
+    void addLine(const Line& line) {
         double height = 0;
         double ascent = 0;
         for (const Run& run : line.runs) {
@@ -158,9 +216,6 @@ public:
         top_ += height + line.spaceAfter;
     }
 
-    std::string content() const { return "BT\n" + content_ + "ET"; }
-
-private:
     Paper paper_;
     double top_;
     std::string content_;
