@@ -21,8 +21,9 @@ namespace varerazezidedev {
 namespace {
 
 // Helvetica-Bold's widths in thousandths of the size, for the WinAnsiEncoding
-// bytes 32 to 255 (the undefined bytes print its bullet), as the standard
-// fonts' metrics give them.
+// bytes 32 to 255 (the undefined bytes print its bullet): the metrics of the
+// standard font, which its metric-compatible stand-ins (Nimbus Sans Bold,
+// Liberation Sans Bold, Arial Bold) share.
 const int helveticaBoldWidths[224] = {
     278, 333, 474, 556, 556, 889, 722, 238, 333, 333, 389, 584, 278, 333, 278, 278,
     556, 556, 556, 556, 556, 556, 556, 556, 556, 556, 333, 333, 584, 584, 584, 611,
@@ -293,6 +294,8 @@ void addDayRows(PageText& text, YearTable& table, int leapFactor, const TableLay
     }
 }
 
+// Sizes in points, the RTF's \fsN halved; each line is a paragraph of the
+// RTF page with its \saN after it.
 PageText smallPage(const CalculationState& state, YearTable& table, const RunTexts& texts,
                    int page) {
     const double size = smallTableSize;
