@@ -5,7 +5,7 @@
 
 #include "documents/PageTexts.h"
 #include "documents/PdfFile.h"
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
 
 #ifndef VARERAZEZIDEDEV_VERSION
