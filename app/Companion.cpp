@@ -34,15 +34,18 @@ constexpr const char* usageText =
     "                       in der Uhrzeit, die dort an dem Tag galt, mit Sommerzeit\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung (mit einem Zonennamen ohne Wirkung)\n"
     "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
-    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
+    "  --format rtf|ics|csv|pdf\n"
+    "                       rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
     "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
     "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
-    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
+    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel;\n"
+    "                       pdf: die Tabelle als ORT.pdf, die jeder Browser öffnet und\n"
+    "                       überall mit denselben Seiten druckt\n"
     "  --horizont wahr|amtlich\n"
     "                       wahr: Mitte der Sonne am wahren Horizont, wie das Fenster-\n"
     "                       programm (Vorgabe); amtlich: oberer Sonnenrand mit Licht-\n"
     "                       brechung, die Zeiten der Kalender und Wetterdienste, in\n"
-    "                       ORT-amtlich.RTF (.ics, .csv)\n"
+    "                       ORT-amtlich.RTF (.ics, .csv, .pdf)\n"
     "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner, und wo\n"
     "                       er nicht beschrieben werden darf, der Dokumente-Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
@@ -57,7 +60,7 @@ constexpr const char* usageText =
 // The values of --format and the file each one asks for.
 const std::map<std::string, DocumentFormat> formats = {
     {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
-    {"csv", DocumentFormat::Spreadsheet},
+    {"csv", DocumentFormat::Spreadsheet}, {"pdf", DocumentFormat::Pdf},
 };
 
 // The values of --horizont and the convention each one asks for.
@@ -117,7 +120,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
         } else if (option == "--format") {
             if (!hasValue) return "Zu --format fehlt der Wert.";
             const std::string& format = arguments[++i];
-            if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
+            if (!formats.count(format)) return "--format erwartet rtf, ics, csv oder pdf.";
             request.format = formats.at(format);
         } else if (option == "--horizont") {
             if (!hasValue) return "Zu --horizont fehlt der Wert.";
@@ -205,6 +208,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     }
     settings.format = request.format;
     settings.horizon = request.horizon;
+    settings.pdfBesideRtf = false;  // one file, of the format asked for
     // The run's hint lines, progress and messages go to a toolkit without
     // windows, which keeps them for this console.
     HeadlessToolkit toolkit;

@@ -44,29 +44,46 @@ std::string folderReason(int error) {
 
 std::string shownFolder(const std::string& utf8Folder) { return utf8ToCp1252(utf8Folder); }
 
-}  // namespace
-
-std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures) {
+// Why the file was not saved: the folders and their reasons, or the
+// general text.
+std::string failureReason(const std::string& fileName, const std::vector<SaveFailure>& failures) {
     std::vector<std::string> reasons;
     for (const SaveFailure& failure : failures) {
         reasons.push_back(folderReason(failure.error));
-        if (reasons.back().empty()) return failureStart + std::string(generalFailureText);
+        if (reasons.back().empty()) return generalFailureText;
     }
     if (reasons.size() == 1) {
-        return failureStart + std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
+        return std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
                shownFolder(failures[0].folder) + " nicht speichern: " + reasons[0] + ".";
     }
-    std::string text = failureStart + std::string("Die Datei ") + fileName +
-                       " l\xE4sst sich weder im Ordner " + shownFolder(failures[0].folder) +
-                       " speichern (" + reasons[0] + ")";
+    std::string text = std::string("Die Datei ") + fileName + " l\xE4sst sich weder im Ordner " +
+                       shownFolder(failures[0].folder) + " speichern (" + reasons[0] + ")";
     for (std::size_t i = 1; i < failures.size(); ++i) {
         text += " noch im Ordner " + shownFolder(failures[i].folder) + " (" + reasons[i] + ")";
     }
     return text + ".";
 }
 
+}  // namespace
+
+std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures) {
+    return failureStart + failureReason(fileName, failures);
+}
+
+std::string pdfFailureText(const std::string& rtfName, const std::string& pdfName,
+                           const std::vector<SaveFailure>& failures) {
+    return "Die Tabelle ist als " + rtfName + " gespeichert, ihre PDF-Datei aber nicht. " +
+           failureReason(pdfName, failures);
+}
+
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
     return "speichere: " + folder.shownAs + fileName;
+}
+
+std::string saveNotice(const SaveFolder& rtfFolder, const std::string& rtfName,
+                       const SaveFolder& pdfFolder, const std::string& pdfName) {
+    const bool together = pdfFolder.path == rtfFolder.path;
+    return saveNotice(rtfFolder, rtfName) + " und " + (together ? "" : pdfFolder.shownAs) + pdfName;
 }
 
 }  // namespace varerazezidedev

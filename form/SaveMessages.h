@@ -17,10 +17,20 @@ namespace varerazezidedev {
 // character the system does not accept as a file name.
 std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures);
 
+// The message of a PDF that could not be saved beside its saved RTF: "Die
+// Tabelle ist als BERLIN.RTF gespeichert, ihre PDF-Datei aber nicht." and
+// the folders and reasons as above.
+std::string pdfFailureText(const std::string& rtfName, const std::string& pdfName,
+                           const std::vector<SaveFailure>& failures);
+
 // The save notice of HintLine3: "speichere: " + where + the file name, where
 // being empty for the program folder ("speichere: BERLIN.RTF") and the
 // folder as the user knows it otherwise ("speichere: /home/anna/Dokumente/
 // BERLIN.RTF").
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName);
+// The notice of the RTF and the PDF beside it: "speichere: BERLIN.RTF und
+// BERLIN.pdf", the PDF's folder named too where it is not the RTF's.
+std::string saveNotice(const SaveFolder& rtfFolder, const std::string& rtfName,
+                       const SaveFolder& pdfFolder, const std::string& pdfName);
 
 }  // namespace varerazezidedev

@@ -17,6 +17,7 @@
 #include "documents/CalendarFile.h"
 #include "documents/DocumentSaving.h"
 #include "documents/LargePrintDocument.h"
+#include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
 #include "tests/documents/DocumentTestData.h"
@@ -77,6 +78,14 @@ SaveResult saveSpreadsheet(CalculationState& state, const DocumentTarget& target
         composeSpreadsheet(state),
         documentFileName(state.parameters.placeName, DocumentFormat::Spreadsheet), target);
 }
+std::string pdfBytes(CalculationState& state) {
+    return composePdfYearTable(state, FakePlatform().utcSeconds);
+}
+SaveResult savePdf(CalculationState& state, const DocumentTarget& target) {
+    return saveDocumentBytes(pdfBytes(state),
+                             documentFileName(state.parameters.placeName, DocumentFormat::Pdf),
+                             target);
+}
 
 struct Style {
     const char* name;
@@ -90,6 +99,7 @@ const Style styles[] = {
     {"LargePrint", saveLargePrint, composeLargePrintDocument, ".RTF"},
     {"Calendar", saveCalendar, calendarBytes, ".ics"},
     {"Spreadsheet", saveSpreadsheet, spreadsheetBytes, ".csv"},
+    {"Pdf", savePdf, pdfBytes, ".pdf"},
 };
 
 class DocumentSaving : public ::testing::TestWithParam<Style> {

@@ -220,6 +220,9 @@ def scenario_calculate(s):
     wait_for_document(s, document)
     with open(document, "rb") as f:
         check(f.read(5) == b"{\\rtf", "the document does not start as RTF")
+    # The PDF of the same table lies beside it once the run has ended.
+    with open(os.path.join(s.program_folder, "SÜDORT.pdf"), "rb") as f:
+        check(f.read(9) == b"%PDF-1.4\n", "no PDF beside the RTF")
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
           "the program wrote into its working directory")
     s.screenshot("calculated")

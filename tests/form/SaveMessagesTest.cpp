@@ -64,5 +64,29 @@ TEST(SaveNotice, NamesTheFolderAsTheUserKnowsIt) {
     EXPECT_EQ(saveNotice(documents, "BERLIN.ics"), "speichere: /home/anna/Dokumente/BERLIN.ics");
 }
 
+// The PDF beside the RTF: the notice names the PDF's folder only where it
+// is not the RTF's.
+TEST(SaveNotice, NamesTheRtfAndThePdfBesideIt) {
+    SaveFolder program("/opt/varerazezidedev/bin/");
+    SaveFolder documents("/home/anna/Dokumente/");
+    documents.shownAs = "~/Dokumente/";
+    EXPECT_EQ(saveNotice(program, "BERLIN.RTF", program, "BERLIN.pdf"),
+              "speichere: BERLIN.RTF und BERLIN.pdf");
+    EXPECT_EQ(saveNotice(documents, "BERLIN.RTF", documents, "BERLIN.pdf"),
+              "speichere: ~/Dokumente/BERLIN.RTF und BERLIN.pdf");
+    EXPECT_EQ(saveNotice(program, "BERLIN.RTF", documents, "BERLIN.pdf"),
+              "speichere: BERLIN.RTF und ~/Dokumente/BERLIN.pdf");
+}
+
+TEST(PdfFailureText, SaysTheRtfIsSavedAndWhyThePdfIsNot) {
+    EXPECT_EQ(pdfFailureText("K\xD6LN.RTF", "K\xD6LN.pdf", {{"/home/anna/", EISDIR}}),
+              "Die Tabelle ist als K\xD6LN.RTF gespeichert, ihre PDF-Datei aber nicht. Die Datei "
+              "K\xD6LN.pdf l\xE4sst sich im Ordner /home/anna/ nicht speichern: an ihrer Stelle "
+              "steht ein Ordner.");
+    EXPECT_EQ(pdfFailureText("A.RTF", "A.pdf", {{"/tmp/", ENAMETOOLONG}}),
+              "Die Tabelle ist als A.RTF gespeichert, ihre PDF-Datei aber nicht. " +
+                  generalFailureText.substr(std::string("KANN TABELLE NICHT ABSPEICHERN. ").size()));
+}
+
 }  // namespace
 }  // namespace varerazezidedev

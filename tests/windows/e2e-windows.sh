@@ -172,6 +172,10 @@ mkdir "$work/reference"
 "$reference_tool" "$work/reference" "$(printf '\xdcberlingen')" 2008 47.4600 9.1000 1
 cmp "$work/reference/ÜBERLINGEN.RTF" "$document" ||
   fail "the document differs from the one of the Linux build"
+# The PDF beside it is the Linux build's but for the moment it was made.
+undated() { LC_ALL=C sed 's|/CreationDate (D:[0-9]*Z)||' "$1"; }
+cmp <(undated "$work/reference/ÜBERLINGEN.pdf") <(undated "$folder/ÜBERLINGEN.pdf") ||
+  fail "the PDF differs from the one of the Linux build"
 ls "$folder" | grep -q '\.tmp$' && fail "a temporary file is left beside the document"
 
 step "Hilfe"
@@ -250,14 +254,21 @@ click_client "$form" 165 257
 document="$documents/GÖRLITZ.RTF"
 for _ in $(seq 100); do [ -f "$document" ] && break; sleep 0.1; done
 [ -f "$document" ] || fail "no GÖRLITZ.RTF in the Documents folder: $(ls "$documents")"
-ls "$locked"/*.RTF >/dev/null 2>&1 && fail "a document in the locked folder"
+ls "$locked"/*.RTF "$locked"/*.pdf >/dev/null 2>&1 && fail "a document in the locked folder"
 sleep 1.5
+# The PDF follows the RTF once the run's signals are given.
+for _ in $(seq 50); do [ -f "$documents/GÖRLITZ.pdf" ] && break; sleep 0.1; done
+[ -f "$documents/GÖRLITZ.pdf" ] || fail "no GÖRLITZ.pdf beside the RTF: $(ls "$documents")"
 import -window root -crop 340x450+0+0 "$shots/locked-folder.png"
 "$reference_tool" "$work/reference" "$(printf 'G\xf6rlitz')" 2008 51.0900 14.5900 1
 cmp "$work/reference/GÖRLITZ.RTF" "$document" || fail "the document differs from the one of the Linux build"
-notice="speichere: C:\\users\\$(id -un)\\Documents\\GÖRLITZ.RTF"
 wine "$window_texts" " Varerazezidedev" > "$work/texts.txt" || fail "the form's texts cannot be read"
-grep -qxF "Static	$notice" "$work/texts.txt" || fail "the save notice is not '$notice': $(grep speichere "$work/texts.txt")"
+# Longer than its line, the notice is shortened in the middle.
+notice=$(grep "^Static	speichere: " "$work/texts.txt" | cut -f2-)
+case "$notice" in
+  "speichere: C:\\users\\"*"RTF und GÖRLITZ.pdf") ;;
+  *) fail "the save notice does not name the Documents folder and both files: $notice" ;;
+esac
 
 step "neither folder may be written: the message names both and why"
 chattr +i "$documents"
