@@ -3,7 +3,9 @@
 (common controls 6, per-monitor DPI awareness, Windows 10 and 11), the icon
 and the version information, is stripped, and reaches the system's texts
 only through the wide (...W) functions; the zip holds both executables and
-the data folder, the same files as the build.
+the data folder, the same files as the build, and the licence and the
+German readme as Notepad reads them (Windows line ends, the readme UTF-8
+with a byte-order mark).
 
 Usage: check-executables.py OBJDUMP ZIP EXECUTABLE...
 """
@@ -77,6 +79,32 @@ def check_executable(objdump, exe, problems):
     print(f"{name}: {exe.stat().st_size} bytes, resources {sorted(types)}, {len(imports)} imports")
 
 
+def check_zip_texts(archive, names, problems):
+    for member, start, words in (
+            ("Varerazezidedev/LICENSE.txt", b"", ["GNU GENERAL PUBLIC LICENSE", "Version 3"]),
+            ("Varerazezidedev/LIESMICH.txt", b"\xef\xbb\xbf",
+             ["varerazezidedev.exe", "varerazezidedev-tabelle.exe", "Dokumente",
+              "GNU General Public License", "Version 3", "LICENSE.txt"])):
+        if member not in names:
+            problems.append(f"the zip lacks {member}")
+            continue
+        data = archive.read(member)
+        if not data.startswith(start) or data[len(start):].startswith(b"\xef\xbb\xbf"):
+            problems.append(f"{member}: its start is {data[:3]!r}")
+        if data.count(b"\n") != data.count(b"\r\n") or b"\r\n" not in data:
+            problems.append(f"{member}: not every line ends in CR LF")
+        try:
+            text = data.decode("utf-8-sig")
+        except UnicodeDecodeError as error:
+            problems.append(f"{member}: not UTF-8 ({error})")
+            continue
+        for word in words:
+            if word not in text:
+                problems.append(f"{member}: does not name {word!r}")
+        if member.endswith("LIESMICH.txt") and "für" not in text:
+            problems.append(f"{member}: the umlauts are lost")
+
+
 def main():
     objdump, zip_path, *executables = sys.argv[1:]
     problems = []
@@ -93,6 +121,7 @@ def main():
             member = f"Varerazezidedev/{exe.name}"
             if member in names and archive.read(member) != exe.read_bytes():
                 problems.append(f"the zip's {exe.name} is not the one built")
+        check_zip_texts(archive, names, problems)
         print(f"{zip_path}: {len(names)} entries")
 
     for problem in problems:
