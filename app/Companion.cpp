@@ -179,8 +179,8 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     if (folderText.empty() || folderText.back() != pathSeparator) folderText += pathSeparator;
     RunSettings settings{folderText, false, SaveFolder()};
     if (!request.folderGiven) {
-        chooseSaveFolders(ProgramLayout{}, folderText, platform.documentsFolder(),
-                          settings.documentFolder, settings.fallbackFolder);
+        chooseSaveFolders(ProgramLayout{}, folderText, platform, settings.documentFolder,
+                          settings.fallbackFolder);
     }
     settings.format = request.format;
     if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=

@@ -3,7 +3,7 @@
 #include <cerrno>
 
 #include "form/ControlIds.h"
-#include "form/FitText.h"
+#include "form/FitFolderPath.h"
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {
@@ -15,6 +15,8 @@ constexpr int progressPauseMs = 30;
 
 // The end-of-run signal: a short rise and fall of tones.
 const std::vector<Tone> savedTones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
+
+constexpr const char* saveNoticeStart = "speichere: ";
 
 constexpr const char* failureStart = "KANN TABELLE NICHT ABSPEICHERN. ";
 
@@ -75,7 +77,7 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
 }
 
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
-    return "speichere: " + folder.shownAs + fileName;
+    return saveNoticeStart + folder.shownAs + fileName;
 }
 
 bool saveDocument(const std::string& bytes, DocumentFile& file, const std::string& fileName,
@@ -86,9 +88,10 @@ bool saveDocument(const std::string& bytes, DocumentFile& file, const std::strin
     }
     if (target.signals) platform.playTones(savedTones);
     // A long folder does not push the file name out of its line: the
-    // notice is shortened in the middle instead.
-    toolkit.setText(ids::HintLine3, fitText(toolkit, ids::HintLine3,
-                                            saveNotice(file.folder(), fileName), hintLineWidth));
+    // folder's front parts give way to "…" instead.
+    toolkit.setText(ids::HintLine3, fitFolderPath(toolkit, ids::HintLine3, saveNoticeStart,
+                                                  file.folder().shownAs, fileName, pathSeparator,
+                                                  hintLineWidth));
     for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
         toolkit.setState(ids::ProgressBar, step);
         if (target.signals) platform.pause(progressPauseMs);

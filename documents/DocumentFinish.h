@@ -29,7 +29,8 @@ std::string saveNotice(const SaveFolder& folder, const std::string& fileName);
 
 // Saves the finished bytes of the document `fileName`. Then four tones
 // (1000, 800, 1200, 1000 Hz, 100 ms each), the save notice in HintLine3
-// (shortened in the middle with "…" where it is longer than the line), and
+// (the folder's front parts left out, "…" in their place, where it is
+// longer than the line; never its last folder or the file name), and
 // the progress bar stepped from 330 to 365 with a pause of 30 ms after each
 // step. Without target.signals the tones and pauses are left out. When the
 // save fails: the failure message, no signals, false.

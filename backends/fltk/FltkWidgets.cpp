@@ -20,9 +20,30 @@ void TextLabel::setText(const std::string& utf8Text) {
     redraw();
 }
 
+namespace {
+// A line that does not fit its label is drawn in a smaller font, down to
+// this share of the label's font size (in percent), as the Windows program
+// does; a line that does not fit even then keeps the label's font and is
+// cut at the label's edge.
+constexpr int smallestLabelSizePercent = 75;
+}  // namespace
+
 void TextLabel::draw() {
     draw_box();
-    fl_font(labelfont(), labelsize());
+    Fl_Fontsize size = labelsize();
+    if ((textAlignment_ & FL_ALIGN_WRAP) == 0) {
+        const Fl_Fontsize smallest = labelsize() * smallestLabelSizePercent / 100;
+        fl_font(labelfont(), size);
+        if (fl_width(text_.c_str()) > w()) {
+            Fl_Fontsize smaller = size - 1;
+            for (; smaller >= smallest; --smaller) {
+                fl_font(labelfont(), smaller);
+                if (fl_width(text_.c_str()) <= w()) break;
+            }
+            if (smaller >= smallest) size = smaller;
+        }
+    }
+    fl_font(labelfont(), size);
     fl_color(active_r() ? labelcolor() : fl_inactive(labelcolor()));
     fl_push_clip(x(), y(), w(), h());
     fl_draw(text_.c_str(), x(), y(), w(), h(), textAlignment_, nullptr, 0);

@@ -169,17 +169,23 @@ TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
     EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: " + fileName("SANTIAGO"));
 }
 
-// A notice longer than its line names the folder's start and the whole file
-// name, with "…" where the middle is left out; it fits the line.
-TEST_P(DocumentSaving, ALongNoticeIsShortenedInTheMiddle) {
-    state.parameters.placeName = "SANKT MARTIN AM GRIMMINGER";  // saved under its first 25
+// A notice longer than its line leaves out the folder's front parts, "…"
+// in their place, and keeps the last folder and the whole file name; it
+// fits the line. Where not even that fits, nothing more is cut.
+TEST_P(DocumentSaving, ALongNoticeLeavesOutTheFoldersFront) {
     SaveFolder deep(folder.withSeparator());
-    deep.shownAs = "/home/anna/Dokumente/Agnihotra/Jahrestabellen/";
+    deep.shownAs = "/home/anna/Dokumente/Agnihotra/";
     ASSERT_TRUE(write(DocumentTarget{deep, false}));
     const std::string notice = toolkit.control(ids::HintLine3).text;
-    EXPECT_EQ(notice, "speichere: /home/anna/Do\x85" + fileName("MARTIN AM GRIMMINGE"));
+    EXPECT_EQ(notice, "speichere: \x85/Dokumente/Agnihotra/" + fileName("SANTIAGO"));
     EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANKT MARTIN AM GRIMMINGE")});
+
+    state.parameters.placeName = "SANKT MARTIN AM GRIMMINGER";  // saved under its first 25
+    ASSERT_TRUE(write(DocumentTarget{deep, false}));
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text,
+              "speichere: \x85/Agnihotra/" + fileName("SANKT MARTIN AM GRIMMINGE"));
+    EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{fileName("SANKT MARTIN AM GRIMMINGE"),
+                                                           fileName("SANTIAGO")}));
 }
 
 TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {

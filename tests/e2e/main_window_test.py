@@ -282,9 +282,9 @@ def scenario_choices(s):
 
 def scenario_notice(s):
     """An installed program saves into the user's documents folder; its save
-    notice, too long for the hint line with that folder, is shortened in the
-    middle and ends inside the line with the file's name. The screenshot
-    shows it."""
+    notice names it "~/Dokumente/" with the whole file name and, too long
+    for the hint line's font, is drawn smaller so that it ends inside the
+    line. The screenshot shows it."""
     # The layout of an installation: PREFIX/bin and PREFIX/share/varerazezidedev/DatenA.
     prefix = os.path.join(s.work, "prefix")
     os.makedirs(os.path.join(prefix, "share", "varerazezidedev"))
