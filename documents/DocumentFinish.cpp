@@ -44,16 +44,27 @@ std::string folderReason(int error) {
         case ENOENT:
         case ENOTDIR: return "den Ordner gibt es nicht";
         case EISDIR: return "an ihrer Stelle steht ein Ordner";
-        case EBUSY:
 #ifdef ETXTBSY
-        case ETXTBSY:
+        case ETXTBSY: return "die Datei ist in anderer Benutzung";
 #endif
-            return "die Datei ist in anderer Benutzung";
+        // On Windows: another program has the document open.
+        case EBUSY: return "die Datei ist in einem anderen Programm ge\xF6""ffnet";
         default: return "";
     }
 }
 
 std::string shownFolder(const std::string& utf8Folder) { return utf8ToCp1252(utf8Folder); }
+
+// What the user can do about the failures, where there is something: an
+// open document is closed in the program that shows it.
+std::string adviceFor(const std::vector<SaveFailure>& failures) {
+    for (const SaveFailure& failure : failures) {
+        if (failure.error == EBUSY) {
+            return " Bitte schlie\xDF""en Sie sie dort und versuchen Sie es noch einmal.";
+        }
+    }
+    return "";
+}
 
 }  // namespace
 
@@ -65,7 +76,8 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
     }
     if (reasons.size() == 1) {
         return failureStart + std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
-               shownFolder(failures[0].folder) + " nicht speichern: " + reasons[0] + ".";
+               shownFolder(failures[0].folder) + " nicht speichern: " + reasons[0] + "." +
+               adviceFor(failures);
     }
     std::string text = failureStart + std::string("Die Datei ") + fileName +
                        " l\xE4sst sich weder im Ordner " + shownFolder(failures[0].folder) +
@@ -73,7 +85,7 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
     for (std::size_t i = 1; i < failures.size(); ++i) {
         text += " noch im Ordner " + shownFolder(failures[i].folder) + " (" + reasons[i] + ")";
     }
-    return text + ".";
+    return text + "." + adviceFor(failures);
 }
 
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {

@@ -8,7 +8,9 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
@@ -173,17 +175,19 @@ TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
 // in their place, and keeps the last folder and the whole file name; it
 // fits the line. Where not even that fits, nothing more is cut.
 TEST_P(DocumentSaving, ALongNoticeLeavesOutTheFoldersFront) {
+    const std::string sep(1, pathSeparator);
     SaveFolder deep(folder.withSeparator());
-    deep.shownAs = "/home/anna/Dokumente/Agnihotra/";
+    deep.shownAs = sep + "home" + sep + "anna" + sep + "Dokumente" + sep + "Agnihotra" + sep;
     ASSERT_TRUE(write(DocumentTarget{deep, false}));
     const std::string notice = toolkit.control(ids::HintLine3).text;
-    EXPECT_EQ(notice, "speichere: \x85/Dokumente/Agnihotra/" + fileName("SANTIAGO"));
+    EXPECT_EQ(notice, "speichere: \x85" + sep + "Dokumente" + sep + "Agnihotra" + sep +
+                          fileName("SANTIAGO"));
     EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
 
     state.parameters.placeName = "SANKT MARTIN AM GRIMMINGER";  // saved under its first 25
     ASSERT_TRUE(write(DocumentTarget{deep, false}));
     EXPECT_EQ(toolkit.control(ids::HintLine3).text,
-              "speichere: \x85/Agnihotra/" + fileName("SANKT MARTIN AM GRIMMINGE"));
+              "speichere: \x85" + sep + "Agnihotra" + sep + fileName("SANKT MARTIN AM GRIMMINGE"));
     EXPECT_EQ(folder.fileNames(), (std::vector<std::string>{fileName("SANKT MARTIN AM GRIMMINGE"),
                                                            fileName("SANTIAGO")}));
 }
@@ -293,6 +297,32 @@ TEST_P(DocumentSaving, AFailedReplacementLeavesNoTemporaryFile) {
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
     EXPECT_EQ(readFile(document / "inside"), "kept");
 }
+
+#ifdef _WIN32
+// The failure met most on Windows: the last table still open in the word
+// processor, which holds it for reading and lets others only read it. The
+// message says so, with the advice to close it there; the open document is
+// unchanged and no temporary file is left.
+TEST_P(DocumentSaving, ADocumentOpenInAnotherProgramIsNamedAsSuch) {
+    const fs::path document = folder.path() / fileName("SANTIAGO");
+    std::ofstream(document, std::ios::binary) << "the last table";
+    HANDLE held = CreateFileW(document.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const bool saved = write(folder.withSeparator());
+    CloseHandle(held);
+    EXPECT_FALSE(saved);
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].text,
+              folderFailureText(fileName("SANTIAGO"), folder.withSeparator(),
+                                "die Datei ist in einem anderen Programm ge\xF6""ffnet") +
+                  " Bitte schlie\xDF""en Sie sie dort und versuchen Sie es noch einmal.");
+    EXPECT_TRUE(platform.toneSequences.empty());
+    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "before");
+    EXPECT_EQ(readFile(document), "the last table");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
+}
+#endif
 
 TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
     TemporaryFolder folder;
