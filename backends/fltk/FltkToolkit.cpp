@@ -266,6 +266,10 @@ std::string FltkToolkit::getText(int id) {
 void FltkToolkit::setText(int id, const std::string& text) {
     if (Control* control = find(id, ControlKind::Label)) {
         static_cast<TextLabel*>(control->widget)->setText(cp1252ToUtf8(text));
+        // The run does not return to the event loop until it has finished;
+        // what it shows on the way (today's line before the document is
+        // written) is drawn now. Drawing only: no event is taken here.
+        Fl::flush();
     }
 }
 

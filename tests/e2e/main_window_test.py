@@ -316,6 +316,32 @@ def scenario_notice(s):
     s.expect_exit_status_zero()
 
 
+def scenario_today(s):
+    """Today's line replaces the greeting as soon as the year is computed,
+    before the document is saved: a screenshot taken the moment the document
+    appears shows it, while the save notice, which follows the four tones,
+    is not there yet."""
+    s.start()
+    enter_place(s, "heuteort", "52.3100", "13.2400")
+    before = s.screenshot("greeting")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "HEUTEORT.RTF")
+    wait_until(lambda: os.path.exists(document), timeout=90, interval=0.01,
+               what=f"the document {document}")
+    saved = s.screenshot("document-saved")
+    left, top = window_origin(s)
+
+    def hint_line(image, y):  # the label (15, y, 290, 20)
+        return [image.rows[top + row][left + 15:left + 305] for row in range(y, y + 20)]
+    check(hint_line(saved, 360) == hint_line(before, 360),
+          "the save notice was shown already: the screenshot came too late to judge")
+    check(hint_line(saved, 320) != hint_line(before, 320),
+          "the first hint line still shows the greeting when the document is saved")
+    wait_for_document(s, document)
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
 def scenario_busy(s):
     """While a run works the form takes nothing: the second click of a
     double click on "Berechnen" starts no second run, keys typed into the
@@ -639,6 +665,7 @@ SCENARIOS = {
     "title": scenario_title,
     "busy": scenario_busy,
     "notice": scenario_notice,
+    "today": scenario_today,
     "help": scenario_help,
     "map": scenario_map,
     "installed": scenario_installed,
