@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "backends/win32/Resources.h"
+#include "backends/win32/Windows10Functions.h"
 #include "platform/WideText.h"
 
 namespace varerazezidedev {
@@ -144,10 +145,10 @@ void widenMessageBoxToItsTitle(HWND box) {
     wchar_t className[16] = {};
     GetClassNameW(box, className, 16);
     if (std::wcscmp(className, L"#32770") != 0) return;
-    const int dpi = static_cast<int>(GetDpiForWindow(box));
+    const int dpi = static_cast<int>(dpiForWindow(box));
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
+    if (!systemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
         return;
     }
     HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
@@ -158,8 +159,8 @@ void widenMessageBoxToItsTitle(HWND box) {
 
     // The caption: the frame, a margin, the title, a gap, the close box
     // (46 pixels wide at 96 DPI on Windows 10 and 11), the frame.
-    const int frame = GetSystemMetricsForDpi(SM_CXFIXEDFRAME, dpi) +
-                      GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
+    const int frame = systemMetricsForDpi(SM_CXFIXEDFRAME, dpi) +
+                      systemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
     const int closeBox = std::max(metrics.iCaptionWidth, MulDiv(46, dpi, layoutDpi));
     const int needed = titleWidth + closeBox + 2 * frame + MulDiv(28, dpi, layoutDpi);
 
@@ -250,7 +251,7 @@ int Win32Toolkit::dpiAt(HMONITOR monitor) const {
 // toolkit lays out at.
 int Win32Toolkit::systemDpiAt(HMONITOR monitor) const {
     UINT dpiX = 0, dpiY = 0;
-    if (monitor && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) &&
+    if (monitor && SUCCEEDED(dpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) &&
         dpiX > 0) {
         return static_cast<int>(dpiX);
     }
@@ -278,7 +279,7 @@ void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style
     GetMonitorInfoW(monitor, &info);
     const RECT& work = info.rcWork;
     RECT frame{0, 0, window.contentWidth, window.contentHeight};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
+    adjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
     if (width <= workWidth && height <= workHeight) {
@@ -289,8 +290,8 @@ void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style
         return;
     }
     window.scrolls = true;
-    const int withBars = width + GetSystemMetricsForDpi(SM_CXVSCROLL, window.frameDpi);
-    const int heightWithBars = height + GetSystemMetricsForDpi(SM_CYHSCROLL, window.frameDpi);
+    const int withBars = width + systemMetricsForDpi(SM_CXVSCROLL, window.frameDpi);
+    const int heightWithBars = height + systemMetricsForDpi(SM_CYHSCROLL, window.frameDpi);
     SetWindowPos(window.handle, nullptr, work.left, work.top, std::min(withBars, workWidth),
                  std::min(heightWithBars, workHeight), SWP_NOZORDER | SWP_NOACTIVATE);
     updateScrollBars(window);
@@ -358,7 +359,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     window.contentHeight = MulDiv(height, window.dpi, layoutDpi);
     window.frameDpi = systemDpiAt(monitor);
     RECT frame{0, 0, window.contentWidth, window.contentHeight};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
+    adjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
     if (kind == WindowKind::FixedCentred) style |= WS_HSCROLL | WS_VSCROLL;
 
     HWND handle = CreateWindowExW(extendedStyle, windowClassName, cp1252ToWide(title).c_str(),

@@ -255,7 +255,8 @@ sleep 1.5
 import -window root -crop 340x450+0+0 "$shots/locked-folder.png"
 "$reference_tool" "$work/reference" "$(printf 'G\xf6rlitz')" 2008 51.0900 14.5900 1
 cmp "$work/reference/GÖRLITZ.RTF" "$document" || fail "the document differs from the one of the Linux build"
-notice="speichere: C:\\users\\$(id -un)\\Documents\\GÖRLITZ.RTF"
+# The folder by the name Explorer gives it (wine's: "Documents").
+notice="speichere: Documents\\GÖRLITZ.RTF"
 wine "$window_texts" " Varerazezidedev" > "$work/texts.txt" || fail "the form's texts cannot be read"
 grep -qxF "Static	$notice" "$work/texts.txt" || fail "the save notice is not '$notice': $(grep speichere "$work/texts.txt")"
 
