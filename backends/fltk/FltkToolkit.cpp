@@ -17,6 +17,7 @@
 #include <cstdio>
 
 #include "backends/fltk/FltkMessageBox.h"
+#include "backends/fltk/FltkOptions.h"
 #include "backends/fltk/FltkWidgets.h"
 #include "backends/fltk/ProgramIcon.h"
 #include "backends/fltk/X11Session.h"
@@ -62,6 +63,7 @@ Fl_Align alignmentOf(LabelAlignment alignment) {
 }  // namespace
 
 FltkToolkit::FltkToolkit() {
+    readFltkOptionsLeavingNoFile();
     Fl::set_font(FL_HELVETICA, controlFont);
     Fl::set_font(FL_HELVETICA_BOLD, controlFontBold);
     FL_NORMAL_SIZE = controlFontSize;

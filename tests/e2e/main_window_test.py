@@ -554,6 +554,29 @@ def scenario_map(s):
     s.expect_exit_status_zero()
 
 
+def scenario_no_settings(s):
+    """The program keeps no settings: after a session with the help, the map
+    and a run, the fresh home holds nothing of the program's (the window
+    manager's log is the session's own)."""
+    home = s.session.env["HOME"]
+    s.start()
+    for button, title in ((HELP_BUTTON, "Info"), (MAP_BUTTON, "Zeitzonenkarte")):
+        s.click(button)
+        window = s.session.wait_for_window(title)
+        s.close_by_close_box(window)
+        s.session.wait_for_window_gone(window)
+        s.session.wait_for_window(MAIN_TITLE)
+    enter_place(s, "ohne", "52.3100", "13.2400")
+    s.click(CALCULATE_BUTTON)
+    wait_for_document(s, os.path.join(s.program_folder, "OHNE.RTF"))
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+    left = sorted(os.path.relpath(os.path.join(folder, name), home)
+                  for folder, _, names in os.walk(home) for name in names)
+    left = [path for path in left if not path.startswith(os.path.join(".cache", "openbox"))]
+    check(not left, f"the program left {left} in the home folder")
+
+
 def enter_place(s, place, latitude, longitude):
     s.replace_field(PLACE_FIELD, place)
     s.replace_field(LATITUDE_FIELD, latitude)
@@ -666,6 +689,7 @@ SCENARIOS = {
     "busy": scenario_busy,
     "notice": scenario_notice,
     "today": scenario_today,
+    "no_settings": scenario_no_settings,
     "help": scenario_help,
     "map": scenario_map,
     "installed": scenario_installed,
