@@ -15,9 +15,11 @@
 namespace varerazezidedev {
 namespace {
 
-// UTF-8: written to the terminal as it stands.
+// UTF-8: written to the terminal as it stands, no line longer than the 79
+// characters that a console of 80 columns shows without wrapping.
 constexpr const char* usageText =
-    "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L [Optionen]\n"
+    "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L\n"
+    "                                [Optionen]\n"
     "\n"
     "Berechnet Sonnenaufgang (SA) und Sonnenuntergang (SU) jedes Tages eines Jahres\n"
     "und speichert die Jahrestabelle als ORT.RTF, genau wie das Fensterprogramm.\n"
@@ -31,21 +33,25 @@ constexpr const char* usageText =
     "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
     "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1)\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung\n"
-    "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
-    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
-    "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
-    "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
-    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
-    "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner, und wo\n"
-    "                       er nicht beschrieben werden darf, der Dokumente-Ordner)\n"
+    "  --grosse-schrift     große Schrift, 4 Seiten hoch\n"
+    "                       (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
+    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe);\n"
+    "                       ics: ORT.ics mit jedem Auf- und Untergang als Termin\n"
+    "                       in Weltzeit, zum Einlesen in Kalenderprogramme;\n"
+    "                       csv: ORT.csv mit Datum, Wochentag, beiden Zeiten und\n"
+    "                       Tageslänge je Tag, für LibreOffice und Excel\n"
+    "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner,\n"
+    "                       und wo er nicht beschrieben werden darf, der\n"
+    "                       Dokumente-Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
     "\n"
     "Auch mit Umlaut und ß: --längengrad, --süd, --große-schrift.\n"
-    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht gespeichert,\n"
-    "2 falscher Aufruf.\n"
+    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht\n"
+    "gespeichert, 2 falscher Aufruf.\n"
     "\n"
-    "Beispiel, die Kalenderdatei BERLIN.ics:\n"
-    "  varerazezidedev-tabelle --ortsname BERLIN --breitengrad 52.3100 --laengengrad 13.2400 --format ics\n";
+    "Beispiel, die Kalenderdatei BERLIN.ics (alles in einer Zeile):\n"
+    "  varerazezidedev-tabelle --ortsname BERLIN --format ics\n"
+    "                          --breitengrad 52.3100 --laengengrad 13.2400\n";
 
 // The values of --format and the file each one asks for.
 const std::map<std::string, DocumentFormat> formats = {
