@@ -53,7 +53,8 @@ std::string folderReason(int error) {
     }
 }
 
-std::string shownFolder(const std::string& utf8Folder) { return utf8ToCp1252(utf8Folder); }
+// The folder with its real letters, also those Windows-1252 lacks.
+std::string shownFolder(const std::string& utf8Folder) { return systemTextToCp1252(utf8Folder); }
 
 // What the user can do about the failures, where there is something: an
 // open document is closed in the program that shows it.

@@ -29,7 +29,7 @@ void chooseSaveFolders(const ProgramLayout& layout, const std::string& programFo
                        Platform& platform, SaveFolder& folder, SaveFolder& fallback) {
     const std::string documentsFolder = platform.documentsFolder();
     SaveFolder documents(documentsFolder);
-    documents.shownAs = utf8ToCp1252(platform.documentsFolderShownAs());
+    documents.shownAs = systemTextToCp1252(platform.documentsFolderShownAs());
     documents.createIfMissing = true;
     if (layout.installed && !documentsFolder.empty()) {
         folder = documents;

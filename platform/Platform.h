@@ -47,8 +47,9 @@ public:
     // The folder itself where the system has no shorter name for it.
     virtual std::string documentsFolderShownAs() { return documentsFolder(); }
 
-    // The logged-on user's name, Windows-1252; empty when the system
-    // reports none.
+    // The logged-on user's name, Windows-1252, a character that
+    // Windows-1252 lacks marked as systemTextToCp1252 does, so that the
+    // greeting shows it; empty when the system reports none.
     virtual std::string userName() = 0;
 
     // The local date and time now.

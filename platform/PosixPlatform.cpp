@@ -86,7 +86,7 @@ std::string PosixPlatform::documentsFolderShownAs() {
 std::string PosixPlatform::userName() {
     const passwd* entry = getpwuid(geteuid());
     if (entry == nullptr || entry->pw_name == nullptr) return "";
-    return utf8ToCp1252(entry->pw_name);
+    return systemTextToCp1252(entry->pw_name);
 }
 
 LocalDateTime PosixPlatform::localNow() {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/Cp1252.h"
 #include "platform/WideText.h"
 
 namespace varerazezidedev {
@@ -76,7 +77,7 @@ std::string WindowsPlatform::userName() {
     wchar_t name[userNameBufferSize] = {};
     DWORD size = userNameBufferSize;
     if (!GetUserNameW(name, &size)) return {};
-    return wideToCp1252(name);
+    return systemTextToCp1252(wideToUtf8(name));
 }
 
 LocalDateTime WindowsPlatform::localNow() {

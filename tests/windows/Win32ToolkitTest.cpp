@@ -17,6 +17,7 @@
 
 #include "backends/win32/Win32Toolkit.h"
 #include "form/ControlIds.h"
+#include "platform/Cp1252.h"
 #include "form/MainForm.h"
 #include "platform/WideText.h"
 
@@ -153,6 +154,11 @@ TEST_F(Win32ToolkitTest, TextsStayWindows1252BothWays) {
     EXPECT_EQ(std::wstring(wide), L"letzte Programm\u00e4nderung am: 06.01.08 \u20ac");
     GetWindowTextW(toolkit.windowHandle(testWindow), wide, 64);
     EXPECT_EQ(std::wstring(wide), L"L\u00e4ngengrad");
+
+    // A user name from the system with a letter Windows-1252 lacks.
+    toolkit.setText(2, "Guten Tag " + systemTextToCp1252("\xC5\x81ukasz") + " !");
+    GetWindowTextW(toolkit.controlHandle(2), wide, 64);
+    EXPECT_EQ(std::wstring(wide), L"Guten Tag \u0141ukasz !");
 }
 
 TEST_F(Win32ToolkitTest, EditRulesShapeWhatIsTyped) {
