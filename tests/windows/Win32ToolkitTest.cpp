@@ -10,6 +10,8 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <utility>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -17,8 +19,8 @@
 
 #include "backends/win32/Win32Toolkit.h"
 #include "form/ControlIds.h"
-#include "platform/Cp1252.h"
 #include "form/MainForm.h"
+#include "platform/Cp1252.h"
 #include "platform/WideText.h"
 
 namespace varerazezidedev {
@@ -37,6 +39,13 @@ int drawnTextWidth(HWND control) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size.cx;
+}
+
+// The height of the font a control draws its text with, in pixels.
+int fontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return std::abs(font.lfHeight);
 }
 
 int clientWidth(HWND window) {
@@ -439,6 +448,16 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
         for (int id : buttons) {
             HWND button = toolkit.controlHandle(id);
             EXPECT_LE(drawnTextWidth(button), clientWidth(button) - MulDiv(8, dpi, 96)) << id;
+        }
+        // The two options of a choice in one size, even where only one of
+        // them needs a smaller font to fit.
+        for (const auto& [first, second] : {std::pair{ids::DecimalOption, ids::SexagesimalOption},
+                                            {ids::NorthOption, ids::SouthOption},
+                                            {ids::EastOption, ids::WestOption},
+                                            {ids::SmallPrintOption, ids::LargePrintOption}}) {
+            EXPECT_EQ(fontHeight(toolkit.controlHandle(first)),
+                      fontHeight(toolkit.controlHandle(second)))
+                << "options " << first << " and " << second << " at " << dpi << " DPI";
         }
         // The example label at its place: (15, 80), 301 pixels wide at 96 DPI.
         RECT example;
