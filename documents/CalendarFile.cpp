@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "documents/DocumentFinish.h"
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableDays.h"
 #include "platform/Cp1252.h"
 
@@ -22,14 +21,6 @@ constexpr std::int64_t lastWritableYear = 9999;
 // The 64-bit FNV-1a hash that marks a place in the UIDs: its start and prime.
 constexpr std::uint64_t fnvOffsetBasis = 14695981039346656037ull;
 constexpr std::uint64_t fnvPrime = 1099511628211ull;
-
-// The message when the year reaches beyond what the format can write
-// (Windows-1252: "\xFC" is ü).
-constexpr const char* outsideCalendarTitle = "Achtung !";
-constexpr const char* outsideCalendarText =
-    "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
-    "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
-    "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern.";
 
 // What every event's description says about its time (Windows-1252).
 constexpr const char* meaningText =
@@ -183,17 +174,6 @@ std::optional<std::string> composeCalendar(const CalculationState& state,
         }
     }
     return text + foldCalendarLine("END:VCALENDAR");
-}
-
-bool writeCalendarFile(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                       Platform& platform) {
-    const std::optional<std::string> calendar =
-        composeCalendar(state, platform.utcSecondsSince1970());
-    if (!calendar) {
-        toolkit.messageBox(outsideCalendarTitle, outsideCalendarText);
-        return false;
-    }
-    return saveComposedFile(state, *calendar, DocumentFormat::Calendar, target, toolkit, platform);
 }
 
 }  // namespace varerazezidedev

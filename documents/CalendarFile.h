@@ -9,9 +9,6 @@
 #include <string>
 
 #include "calendar/CalculationState.h"
-#include "documents/YearDocuments.h"
-#include "form/Toolkit.h"
-#include "platform/Platform.h"
 
 namespace varerazezidedev {
 
@@ -56,7 +53,8 @@ std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSecon
 //           place and year updates the events instead of adding them again.
 //           Nothing when an instant lies outside the years 1 to 9999, as
 //           every year 1 does: its Julian 1 January is 30 December of the
-//           year before in the Gregorian calendar.
+//           year before in the Gregorian calendar. The run then says so
+//           and saves nothing.
 // Notes:    a day without a rise or without a set has no event for it.
 //           Dates up to 4 October 1582 are Julian in the table; the events
 //           stand on the Gregorian dates of the same days (by day number),
@@ -65,13 +63,5 @@ std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSecon
 //           calendars by day number and give no events.
 std::optional<std::string> composeCalendar(const CalculationState& state,
                                            std::int64_t stampSeconds);
-
-// Composes the calendar with the platform's clock and saves it with the
-// signals of the documents. Without saving anything, false after the message
-// "Achtung !" / "Eine Kalenderdatei kann nur Zeiten ..." when the year does
-// not fit the format, or after the message of a failed save (an existing
-// file of the same name is then left as it was).
-bool writeCalendarFile(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                       Platform& platform);
 
 }  // namespace varerazezidedev

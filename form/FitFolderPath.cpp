@@ -1,7 +1,5 @@
 #include "form/FitFolderPath.h"
 
-#include "form/FitText.h"
-
 namespace varerazezidedev {
 
 std::string fitFolderPath(const MeasureText& measure, const std::string& start,

@@ -6,9 +6,12 @@
 #include <functional>
 #include <string>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
+
+// The ellipsis "…" in Windows-1252.
+constexpr char ellipsis = '\x85';
 
 // Pixels a text takes in the font of the line it is meant for.
 using MeasureText = std::function<int(const std::string& text)>;

@@ -9,6 +9,7 @@
 #include "documents/CalendarFile.h"
 #include "solar/DateAngle.h"
 #include "tests/documents/DocumentTestData.h"
+#include "tests/support/DocumentChecks.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -141,9 +142,8 @@ TEST(CalendarText, OneCalendarWithAnEventPerPrintedTime) {
     const std::optional<std::string> text = composeCalendar(state, stamp2026);
     ASSERT_TRUE(text);
 
-    for (const std::string& line : splitLines(*text)) EXPECT_LE(line.size(), 75u) << line;
-    EXPECT_EQ(text->substr(text->size() - 2), "\r\n");
-    EXPECT_EQ(countOf(*text, "\n"), countOf(*text, "\r\n")) << "every line ends with CR LF";
+    // CR LF, lines of at most 75 octets, content lines, paired components.
+    EXPECT_EQ(calendarFault(*text), "");
 
     const std::vector<std::string> lines = unfold(*text);
     ASSERT_GE(lines.size(), 6u);

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "form/FitFolderPath.h"
-#include "form/FitText.h"
 
 namespace varerazezidedev {
 namespace {

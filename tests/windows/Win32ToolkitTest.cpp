@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "backends/win32/Win32Toolkit.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "platform/Cp1252.h"
 #include "platform/WideText.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {

@@ -1,20 +1,13 @@
-#include "documents/DocumentFinish.h"
+#include "form/SaveMessages.h"
 
 #include <cerrno>
 
-#include "form/ControlIds.h"
 #include "form/FitFolderPath.h"
 #include "platform/Cp1252.h"
+#include "platform/Platform.h"
 
 namespace varerazezidedev {
 namespace {
-
-constexpr int firstProgressStep = 330;
-constexpr int lastProgressStep = 365;
-constexpr int progressPauseMs = 30;
-
-// The end-of-run signal: a short rise and fall of tones.
-const std::vector<Tone> savedTones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
 
 constexpr const char* saveNoticeStart = "speichere: ";
 
@@ -93,67 +86,10 @@ std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
     return saveNoticeStart + folder.shownAs + fileName;
 }
 
-bool saveDocument(const std::string& bytes, DocumentFile& file, const std::string& fileName,
-                  const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
-    if (const std::optional<SaveFailure> failure = file.save(bytes)) {
-        toolkit.messageBox("Achtung !", saveFailureText(fileName, {*failure}));
-        return false;
-    }
-    if (target.signals) platform.playTones(savedTones);
-    // A long folder does not push the file name out of its line: the
-    // folder's front parts give way to "…" instead.
-    toolkit.setText(ids::HintLine3, fitFolderPath(toolkit, ids::HintLine3, saveNoticeStart,
-                                                  file.folder().shownAs, fileName, pathSeparator,
-                                                  hintLineWidth));
-    for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
-        toolkit.setState(ids::ProgressBar, step);
-        if (target.signals) platform.pause(progressPauseMs);
-    }
-    return true;
-}
-
-bool finishDocument(DocumentText& text, DocumentFile& file, const std::string& fileName,
-                    const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
-    text.line("}");
-    return saveDocument(text.bytes, file, fileName, target, toolkit, platform);
-}
-
-namespace {
-
-// The document file in the target's folder or its fallback; where neither
-// takes it, the message that says why, and nothing.
-std::optional<DocumentFile> openOrShowFailure(const std::string& fileName,
-                                              const DocumentTarget& target, Toolkit& toolkit) {
-    std::vector<SaveFailure> failures;
-    std::optional<DocumentFile> file =
-        openDocumentFile(target.folder, target.fallback, fileName, failures);
-    if (!file) toolkit.messageBox("Achtung !", saveFailureText(fileName, failures));
-    return file;
-}
-
-}  // namespace
-
-bool writeDocument(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                   Platform& platform, ComposeDocument compose) {
-    state.savedDocument.clear();
-    const std::string fileName = documentFileName(state.parameters.placeName);
-    std::optional<DocumentFile> file = openOrShowFailure(fileName, target, toolkit);
-    if (!file) return false;
-    DocumentText text = compose(state);
-    if (!finishDocument(text, *file, fileName, target, toolkit, platform)) return false;
-    state.savedDocument = file->documentPath();
-    return true;
-}
-
-bool saveComposedFile(CalculationState& state, const std::string& bytes, DocumentFormat format,
-                      const DocumentTarget& target, Toolkit& toolkit, Platform& platform) {
-    state.savedDocument.clear();
-    const std::string fileName = documentFileName(state.parameters.placeName, format);
-    std::optional<DocumentFile> file = openOrShowFailure(fileName, target, toolkit);
-    if (!file) return false;
-    if (!saveDocument(bytes, *file, fileName, target, toolkit, platform)) return false;
-    state.savedDocument = file->documentPath();
-    return true;
+std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
+                             const std::string& fileName) {
+    return fitFolderPath(toolkit, controlId, saveNoticeStart, folder.shownAs, fileName,
+                         pathSeparator, width);
 }
 
 }  // namespace varerazezidedev

@@ -1,0 +1,110 @@
+// What the run tells the user of a save: the notice, and the message that
+// names each folder tried and why it did not take the document.
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+
+#include "form/SaveMessages.h"
+#include "platform/Platform.h"
+#include "tests/support/ScriptedToolkit.h"
+#include "toolkit/ControlIds.h"
+
+namespace varerazezidedev {
+namespace {
+
+const std::string generalFailureText =
+    "KANN TABELLE NICHT ABSPEICHERN. Gleiche Datei schon in anderer Benutzung oder "
+    "Speichermedium nicht bereit oder ein verwendetes Zeichen innerhalb des eingegebenen "
+    "Ortsnamens kann dieses Windows nicht als file-Name akzeptieren. Eventuell ist der Name auch "
+    "zu lang. In hartn\xE4" "ckigen F\xE4llen bitte Programm ganz neu starten";
+
+TEST(SaveFailureText, NamesTheFileTheFolderAndTheReason) {
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {
+        {EACCES, "keine Schreibberechtigung"},
+        {EPERM, "keine Schreibberechtigung"},
+        {EROFS, "das Speichermedium ist schreibgesch\xFCtzt"},
+        {ENOSPC, "das Speichermedium ist voll"},
+        {ENOENT, "den Ordner gibt es nicht"},
+        {ENOTDIR, "den Ordner gibt es nicht"},
+        {EISDIR, "an ihrer Stelle steht ein Ordner"},
+#ifdef ETXTBSY
+        {ETXTBSY, "die Datei ist in anderer Benutzung"},
+#endif
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.reason);
+        // The folder is UTF-8 in the failure and Windows-1252 in the message.
+        EXPECT_EQ(saveFailureText("K\xD6LN.RTF", {{"/home/anna/K\xC3\xB6ln/", c.error}}),
+                  std::string("KANN TABELLE NICHT ABSPEICHERN. Die Datei K\xD6LN.RTF l\xE4sst sich "
+                              "im Ordner /home/anna/K\xF6ln/ nicht speichern: ") +
+                      c.reason + ".");
+    }
+}
+
+// A document another program holds open (on Windows a sharing or lock
+// violation) is named as such, with what the user can do about it, also
+// where it is one of two folders tried.
+TEST(SaveFailureText, ADocumentOpenElsewhereIsNamedWithTheAdvice) {
+    const std::string advice = " Bitte schlie\xDF" "en Sie sie dort und versuchen Sie es noch einmal.";
+    EXPECT_EQ(saveFailureText("BERLIN.RTF", {{"C:\\\xC3\x84pfel\\", EBUSY}}),
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei BERLIN.RTF l\xE4sst sich im Ordner "
+              "C:\\\xC4pfel\\ nicht speichern: die Datei ist in einem anderen Programm "
+              "ge\xF6" "ffnet." + advice);
+    EXPECT_EQ(saveFailureText("BERLIN.RTF", {{"/opt/v/", EACCES}, {"/home/anna/Dokumente/", EBUSY}}),
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei BERLIN.RTF l\xE4sst sich weder im Ordner "
+              "/opt/v/ speichern (keine Schreibberechtigung) noch im Ordner /home/anna/Dokumente/ "
+              "(die Datei ist in einem anderen Programm ge\xF6" "ffnet)." + advice);
+}
+
+TEST(SaveFailureText, TwoFoldersAreNamedWithTheirReasons) {
+    EXPECT_EQ(saveFailureText("SANTIAGO.RTF", {{"/opt/v/", EACCES}, {"/home/anna/Dokumente/", ENOSPC}}),
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei SANTIAGO.RTF l\xE4sst sich weder im Ordner "
+              "/opt/v/ speichern (keine Schreibberechtigung) noch im Ordner /home/anna/Dokumente/ "
+              "(das Speichermedium ist voll).");
+}
+
+// A failure the program cannot explain (a name the system refuses, a name
+// too long) keeps the general text, which names the place name as a
+// possible cause; so does one unexplained failure among several.
+TEST(SaveFailureText, AnUnexplainedFailureGetsTheGeneralText) {
+    EXPECT_EQ(saveFailureText("A.RTF", {{"/tmp/", ENAMETOOLONG}}), generalFailureText);
+    EXPECT_EQ(saveFailureText("A.RTF", {{"/tmp/", 0}}), generalFailureText);
+    EXPECT_EQ(saveFailureText("A.RTF", {{"/opt/", EACCES}, {"/tmp/", EINVAL}}), generalFailureText);
+}
+
+TEST(SaveNotice, NamesTheFolderAsTheUserKnowsIt) {
+    SaveFolder program("/opt/varerazezidedev/bin/");
+    EXPECT_EQ(saveNotice(program, "BERLIN.RTF"), "speichere: BERLIN.RTF");
+    SaveFolder documents("/home/anna/Dokumente/");
+    documents.shownAs = "/home/anna/Dokumente/";
+    EXPECT_EQ(saveNotice(documents, "BERLIN.ics"), "speichere: /home/anna/Dokumente/BERLIN.ics");
+}
+
+// A notice longer than its line leaves out the folder's front parts, "…"
+// in their place, and keeps the last folder and the whole file name; it
+// fits the line. Where not even that fits, nothing more is cut.
+TEST(SaveNotice, ALongNoticeLeavesOutTheFoldersFront) {
+    testing::ScriptedToolkit toolkit;
+    toolkit.createLabel(ids::HintLine3, 0, 0, hintLineWidth, 20, "", LabelAlignment::Left);
+    const std::string sep(1, pathSeparator);
+    SaveFolder deep("/tmp/");
+    deep.shownAs = sep + "home" + sep + "anna" + sep + "Dokumente" + sep + "Agnihotra" + sep;
+    const std::string notice =
+        fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep, "SANTIAGO.RTF");
+    EXPECT_EQ(notice, "speichere: \x85" + sep + "Dokumente" + sep + "Agnihotra" + sep + "SANTIAGO.RTF");
+    EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
+
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep,
+                               "SANKT MARTIN AM GRIMMINGE.RTF"),
+              "speichere: \x85" + sep + "Agnihotra" + sep + "SANKT MARTIN AM GRIMMINGE.RTF");
+    SaveFolder program("/opt/varerazezidedev/bin/");
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, program, "BERLIN.RTF"),
+              "speichere: BERLIN.RTF");
+}
+
+}  // namespace
+}  // namespace varerazezidedev
