@@ -14,7 +14,6 @@
 #include "form/ZoneEntry.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
-#include "toolkit/FitText.h"
 
 namespace varerazezidedev {
 namespace {
@@ -156,12 +155,14 @@ std::optional<SaveResult> saveRunDocument(DocumentFormat format, CalculationStat
 }
 
 // What the user is told of the saved documents: the tones, the notice of
-// where they went (shortened in the middle where a long folder would push
-// the file name out of its line) and the rest of the progress bar. Without
+// where they went (the folder's front left out where a long folder would push
+// the file names out of its line) and the rest of the progress bar. Without
 // pauses the tones and the pauses are left out.
-void announceSaved(const std::string& notice, bool withPauses, Toolkit& toolkit, Platform& platform) {
+void announceSaved(const SaveFolder& folder, const std::string& fileNames, bool withPauses,
+                   Toolkit& toolkit, Platform& platform) {
     if (withPauses) platform.playTones(savedTones);
-    toolkit.setText(ids::HintLine3, fitText(toolkit, ids::HintLine3, notice, hintLineWidth));
+    toolkit.setText(ids::HintLine3, fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, folder,
+                                                     fileNames));
     for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
         toolkit.setState(ids::ProgressBar, step);
         if (withPauses) platform.pause(progressPauseMs);
@@ -322,14 +323,14 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     // The PDF of the same table beside the RTF, by the same rule; the user
     // is told of both at once. A PDF that cannot be saved leaves the RTF and
     // the finished run as they are.
-    std::string notice = saveNotice(saved->folder, saved->fileName);
+    std::string fileNames = saved->fileName;
     std::optional<SaveResult> pdf;
     if (settings.format == DocumentFormat::Rtf && settings.pdfBesideRtf) {
         pdf = saveDocumentBytes(composePdfYearTable(state, platform.utcSecondsSince1970()),
                                 runDocumentFileName(run, DocumentFormat::Pdf), target);
-        if (pdf->saved()) notice = saveNotice(saved->folder, saved->fileName, pdf->folder, pdf->fileName);
+        if (pdf->saved()) fileNames = savedFileNames(saved->folder, saved->fileName, pdf->folder, pdf->fileName);
     }
-    announceSaved(notice, settings.pauses, toolkit, platform);
+    announceSaved(saved->folder, fileNames, settings.pauses, toolkit, platform);
     if (pdf && !pdf->saved()) {
         toolkit.messageBox("Achtung !", pdfFailureText(saved->fileName, pdf->fileName, pdf->failures));
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -194,6 +195,13 @@ TEST_F(Companion, HelpInGermanAndUsageWithoutArguments) {
     }
     for (const char* word : {"Grossbuchstaben", "suedliche", "Laenge", "oestlich", "fuer", "grosse Schrift"}) {
         EXPECT_EQ(help.find(word), std::string::npos) << "\"" << word << "\" in\n" << help;
+    }
+    // A console of 80 columns shows every line without wrapping it.
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        const auto characters = std::count_if(line.begin(), line.end(),
+                                              [](unsigned char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 79) << line;
     }
     // Started with no word at all (a double click): the usage, and no run.
     out_.str("");

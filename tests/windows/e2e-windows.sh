@@ -263,10 +263,10 @@ import -window root -crop 340x450+0+0 "$shots/locked-folder.png"
 "$reference_tool" "$work/reference" "$(printf 'G\xf6rlitz')" 2008 51.0900 14.5900 1
 cmp "$work/reference/GÖRLITZ.RTF" "$document" || fail "the document differs from the one of the Linux build"
 wine "$window_texts" " Varerazezidedev" > "$work/texts.txt" || fail "the form's texts cannot be read"
-# Longer than its line, the notice is shortened in the middle.
-notice=$(grep "^Static	speichere: " "$work/texts.txt" | cut -f2-)
-case "$notice" in
-  "speichere: C:\\users\\"*"RTF und GÖRLITZ.pdf") ;;
+# The folder by the name Explorer gives it (wine's: "Documents"), and both files.
+notice="speichere: Documents\\GÖRLITZ.RTF und GÖRLITZ.pdf"
+case "$(grep "^Static	speichere: " "$work/texts.txt" | cut -f2-)" in
+  "$notice") ;;
   *) fail "the save notice does not name the Documents folder and both files: $notice" ;;
 esac
 
