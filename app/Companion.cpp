@@ -15,9 +15,11 @@
 namespace varerazezidedev {
 namespace {
 
-// UTF-8: written to the terminal as it stands.
+// UTF-8: written to the terminal as it stands, no line longer than the 79
+// characters that a console of 80 columns shows without wrapping.
 constexpr const char* usageText =
-    "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L [Optionen]\n"
+    "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L\n"
+    "                                [Optionen]\n"
     "\n"
     "Berechnet Sonnenaufgang (SA) und Sonnenuntergang (SU) jedes Tages eines Jahres\n"
     "und speichert die Jahrestabelle als ORT.RTF, genau wie das Fensterprogramm.\n"
@@ -29,35 +31,44 @@ constexpr const char* usageText =
     "  --sued               südliche Breite\n"
     "  --west               westliche Länge\n"
     "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
-    "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1), oder der Name einer\n"
-    "                       Zone der Zeitzonen-Datenbank wie Europe/Berlin: dann jede Zeit\n"
-    "                       in der Uhrzeit, die dort an dem Tag galt, mit Sommerzeit\n"
-    "  --ohne-sommerzeit    keine Sommerzeitumstellung (mit einem Zonennamen ohne Wirkung)\n"
-    "  --grosse-schrift     große Schrift, 4 Seiten hoch (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
-    "  --format rtf|ics|csv rtf: die Tabelle ORT.RTF (Vorgabe); ics: ORT.ics mit jedem\n"
-    "                       Auf- und Untergang als Termin in Weltzeit, zum Einlesen in\n"
-    "                       Kalenderprogramme; csv: ORT.csv mit Datum, Wochentag,\n"
-    "                       beiden Zeiten und Tageslänge je Tag, für LibreOffice und Excel\n"
+    "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1), oder der\n"
+    "                       Name einer Zone der Zeitzonen-Datenbank wie\n"
+    "                       Europe/Berlin: dann jede Zeit in der Uhrzeit, die dort\n"
+    "                       an dem Tag galt, mit Sommerzeit\n"
+    "  --ohne-sommerzeit    keine Sommerzeitumstellung (mit einem Zonennamen ohne\n"
+    "                       Wirkung)\n"
+    "  --grosse-schrift     große Schrift, 4 Seiten hoch\n"
+    "                       (Vorgabe: kleine Schrift, 2 Seiten quer)\n"
+    "  --format rtf|ics|csv|pdf\n"
+    "                       rtf: die Tabelle ORT.RTF (Vorgabe);\n"
+    "                       ics: ORT.ics mit jedem Auf- und Untergang als Termin\n"
+    "                       in Weltzeit, zum Einlesen in Kalenderprogramme;\n"
+    "                       csv: ORT.csv mit Datum, Wochentag, beiden Zeiten und\n"
+    "                       Tageslänge je Tag, für LibreOffice und Excel;\n"
+    "                       pdf: die Tabelle als ORT.pdf, die jeder Browser öffnet\n"
+    "                       und überall mit denselben Seiten druckt\n"
     "  --horizont wahr|amtlich\n"
-    "                       wahr: Mitte der Sonne am wahren Horizont, wie das Fenster-\n"
-    "                       programm (Vorgabe); amtlich: oberer Sonnenrand mit Licht-\n"
-    "                       brechung, die Zeiten der Kalender und Wetterdienste, in\n"
-    "                       ORT-amtlich.RTF (.ics, .csv)\n"
-    "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner, und wo\n"
-    "                       er nicht beschrieben werden darf, der Dokumente-Ordner)\n"
+    "                       wahr: Mitte der Sonne am wahren Horizont, wie das\n"
+    "                       Fensterprogramm (Vorgabe); amtlich: oberer Sonnenrand\n"
+    "                       mit Lichtbrechung, die Zeiten der Kalender und\n"
+    "                       Wetterdienste, in ORT-amtlich.RTF (.ics, .csv, .pdf)\n"
+    "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner,\n"
+    "                       und wo er nicht beschrieben werden darf, der\n"
+    "                       Dokumente-Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
     "\n"
     "Auch mit Umlaut und ß: --längengrad, --süd, --große-schrift.\n"
-    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht gespeichert,\n"
-    "2 falscher Aufruf.\n"
+    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht\n"
+    "gespeichert, 2 falscher Aufruf.\n"
     "\n"
-    "Beispiel, die Kalenderdatei BERLIN.ics:\n"
-    "  varerazezidedev-tabelle --ortsname BERLIN --breitengrad 52.3100 --laengengrad 13.2400 --format ics\n";
+    "Beispiel, die Kalenderdatei BERLIN.ics (alles in einer Zeile):\n"
+    "  varerazezidedev-tabelle --ortsname BERLIN --format ics\n"
+    "                          --breitengrad 52.3100 --laengengrad 13.2400\n";
 
 // The values of --format and the file each one asks for.
 const std::map<std::string, DocumentFormat> formats = {
     {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
-    {"csv", DocumentFormat::Spreadsheet},
+    {"csv", DocumentFormat::Spreadsheet}, {"pdf", DocumentFormat::Pdf},
 };
 
 // The values of --horizont and the convention each one asks for.
@@ -117,7 +128,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
         } else if (option == "--format") {
             if (!hasValue) return "Zu --format fehlt der Wert.";
             const std::string& format = arguments[++i];
-            if (!formats.count(format)) return "--format erwartet rtf, ics oder csv.";
+            if (!formats.count(format)) return "--format erwartet rtf, ics, csv oder pdf.";
             request.format = formats.at(format);
         } else if (option == "--horizont") {
             if (!hasValue) return "Zu --horizont fehlt der Wert.";
@@ -200,11 +211,12 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     if (folderText.empty() || folderText.back() != pathSeparator) folderText += pathSeparator;
     RunSettings settings{folderText, false, SaveFolder()};
     if (!request.folderGiven) {
-        chooseSaveFolders(ProgramLayout{}, folderText, platform.documentsFolder(),
-                          settings.documentFolder, settings.fallbackFolder);
+        chooseSaveFolders(ProgramLayout{}, folderText, platform, settings.documentFolder,
+                          settings.fallbackFolder);
     }
     settings.format = request.format;
     settings.horizon = request.horizon;
+    settings.pdfBesideRtf = false;  // one file, of the format asked for
     // The run's hint lines, progress and messages go to a toolkit without
     // windows, which keeps them for this console.
     HeadlessToolkit toolkit;

@@ -6,12 +6,21 @@
 #include <memory>
 
 #include "backends/win32/Win32Toolkit.h"
+#include "backends/win32/Windows10Functions.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
 #include "platform/WindowsPlatform.h"
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     using namespace varerazezidedev;
+    // The form follows each monitor's DPI with functions of Windows 10
+    // version 1607: an older Windows hears why the program does not start.
+    if (!hasWindows10Functions()) {
+        MessageBoxW(nullptr,
+                    L"Varerazezidedev braucht Windows 10 (ab Version 1607) oder Windows 11.",
+                    L"Varerazezidedev", MB_OK | MB_ICONERROR);
+        return 0;
+    }
     WindowsPlatform platform;
     Win32Toolkit toolkit(instance);
     auto state = std::make_unique<ProgramState>();

@@ -1,9 +1,11 @@
-// CPU time of the computation behind one year table, without the pauses.
+// CPU time of the computation behind one year table, without the pauses,
+// and of writing its PDF, which must cost less.
 
 #include <benchmark/benchmark.h>
 
 #include "calendar/CalendarRules.h"
 #include "calendar/YearTable.h"
+#include "documents/PdfYearTable.h"
 #include "solar/RiseSet.h"
 
 namespace varerazezidedev {
@@ -12,6 +14,11 @@ namespace {
 RunParameters berlin2026() {
     RunParameters run;
     run.year = 2026;
+    run.placeName = "BERLIN";
+    run.latitudeSexagesimal = "52.3100";
+    run.longitudeSexagesimal = "13.2400";
+    run.latitudeSign = 1;
+    run.longitudeSign = 1;
     run.latitude = 52.516666f;
     run.longitude = 13.4f;
     run.timeZone = 1.0f;
@@ -31,6 +38,24 @@ void BM_BuildYearTable(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_BuildYearTable)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposePdf(benchmark::State& state, DocumentStyle style) {
+    CalculationState run;
+    run.parameters = berlin2026();
+    run.parameters.documentStyle = style;
+    run.leap = determineLeapYear(run.parameters.year);
+    run.period = determineDstPeriod(run.parameters.year, run.leap, true).period;
+    buildYearTable(run.parameters, run.leap, run.period, run.yearTable, {}, {});
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const std::string pdf = composePdfYearTable(run, 1199606703);
+        bytes = pdf.size();
+        benchmark::DoNotOptimize(pdf.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK_CAPTURE(BM_ComposePdf, SmallPrint, DocumentStyle::SmallPrint)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_ComposePdf, LargePrint, DocumentStyle::LargePrint)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveRiseSet(benchmark::State& state) {
     const PlaceSettings place = berlin2026().place();

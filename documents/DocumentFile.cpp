@@ -36,6 +36,7 @@ std::string fileEnding(DocumentFormat format) {
     switch (format) {
         case DocumentFormat::Calendar: return ".ics";
         case DocumentFormat::Spreadsheet: return ".csv";
+        case DocumentFormat::Pdf: return ".pdf";
         case DocumentFormat::Rtf: break;
     }
     return ".RTF";

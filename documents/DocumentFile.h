@@ -12,10 +12,11 @@
 namespace varerazezidedev {
 
 // The kinds of file a run saves: the printable RTF year table (of either
-// style), the calendar file for calendar programs, the spreadsheet file.
-enum class DocumentFormat { Rtf, Calendar, Spreadsheet };
+// style), the calendar file for calendar programs, the spreadsheet file,
+// the year table as PDF (of either style).
+enum class DocumentFormat { Rtf, Calendar, Spreadsheet, Pdf };
 
-// The ending of the format's file names: ".RTF", ".ics" or ".csv".
+// The ending of the format's file names: ".RTF", ".ics", ".csv" or ".pdf".
 std::string fileEnding(DocumentFormat format);
 
 // The file name of a place's document, Windows-1252: the first 25

@@ -1,5 +1,6 @@
 #include "documents/HorizonTexts.h"
 
+#include "documents/PageTexts.h"
 #include "documents/TableCaptions.h"
 
 namespace varerazezidedev {
@@ -10,15 +11,12 @@ constexpr const char* publishedFirstHalf = "Zeiten wie in amtlichen Tafeln: ober
 constexpr const char* publishedSecondHalf = "mit Lichtbrechung (-50')";
 constexpr const char* publishedFileMark = "-amtlich";
 
-// Windows-1252: "\xFC" is ü, "\xF6" ö; the literal is split where a hex digit follows.
-constexpr const char* trueHorizonText = "Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont:";
-
 bool isPublished(const RunParameters& parameters) {
     return parameters.horizon == HorizonConvention::Published;
 }
 
 std::string altitudeStatement(const RunParameters& parameters) {
-    return "H\xF6henwinkel = " + altitudeText(parameters.sunAltitude);
+    return altitudeLabel + altitudeText(parameters.sunAltitude);
 }
 
 }  // namespace
@@ -29,12 +27,12 @@ std::string conventionLine(const RunParameters& parameters) {
 }
 
 std::string smallPrintHorizonText(const RunParameters& parameters) {
-    if (!isPublished(parameters)) return std::string(trueHorizonText) + " " + altitudeStatement(parameters);
+    if (!isPublished(parameters)) return std::string(horizonText) + " " + altitudeStatement(parameters);
     return conventionLine(parameters);
 }
 
 LargePrintHorizonLines largePrintHorizonLines(const RunParameters& parameters) {
-    if (!isPublished(parameters)) return {trueHorizonText, altitudeStatement(parameters)};
+    if (!isPublished(parameters)) return {horizonText, altitudeStatement(parameters)};
     return {publishedFirstHalf, publishedSecondHalf};
 }
 

@@ -1,6 +1,7 @@
 #include "documents/LargePrintDocument.h"
 
 #include "documents/HorizonTexts.h"
+#include "documents/PageTexts.h"
 #include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
 
@@ -24,10 +25,10 @@ struct Page {
 };
 
 const Page pages[] = {
-    {1, "       Januar              Februar              M\xE4rz\\par", true},
-    {4, "        April                Mai                Juni\\par", true},
-    {7, "        Juli               August             September\\par", false},
-    {10, "       Oktober             November            Dezember\\par", false},
+    {1, largeMonthNames[0], true},
+    {4, largeMonthNames[1], true},
+    {7, largeMonthNames[2], false},
+    {10, largeMonthNames[3], false},
 };
 constexpr int monthsPerPage = 3;
 
@@ -45,13 +46,9 @@ void writeDayRows(DocumentText& text, CalculationState& state, const Page& page)
     for (int day = 1; day <= 31; ++day) {
         text.line(endsGroup(day) ? "\\sa120" : "\\sa40");
         if (day == 31) text.line("\\sa240");
-        text.part(dayNumberText(day));
-        for (int i = 0; i < monthsPerPage; ++i) {
-            const DayKey key = (page.firstMonth + i) * 100 + day;
-            text.part(rtfCell(cellSlot(state.yearTable, key, state.leap.leapFactor),
-                              riseCondensationTwips));
-            text.part(" " + dayNumberText(day));
-        }
+        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap.leapFactor, page.firstMonth,
+                                         monthsPerPage, 1, day),
+                            riseCondensationTwips));
         text.line("");
         text.line("\\par");
     }
@@ -75,9 +72,9 @@ void writeLargePageHeading(DocumentText& text, const CalculationState& state) {
 }
 
 void writeLargeColumnHeadings(DocumentText& text) {
-    text.line("Tag  SA       SU   Tag   SA       SU   Tag   SA       SU   Tag\\par");
+    text.line(std::string(largeColumnHeadings[0]) + "\\par");
     text.line("\\sa240");
-    text.line("   h:mm'ss hh:mm'ss    h:mm'ss hh:mm'ss    h:mm'ss hh:mm'ss\\par");
+    text.line(std::string(largeColumnHeadings[1]) + "\\par");
 }
 
 void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
@@ -92,8 +89,8 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     const LargePrintHorizonLines horizon = largePrintHorizonLines(parameters);
     text.line(horizon.first + " \\par");
     text.line(horizon.second + ",  ");
-    text.line("Rechengenauigkeit ca. 2 Sec,\\par");
-    text.line("zB: 17.05." + yearLastDigits(parameters.year));
+    text.line(std::string(accuracyText) + "\\par");
+    text.line(sampleDayLabel + yearLastDigits(parameters.year));
     text.line("\\sa0");
     text.line(formatSampleDay(state.yearTable[517]));
     text.line("\\ql");
@@ -105,7 +102,7 @@ std::string composeLargePrintDocument(CalculationState& state) {
     for (const Page& page : pages) {
         writeLargePageHeading(text, state);
         text.line("\\sa40");
-        text.line(page.monthNames);
+        text.line(std::string(page.monthNames) + "\\par");
         writeLargeColumnHeadings(text);
         writeDayRows(text, state, page);
         if (page.spaceBeforeFooter) text.line("\\sa240");

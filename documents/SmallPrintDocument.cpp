@@ -1,6 +1,7 @@
 #include "documents/SmallPrintDocument.h"
 
 #include "documents/HorizonTexts.h"
+#include "documents/PageTexts.h"
 #include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
 
@@ -23,12 +24,11 @@ struct Page {
 };
 
 const Page pages[] = {
-    {1, "       Januar           Februar               M\xE4rz            April                Mai"
-        "             Juni\\par"},
-    {7, "        Juli            August             September         Oktober            November"
-        "         Dezember\\par"},
+    {1, smallMonthNames[0]},
+    {7, smallMonthNames[1]},
 };
 constexpr int monthsPerPage = 6;
+constexpr int monthsPerDayColumn = 2;
 
 void writePreamble(DocumentText& text) {
     writeSharedPreamble(text);
@@ -43,13 +43,9 @@ bool endsGroup(int day) { return (day % 5 == 0 && day <= 25) || day == 31; }
 void writeDayRows(DocumentText& text, CalculationState& state, const Page& page) {
     for (int day = 1; day <= 31; ++day) {
         text.line(endsGroup(day) ? "\\sa100" : "\\sa40");
-        text.part(dayNumberText(day));
-        for (int i = 0; i < monthsPerPage; ++i) {
-            const DayKey key = (page.firstMonth + i) * 100 + day;
-            text.part(rtfCell(cellSlot(state.yearTable, key, state.leap.leapFactor),
-                              riseCondensationTwips));
-            if (i % 2 == 1) text.part(" " + dayNumberText(day));
-        }
+        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap.leapFactor, page.firstMonth,
+                                         monthsPerPage, monthsPerDayColumn, day),
+                            riseCondensationTwips));
         text.line("\\par");
     }
 }
@@ -75,11 +71,9 @@ void writeSmallPageHeading(DocumentText& text, const CalculationState& state) {
 }
 
 void writeSmallColumnHeadings(DocumentText& text) {
-    text.line("Tag  SA       SU      SA       SU   Tag   SA       SU      SA       SU   Tag   SA"
-              "       SU      SA       SU   Tag\\par");
+    text.line(std::string(smallColumnHeadings[0]) + "\\par");
     text.line("\\sa80");
-    text.line("   h:mm'ss hh:mm'ss h:mm'ss hh:mm'ss    h:mm'ss hh:mm'ss h:mm'ss hh:mm'ss    h:mm'ss"
-              " hh:mm'ss h:mm'ss hh:mm'ss\\par");
+    text.line(std::string(smallColumnHeadings[1]) + "\\par");
 }
 
 void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
@@ -90,7 +84,7 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.line(longitudeText(parameters) + "\\par");
     text.line(timeZoneStatement(parameters));
     text.line(",  " + smallPrintHorizonText(parameters) + "\\par");
-    text.part("Rechengenauigkeit ca. 2 Sec,  zB: 17.05." + yearLastDigits(parameters.year));
+    text.part(accuracyText + std::string("  ") + sampleDayLabel + yearLastDigits(parameters.year));
     text.line("\\sa0");
     text.line(formatSampleDay(state.yearTable[517]));
     text.line("\\ql");
@@ -101,7 +95,7 @@ std::string composeSmallPrintDocument(CalculationState& state) {
     writePreamble(text);
     for (const Page& page : pages) {
         writeSmallPageHeading(text, state);
-        text.line(page.monthNames);
+        text.line(std::string(page.monthNames) + "\\par");
         writeSmallColumnHeadings(text);
         writeDayRows(text, state, page);
         writeSmallPageFooter(text, state);

@@ -22,7 +22,7 @@ std::string eastWest(int longitudeSign) { return longitudeSign < 0 ? "W" : "E"; 
 
 std::string coordinateText(const std::string& label, const std::string& sexagesimal,
                            float degrees, const std::string& letter) {
-    return label + escapeRtf(formatDegreesMinutesSeconds(sexagesimal)) + letter +
+    return label + formatDegreesMinutesSeconds(sexagesimal) + letter +
            " (60er)  bzw. " + formatDecimalDegrees(degrees) + degreeSign + letter + " (10er)";
 }
 
@@ -83,14 +83,23 @@ std::string formatDecimalDegrees(float degrees) {
     return sixDecimals(meant);
 }
 
-std::string latitudeText(const RunParameters& parameters) {
+std::string plainLatitudeText(const RunParameters& parameters) {
     return coordinateText("Breite = ", parameters.latitudeSexagesimal, parameters.latitude,
                           northSouth(parameters.latitudeSign));
 }
 
-std::string longitudeText(const RunParameters& parameters) {
+std::string plainLongitudeText(const RunParameters& parameters) {
     return coordinateText("L\xE4nge = ", parameters.longitudeSexagesimal, parameters.longitude,
                           eastWest(parameters.longitudeSign));
+}
+
+// Only the typed 60er text can hold a character that RTF reads as a control.
+std::string latitudeText(const RunParameters& parameters) {
+    return escapeRtf(plainLatitudeText(parameters));
+}
+
+std::string longitudeText(const RunParameters& parameters) {
+    return escapeRtf(plainLongitudeText(parameters));
 }
 
 std::string timeZoneText(float timeZone) { return sixDecimals(timeZone).substr(0, 5); }
@@ -112,9 +121,10 @@ std::string yearLastDigits(int year) {
     return digits.size() > 2 ? digits.substr(digits.size() - 2) : digits;
 }
 
-std::string formatSampleDay(const std::string& slot) {
-    return "  SA = " + sampleTime(piece(slot, 0, 8)) + ",  SU = " + sampleTime(piece(slot, 9, 8)) +
-           "\\par";
+std::string sampleDayText(const std::string& slot) {
+    return "  SA = " + sampleTime(piece(slot, 0, 8)) + ",  SU = " + sampleTime(piece(slot, 9, 8));
 }
+
+std::string formatSampleDay(const std::string& slot) { return sampleDayText(slot) + "\\par"; }
 
 }  // namespace varerazezidedev

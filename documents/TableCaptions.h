@@ -39,6 +39,9 @@ std::string formatDecimalDegrees(float degrees);
 // field, not the sign of the number. The typed 60er text is escaped for RTF.
 std::string latitudeText(const RunParameters& parameters);
 std::string longitudeText(const RunParameters& parameters);
+// The same as printed, the typed text not escaped.
+std::string plainLatitudeText(const RunParameters& parameters);
+std::string plainLongitudeText(const RunParameters& parameters);
 
 // The time zone with six decimals cut to five characters: 1 gives "1.000",
 // -3.5 gives "-3.50", -10 gives "-10.0".
@@ -64,5 +67,7 @@ std::string yearLastDigits(int year);
 // set ("9h") read right. A field without a time (a day without rise or set)
 // reads "keiner": "  SA = keiner,  SU = 15h 02min 44sec\par".
 std::string formatSampleDay(const std::string& slot);
+// The same as printed, without the "\par".
+std::string sampleDayText(const std::string& slot);
 
 }  // namespace varerazezidedev

@@ -29,11 +29,37 @@ constexpr std::size_t riseFieldLength = 8;
 
 }  // namespace
 
-std::string rtfCell(const std::string& slot, int riseCondensationTwips) {
+RowPieces cellPieces(const std::string& slot) {
     const bool twoDigitRise = slot.size() > riseFieldLength && isDigit(slot[0]) && isDigit(slot[1]);
-    if (!twoDigitRise) return slot;
-    return " {\\expndtw" + std::to_string(riseCondensationTwips) + " " +
-           slot.substr(0, riseFieldLength) + "}" + slot.substr(riseFieldLength);
+    if (!twoDigitRise) return {{slot}};
+    return {{" "}, {slot.substr(0, riseFieldLength), true}, {slot.substr(riseFieldLength)}};
+}
+
+RowPieces dayRowPieces(YearTable& table, int leapFactor, int firstMonth, int months,
+                       int monthsPerDayColumn, int day) {
+    RowPieces row = {{dayNumberText(day)}};
+    for (int i = 0; i < months; ++i) {
+        const DayKey key = (firstMonth + i) * 100 + day;
+        for (RowPiece& piece : cellPieces(cellSlot(table, key, leapFactor))) {
+            row.push_back(std::move(piece));
+        }
+        if ((i + 1) % monthsPerDayColumn == 0) row.push_back({" " + dayNumberText(day)});
+    }
+    return row;
+}
+
+std::string rtfPieces(const RowPieces& pieces, int riseCondensationTwips) {
+    std::string text;
+    for (const RowPiece& piece : pieces) {
+        text += piece.condensed ? "{\\expndtw" + std::to_string(riseCondensationTwips) + " " +
+                                      piece.text + "}"
+                                : piece.text;
+    }
+    return text;
+}
+
+std::string rtfCell(const std::string& slot, int riseCondensationTwips) {
+    return rtfPieces(cellPieces(slot), riseCondensationTwips);
 }
 
 std::string dayNumberText(int day) {

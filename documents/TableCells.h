@@ -2,6 +2,7 @@
 // The cells of the year table as both layouts write them.
 
 #include <string>
+#include <vector>
 
 #include "calendar/YearTable.h"
 
@@ -17,13 +18,34 @@ bool namesNoDay(DayKey key, int leapFactor);
 // table until the next build fills the days again.
 const std::string& cellSlot(YearTable& table, DayKey key, int leapFactor);
 
-// The RTF text of one 17-character cell. A rise with two hour digits fills
-// all 8 characters of its field, so the cell would be one character wider
-// than the others in print: it is then written as a blank, the 8 characters
-// of the rise in a group whose letters are moved `riseCondensationTwips`
-// closer together (negative), and the remaining 9 characters. Over the 8
-// characters the condensing takes back about the width of the added blank,
-// so the columns stay straight. Every other cell is the slot as it is.
+// A piece of a printed row: text as it stands, or the 8 characters of a
+// two-digit rise, which are printed condensed.
+struct RowPiece {
+    std::string text;
+    bool condensed = false;
+};
+using RowPieces = std::vector<RowPiece>;
+
+// The pieces of one 17-character cell. A rise with two hour digits fills
+// all 8 characters of its field, so the cell would touch the day number in
+// front of it: it is then a blank, the 8 characters of the rise condensed,
+// and the remaining 9 characters. Condensed by the width of one character
+// over the 8, the cell is as wide as the others and the columns stay
+// straight. Every other cell is the slot as it is, in one piece.
+RowPieces cellPieces(const std::string& slot);
+
+// The day row `day` of a page, as every layout prints it: the day number,
+// then the cells (cellSlot) of `months` months from `firstMonth` on, with
+// one blank and the day number again after every `monthsPerDayColumn` cells.
+RowPieces dayRowPieces(YearTable& table, int leapFactor, int firstMonth, int months,
+                       int monthsPerDayColumn, int day);
+
+// The RTF text of row pieces: each condensed piece in a group whose letters
+// are moved `riseCondensationTwips` closer together (negative).
+std::string rtfPieces(const RowPieces& pieces, int riseCondensationTwips);
+
+// The RTF text of one 17-character cell (cellPieces). Over the 8 characters
+// the condensing takes back about the width of the added blank.
 std::string rtfCell(const std::string& slot, int riseCondensationTwips);
 
 // A day number right-aligned in two characters: " 1" ... "31".

@@ -7,13 +7,13 @@
 #include "documents/DocumentSaving.h"
 #include "documents/HorizonTexts.h"
 #include "documents/LargePrintDocument.h"
+#include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
 #include "form/SaveMessages.h"
 #include "form/ZoneEntry.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
-#include "toolkit/FitText.h"
 
 namespace varerazezidedev {
 namespace {
@@ -143,6 +143,9 @@ std::optional<SaveResult> saveRunDocument(DocumentFormat format, CalculationStat
         }
         case DocumentFormat::Spreadsheet:
             return saveDocumentBytes(composeSpreadsheet(state), fileName, target);
+        case DocumentFormat::Pdf:
+            return saveDocumentBytes(composePdfYearTable(state, platform.utcSecondsSince1970()),
+                                     fileName, target);
         case DocumentFormat::Rtf: break;
     }
     return composeAndSaveDocument(state, fileName, target,
@@ -151,14 +154,15 @@ std::optional<SaveResult> saveRunDocument(DocumentFormat format, CalculationStat
                                       : composeSmallPrintDocument);
 }
 
-// What the user is told of a saved document: the tones, the notice of
-// where it went (shortened in the middle where a long folder would push
-// the file name out of its line) and the rest of the progress bar. Without
+// What the user is told of the saved documents: the tones, the notice of
+// where they went (the folder's front left out where a long folder would push
+// the file names out of its line) and the rest of the progress bar. Without
 // pauses the tones and the pauses are left out.
-void announceSaved(const SaveResult& saved, bool withPauses, Toolkit& toolkit, Platform& platform) {
+void announceSaved(const SaveFolder& folder, const std::string& fileNames, bool withPauses,
+                   Toolkit& toolkit, Platform& platform) {
     if (withPauses) platform.playTones(savedTones);
-    toolkit.setText(ids::HintLine3, fitText(toolkit, ids::HintLine3,
-                                            saveNotice(saved.folder, saved.fileName), hintLineWidth));
+    toolkit.setText(ids::HintLine3, fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, folder,
+                                                     fileNames));
     for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
         toolkit.setState(ids::ProgressBar, step);
         if (withPauses) platform.pause(progressPauseMs);
@@ -315,7 +319,21 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
         return RunOutcome::Abandoned;
     }
     state.savedDocument = saved->path;
-    announceSaved(*saved, settings.pauses, toolkit, platform);
+
+    // The PDF of the same table beside the RTF, by the same rule; the user
+    // is told of both at once. A PDF that cannot be saved leaves the RTF and
+    // the finished run as they are.
+    std::string fileNames = saved->fileName;
+    std::optional<SaveResult> pdf;
+    if (settings.format == DocumentFormat::Rtf && settings.pdfBesideRtf) {
+        pdf = saveDocumentBytes(composePdfYearTable(state, platform.utcSecondsSince1970()),
+                                runDocumentFileName(run, DocumentFormat::Pdf), target);
+        if (pdf->saved()) fileNames = savedFileNames(saved->folder, saved->fileName, pdf->folder, pdf->fileName);
+    }
+    announceSaved(saved->folder, fileNames, settings.pauses, toolkit, platform);
+    if (pdf && !pdf->saved()) {
+        toolkit.messageBox("Achtung !", pdfFailureText(saved->fileName, pdf->fileName, pdf->failures));
+    }
     return RunOutcome::Finished;
 }
 

@@ -5,8 +5,8 @@
 // the form values, checks them in a fixed order, converts the coordinates,
 // applies the calendar rules, builds the year table with the progress bar,
 // shows today's times, has the document of the chosen style composed and
-// saved (or the calendar or spreadsheet file that the settings ask for
-// instead), and tells the user what came of it: the tones, the save notice
+// saved with its PDF beside it (or the calendar or spreadsheet file or
+// the PDF alone that the settings ask for instead), and tells the user what came of it: the tones, the save notice
 // and the last steps of the progress bar, or the message of a failed save.
 // It is the one place that talks to the user; the document writers only
 // compose and save. The first check that fails shows its message and
@@ -38,11 +38,14 @@ struct RunSettings {
     bool pauses = true;         // 7 ms per day, the tones and 30 ms per last progress step
     SaveFolder fallbackFolder;  // where it goes when documentFolder may not be written
     // The file the run ends with: the RTF table of the style chosen in the
-    // form, or (from the command line) the calendar or spreadsheet file.
+    // form, or (from the command line) the calendar or spreadsheet file or
+    // the PDF alone.
     DocumentFormat format = DocumentFormat::Rtf;
     // Whose rise and set the run computes: the program's own, or (from the
     // command line) the published ones.
     HorizonConvention horizon = HorizonConvention::TrueCentre;
+    // The window program saves the PDF of the table beside the RTF.
+    bool pdfBesideRtf = true;
 };
 
 // Years the program computes.

@@ -26,10 +26,10 @@ std::string number(int value) { return std::to_string(value); }
 }  // namespace
 
 void chooseSaveFolders(const ProgramLayout& layout, const std::string& programFolder,
-                       const std::string& documentsFolder, SaveFolder& folder,
-                       SaveFolder& fallback) {
+                       Platform& platform, SaveFolder& folder, SaveFolder& fallback) {
+    const std::string documentsFolder = platform.documentsFolder();
     SaveFolder documents(documentsFolder);
-    documents.shownAs = utf8ToCp1252(documentsFolder);
+    documents.shownAs = systemTextToCp1252(platform.documentsFolderShownAs());
     documents.createIfMissing = true;
     if (layout.installed && !documentsFolder.empty()) {
         folder = documents;
@@ -56,8 +56,8 @@ StartupValues determineStartupValues(Platform& platform) {
     values.programFolder = platform.programFolder();
     const ProgramLayout layout = findProgramLayout(values.programFolder);
     values.dataFolder = layout.dataFolder;
-    chooseSaveFolders(layout, values.programFolder, platform.documentsFolder(),
-                      values.documentFolder, values.fallbackFolder);
+    chooseSaveFolders(layout, values.programFolder, platform, values.documentFolder,
+                      values.fallbackFolder);
     values.buildDateText = buildDate;
     values.userName = platform.userName();
     if (values.userName.empty()) values.userName.assign(userNameBufferLength, ' ');

@@ -16,10 +16,9 @@ StartupValues determineStartupValues(Platform& platform);
 // Where documents are saved: a portable program saves beside itself and,
 // where it may not write there, in the user's documents folder; an installed
 // one in the user's documents folder. The save notice names the documents
-// folder, not the program's own.
+// folder as the user knows it ("~/Dokumente/"), not the program's own.
 void chooseSaveFolders(const ProgramLayout& layout, const std::string& programFolder,
-                       const std::string& documentsFolder, SaveFolder& folder,
-                       SaveFolder& fallback);
+                       Platform& platform, SaveFolder& folder, SaveFolder& fallback);
 
 // The greeting for an hour of the clock: 0-11 "Guten Morgen ", 12-16
 // "Guten Tag ", 17-19 "Guten Abend ", 20-23 "Gute Nacht ".

@@ -2,10 +2,14 @@
 
 #include <cerrno>
 
+#include "form/FitFolderPath.h"
 #include "platform/Cp1252.h"
+#include "platform/Platform.h"
 
 namespace varerazezidedev {
 namespace {
+
+constexpr const char* saveNoticeStart = "speichere: ";
 
 constexpr const char* failureStart = "KANN TABELLE NICHT ABSPEICHERN. ";
 
@@ -33,40 +37,81 @@ std::string folderReason(int error) {
         case ENOENT:
         case ENOTDIR: return "den Ordner gibt es nicht";
         case EISDIR: return "an ihrer Stelle steht ein Ordner";
-        case EBUSY:
 #ifdef ETXTBSY
-        case ETXTBSY:
+        case ETXTBSY: return "die Datei ist in anderer Benutzung";
 #endif
-            return "die Datei ist in anderer Benutzung";
+        // On Windows: another program has the document open.
+        case EBUSY: return "die Datei ist in einem anderen Programm ge\xF6""ffnet";
         default: return "";
     }
 }
 
-std::string shownFolder(const std::string& utf8Folder) { return utf8ToCp1252(utf8Folder); }
+// The folder with its real letters, also those Windows-1252 lacks.
+std::string shownFolder(const std::string& utf8Folder) { return systemTextToCp1252(utf8Folder); }
+
+// What the user can do about the failures, where there is something: an
+// open document is closed in the program that shows it.
+std::string adviceFor(const std::vector<SaveFailure>& failures) {
+    for (const SaveFailure& failure : failures) {
+        if (failure.error == EBUSY) {
+            return " Bitte schlie\xDF""en Sie sie dort und versuchen Sie es noch einmal.";
+        }
+    }
+    return "";
+}
+
+// Why the file was not saved: the folders and their reasons, or the
+// general text.
+std::string failureReason(const std::string& fileName, const std::vector<SaveFailure>& failures) {
+    std::vector<std::string> reasons;
+    for (const SaveFailure& failure : failures) {
+        reasons.push_back(folderReason(failure.error));
+        if (reasons.back().empty()) return generalFailureText;
+    }
+    if (reasons.size() == 1) {
+        return std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
+               shownFolder(failures[0].folder) + " nicht speichern: " + reasons[0] + "." +
+               adviceFor(failures);
+    }
+    std::string text = std::string("Die Datei ") + fileName + " l\xE4sst sich weder im Ordner " +
+                       shownFolder(failures[0].folder) + " speichern (" + reasons[0] + ")";
+    for (std::size_t i = 1; i < failures.size(); ++i) {
+        text += " noch im Ordner " + shownFolder(failures[i].folder) + " (" + reasons[i] + ")";
+    }
+    return text + "." + adviceFor(failures);
+}
 
 }  // namespace
 
 std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures) {
-    std::vector<std::string> reasons;
-    for (const SaveFailure& failure : failures) {
-        reasons.push_back(folderReason(failure.error));
-        if (reasons.back().empty()) return failureStart + std::string(generalFailureText);
-    }
-    if (reasons.size() == 1) {
-        return failureStart + std::string("Die Datei ") + fileName + " l\xE4sst sich im Ordner " +
-               shownFolder(failures[0].folder) + " nicht speichern: " + reasons[0] + ".";
-    }
-    std::string text = failureStart + std::string("Die Datei ") + fileName +
-                       " l\xE4sst sich weder im Ordner " + shownFolder(failures[0].folder) +
-                       " speichern (" + reasons[0] + ")";
-    for (std::size_t i = 1; i < failures.size(); ++i) {
-        text += " noch im Ordner " + shownFolder(failures[i].folder) + " (" + reasons[i] + ")";
-    }
-    return text + ".";
+    return failureStart + failureReason(fileName, failures);
+}
+
+std::string pdfFailureText(const std::string& rtfName, const std::string& pdfName,
+                           const std::vector<SaveFailure>& failures) {
+    return "Die Tabelle ist als " + rtfName + " gespeichert, ihre PDF-Datei aber nicht. " +
+           failureReason(pdfName, failures);
 }
 
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
-    return "speichere: " + folder.shownAs + fileName;
+    return saveNoticeStart + folder.shownAs + fileName;
+}
+
+std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
+                             const std::string& fileNames) {
+    return fitFolderPath(toolkit, controlId, saveNoticeStart, folder.shownAs, fileNames,
+                         pathSeparator, width);
+}
+
+std::string savedFileNames(const SaveFolder& rtfFolder, const std::string& rtfName,
+                           const SaveFolder& pdfFolder, const std::string& pdfName) {
+    const bool together = pdfFolder.path == rtfFolder.path;
+    return rtfName + " und " + (together ? "" : pdfFolder.shownAs) + pdfName;
+}
+
+std::string saveNotice(const SaveFolder& rtfFolder, const std::string& rtfName,
+                       const SaveFolder& pdfFolder, const std::string& pdfName) {
+    return saveNotice(rtfFolder, savedFileNames(rtfFolder, rtfName, pdfFolder, pdfName));
 }
 
 }  // namespace varerazezidedev

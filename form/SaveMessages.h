@@ -6,21 +6,43 @@
 #include <vector>
 
 #include "documents/DocumentFile.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 
 // The text of the message "KANN TABELLE NICHT ABSPEICHERN. ..." for the
 // failures of one save, a folder each, Windows-1252. Where a folder could
 // not be written it names the folder and the reason ("keine
-// Schreibberechtigung", "das Speichermedium ist voll", ...); where the file
+// Schreibberechtigung", "das Speichermedium ist voll", ...; for a document
+// that another program holds open, "die Datei ist in einem anderen Programm
+// geöffnet" with the advice to close it there); where the file
 // name itself was not accepted, it says that the place name may hold a
 // character the system does not accept as a file name.
 std::string saveFailureText(const std::string& fileName, const std::vector<SaveFailure>& failures);
 
+// The message of a PDF that could not be saved beside its saved RTF: "Die
+// Tabelle ist als BERLIN.RTF gespeichert, ihre PDF-Datei aber nicht." and
+// the folders and reasons as above.
+std::string pdfFailureText(const std::string& rtfName, const std::string& pdfName,
+                           const std::vector<SaveFailure>& failures);
+
 // The save notice of HintLine3: "speichere: " + where + the file name, where
 // being empty for the program folder ("speichere: BERLIN.RTF") and the
-// folder as the user knows it otherwise ("speichere: /home/anna/Dokumente/
-// BERLIN.RTF").
+// folder as the user knows it otherwise ("speichere: ~/Dokumente/
+// BERLIN.RTF", "speichere: Dokumente\BERLIN.RTF").
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName);
+// The notice of the RTF and the PDF beside it: "speichere: BERLIN.RTF und
+// BERLIN.pdf", the PDF's folder named too where it is not the RTF's. What
+// follows the RTF's folder is savedFileNames ("BERLIN.RTF und BERLIN.pdf").
+std::string savedFileNames(const SaveFolder& rtfFolder, const std::string& rtfName,
+                           const SaveFolder& pdfFolder, const std::string& pdfName);
+std::string saveNotice(const SaveFolder& rtfFolder, const std::string& rtfName,
+                       const SaveFolder& pdfFolder, const std::string& pdfName);
+
+// The save notice as it fits `width` pixels of control `controlId`: where
+// it is longer, the folder's front parts are left out, "…" in their place;
+// never its last folder or the file names (one, or savedFileNames).
+std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
+                             const std::string& fileNames);
 
 }  // namespace varerazezidedev

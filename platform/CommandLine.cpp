@@ -21,25 +21,11 @@ std::vector<std::string> utf8Arguments(int, char**) {
     return arguments;
 }
 
-Utf8Console::Utf8Console() {
-    const UINT current = GetConsoleOutputCP();  // 0 without a console
-    if (current != 0 && current != CP_UTF8 && SetConsoleOutputCP(CP_UTF8)) {
-        previousCodePage_ = current;
-    }
-}
-
-Utf8Console::~Utf8Console() {
-    if (previousCodePage_ != 0) SetConsoleOutputCP(previousCodePage_);
-}
-
 #else
 
 std::vector<std::string> utf8Arguments(int argc, char** argv) {
     return std::vector<std::string>(argv + 1, argv + argc);
 }
-
-Utf8Console::Utf8Console() = default;
-Utf8Console::~Utf8Console() = default;
 
 #endif
 

@@ -115,10 +115,44 @@ bool representableInCp1252(char32_t codePoint) {
            codePointToCp1252(codePoint) != substituteCharacter;
 }
 
+namespace {
+
+// The length of the system character marked at `i` (the mark and its UTF-8
+// bytes), or 0 where the byte at `i` is no mark of one.
+std::size_t markedCharacterLength(const std::string& text, std::size_t i) {
+    if (text[i] != systemCharacterMark || i + 1 >= text.size()) return 0;
+    const std::size_t length = wellFormedLength(text, i + 1);
+    if (length < 2) return 0;
+    const char32_t codePoint = decodeWellFormed(text.substr(i + 1, length));
+    return representableInCp1252(codePoint) ? 0 : 1 + length;
+}
+
+}  // namespace
+
+std::string systemTextToCp1252(const std::string& utf8) {
+    std::string out;
+    for (const Utf8Character& character : splitUtf8(utf8)) {
+        if (character.wellFormed && !representableInCp1252(character.codePoint)) {
+            out += systemCharacterMark + character.bytes;
+        } else {
+            out += character.wellFormed ? codePointToCp1252(character.codePoint)
+                                        : substituteCharacter;
+        }
+    }
+    return out;
+}
+
 std::string cp1252ToUtf8(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 4);
-    for (unsigned char byte : text) appendUtf8(out, codePointOf(byte));
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (const std::size_t marked = markedCharacterLength(text, i)) {
+            out.append(text, i + 1, marked - 1);
+            i += marked - 1;
+            continue;
+        }
+        appendUtf8(out, codePointOf(static_cast<unsigned char>(text[i])));
+    }
     return out;
 }
 

@@ -60,11 +60,27 @@ std::vector<Utf8Character> splitUtf8(const std::string& text);
 // n-th character of the text.
 std::string utf8ToCp1252(const std::string& text);
 
+// A character of the system's own texts that Windows-1252 lacks (the "Ł" of
+// a user name or a folder) travels through the program's Windows-1252
+// texts as the undefined byte 81 followed by the character's UTF-8 bytes:
+// the greeting and the save notice show it as it is, while the form's own
+// texts, the entries and the documents stay Windows-1252. Only
+// systemTextToCp1252 makes such a mark, and only cp1252ToUtf8 (and through
+// it the toolkits' conversions) reads it.
+constexpr char systemCharacterMark = '\x81';
+
+// A text the system gives (UTF-8) as Windows-1252 for the program's texts:
+// what Windows-1252 holds as its byte, any other character marked (see
+// systemCharacterMark), a malformed byte as substituteCharacter.
+std::string systemTextToCp1252(const std::string& utf8);
+
 // Windows-1252 bytes to UTF-8. The five bytes that Windows-1252 leaves
 // undefined (81, 8D, 8F, 90, 9D) become the control characters of the same
-// number, as Windows itself maps them. The substitute byte becomes U+FFFD,
-// the replacement character "�": a form rebuilt after a refusal shows where
-// a character was lost, and converted back it is the substitute byte again.
+// number, as Windows itself maps them, except where 81 marks a character of
+// the system's texts, which comes out as that character. The substitute
+// byte becomes U+FFFD, the replacement character "�": a form rebuilt after
+// a refusal shows where a character was lost, and converted back it is the
+// substitute byte again.
 std::string cp1252ToUtf8(const std::string& text);
 
 // Windows-1252 text in capitals, as the place-name field shows what is typed:

@@ -32,9 +32,11 @@ std::wstring wide(const std::string& utf8) { return utf8ToWide(utf8); }
 // The errno of a Windows error code, for the messages that name the reason.
 int errnoOf(DWORD error) {
     switch (error) {
-        case ERROR_ACCESS_DENIED:
+        case ERROR_ACCESS_DENIED: return EACCES;
+        // Another program holds the file open without letting others
+        // replace it, as a word processor does with the document it shows.
         case ERROR_SHARING_VIOLATION:
-        case ERROR_LOCK_VIOLATION: return EACCES;
+        case ERROR_LOCK_VIOLATION: return EBUSY;
         case ERROR_WRITE_PROTECT: return EROFS;
         case ERROR_DISK_FULL:
         case ERROR_HANDLE_DISK_FULL: return ENOSPC;
@@ -44,6 +46,21 @@ int errnoOf(DWORD error) {
         case ERROR_FILENAME_EXCED_RANGE: return EINVAL;
         default: return EIO;
     }
+}
+
+// Windows also reports a file that another program holds open as a denied
+// access when it is to be replaced: asking for the right to delete it, which
+// a replacement needs, tells the two apart.
+bool heldOpenByAnotherProgram(const std::string& utf8Path) {
+    HANDLE file = CreateFileW(wide(utf8Path).c_str(), DELETE,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        CloseHandle(file);
+        return false;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
 }
 
 }  // namespace
@@ -57,10 +74,16 @@ void removeFile(const std::string& utf8Path) { DeleteFileW(wide(utf8Path).c_str(
 // _wrename refuses an existing target on Windows.
 bool replaceFile(const std::string& from, const std::string& to) {
     if (MoveFileExW(wide(from).c_str(), wide(to).c_str(), MOVEFILE_REPLACE_EXISTING)) return true;
-    errno = errnoOf(GetLastError());
+    const DWORD error = GetLastError();
+    errno = errnoOf(error);
     // Windows reports a folder in the place of the file as a denied access.
     const DWORD attributes = GetFileAttributesW(wide(to).c_str());
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) errno = EISDIR;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY)) {
+        errno = EISDIR;
+    } else if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES &&
+               heldOpenByAnotherProgram(to)) {
+        errno = EBUSY;
+    }
     return false;
 }
 

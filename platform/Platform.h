@@ -41,8 +41,15 @@ public:
     // not exist yet. Empty when the system names none.
     virtual std::string documentsFolder() = 0;
 
-    // The logged-on user's name, Windows-1252; empty when the system
-    // reports none.
+    // The documents folder as the user knows it, for the save notice, with
+    // its trailing separator, UTF-8: "~/Dokumente/" on Linux where it lies in
+    // the home folder, the name Explorer gives it on Windows ("Dokumente\").
+    // The folder itself where the system has no shorter name for it.
+    virtual std::string documentsFolderShownAs() { return documentsFolder(); }
+
+    // The logged-on user's name, Windows-1252, a character that
+    // Windows-1252 lacks marked as systemTextToCp1252 does, so that the
+    // greeting shows it; empty when the system reports none.
     virtual std::string userName() = 0;
 
     // The local date and time now.

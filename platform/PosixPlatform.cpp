@@ -70,10 +70,23 @@ std::string PosixPlatform::documentsFolder() {
     return documentsFolderFromUserDirs(in ? userDirs.str() : std::string(), home);
 }
 
+std::string withHomeAsTilde(const std::string& folder, const std::string& home) {
+    std::string prefix = home;
+    while (!prefix.empty() && prefix.back() == '/') prefix.pop_back();
+    if (prefix.empty() || folder.compare(0, prefix.size(), prefix) != 0) return folder;
+    const std::string rest = folder.substr(prefix.size());
+    if (!rest.empty() && rest[0] != '/') return folder;  // "/home/annabel" is not in "/home/anna"
+    return "~" + rest;
+}
+
+std::string PosixPlatform::documentsFolderShownAs() {
+    return withHomeAsTilde(documentsFolder(), homeFolder());
+}
+
 std::string PosixPlatform::userName() {
     const passwd* entry = getpwuid(geteuid());
     if (entry == nullptr || entry->pw_name == nullptr) return "";
-    return utf8ToCp1252(entry->pw_name);
+    return systemTextToCp1252(entry->pw_name);
 }
 
 LocalDateTime PosixPlatform::localNow() {

@@ -12,10 +12,16 @@ namespace varerazezidedev {
 // folder where the text names none.
 std::string documentsFolderFromUserDirs(const std::string& userDirs, const std::string& home);
 
+// `folder` with the home folder at its start written "~", as shells and
+// file managers name it ("~/Dokumente/"); unchanged where it lies outside
+// the home folder, or the home is "/" or unknown.
+std::string withHomeAsTilde(const std::string& folder, const std::string& home);
+
 class PosixPlatform : public Platform {
 public:
     std::string programFolder() override;
     std::string documentsFolder() override;
+    std::string documentsFolderShownAs() override;
     // The name of the effective user (getlogin() gives nothing outside a
     // login session, as under a service or in CI).
     std::string userName() override;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "platform/Cp1252.h"
 #include "platform/WideText.h"
 
 namespace varerazezidedev {
@@ -53,11 +54,30 @@ std::string WindowsPlatform::documentsFolder() {
     return folder;
 }
 
+std::string WindowsPlatform::documentsFolderShownAs() {
+    // Shell items need COM on the calling thread; the window program has it
+    // already, the companion not.
+    const HRESULT com = CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED);
+    std::string shown;
+    IShellItem* item = nullptr;
+    if (SUCCEEDED(SHGetKnownFolderItem(FOLDERID_Documents, KF_FLAG_DEFAULT, nullptr,
+                                       IID_PPV_ARGS(&item)))) {
+        PWSTR name = nullptr;
+        if (SUCCEEDED(item->GetDisplayName(SIGDN_NORMALDISPLAY, &name)) && name[0] != L'\0') {
+            shown = utf8(name, wcslen(name)) + "\\";
+        }
+        CoTaskMemFree(name);
+        item->Release();
+    }
+    if (SUCCEEDED(com)) CoUninitialize();
+    return shown.empty() ? documentsFolder() : shown;
+}
+
 std::string WindowsPlatform::userName() {
     wchar_t name[userNameBufferSize] = {};
     DWORD size = userNameBufferSize;
     if (!GetUserNameW(name, &size)) return {};
-    return wideToCp1252(name);
+    return systemTextToCp1252(wideToUtf8(name));
 }
 
 LocalDateTime WindowsPlatform::localNow() {

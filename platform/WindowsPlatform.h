@@ -19,6 +19,9 @@ public:
 
     std::string programFolder() override;
     std::string documentsFolder() override;
+    // The name Explorer shows for the Documents folder ("Dokumente" on a
+    // German Windows, wherever OneDrive or a policy has moved it).
+    std::string documentsFolderShownAs() override;
     std::string userName() override;
     LocalDateTime localNow() override;
     void pause(int milliseconds) override;

@@ -10,7 +10,7 @@ scripts/install-deps.sh run test
 jobs="$(nproc)"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARERAZEZIDEDEV_TESTS=ON
-cmake --build build -j"$jobs" --target year_table_dump reference_document varerazezidedev-tabelle
+cmake --build build -j"$jobs" --target year_table_dump reference_document varerazezidedev-tabelle pdf_dump
 
 cmake -S . -B build-windows -DCMAKE_BUILD_TYPE=RelWithDebInfo \
       -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \

@@ -19,6 +19,7 @@
 
 #include "backends/fltk/DisplayScale.h"
 #include "backends/fltk/FltkMessageBox.h"
+#include "backends/fltk/FltkOptions.h"
 #include "backends/fltk/FltkWidgets.h"
 #include "backends/fltk/ProgramIcon.h"
 #include "backends/fltk/X11Session.h"
@@ -72,6 +73,7 @@ Fl_Align alignmentOf(LabelAlignment alignment) {
 }  // namespace
 
 FltkToolkit::FltkToolkit() {
+    readFltkOptionsLeavingNoFile();
     Fl::set_font(FL_HELVETICA, controlFont);
     Fl::set_font(FL_HELVETICA_BOLD, controlFontBold);
     FL_NORMAL_SIZE = controlFontSize;
@@ -383,6 +385,10 @@ void FltkToolkit::setText(int id, const std::string& text) {
     if (Control* control = find(id, ControlKind::Label)) {
         static_cast<TextLabel*>(control->widget)->setText(cp1252ToUtf8(text));
         fitCaption(*control);
+        // The run does not return to the event loop until it has finished;
+        // what it shows on the way (today's line before the document is
+        // written) is drawn now. Drawing only: no event is taken here.
+        Fl::flush();
     }
 }
 

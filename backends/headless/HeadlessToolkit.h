@@ -37,11 +37,9 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int, const std::string&) override {}
-    // No font: every character counts as wide as an average one of the
-    // form's font.
-    int textWidth(int, const std::string& text) override {
-        return characterWidth * static_cast<int>(text.size());
-    }
+    // The lines go to a console or a file, which have no width: no text is
+    // ever shortened to fit.
+    int textWidth(int, const std::string&) override { return 0; }
     EventKind waitEvent() override { return EventKind::CloseRequest; }
     int eventControl() override { return -1; }
     int eventWindow() override { return currentWindow_; }
@@ -55,7 +53,6 @@ public:
     void releaseKeyboard() override {}
 
 private:
-    static constexpr int characterWidth = 6;
     struct Control {
         int window = 0;
         std::string text;

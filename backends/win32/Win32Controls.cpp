@@ -7,6 +7,9 @@
 #include <ole2.h>
 #include <olectl.h>
 
+#include <algorithm>
+#include <vector>
+
 #include "backends/win32/Win32Common.h"
 #include "platform/WideText.h"
 
@@ -77,34 +80,66 @@ int Win32Toolkit::textRoom(int id) const {
     }
 }
 
-// Gives the control the form's font, or a smaller one where its text would
-// be cut otherwise.
-void Win32Toolkit::fitFont(Control& control) {
+// The font height at which the control's text fits its room: the form's,
+// or a smaller one down to smallestFontPercent; the form's where the text
+// fits not even then.
+int Win32Toolkit::fittingFontHeight(const Control& control) const {
     const Window& window = windows_.at(control.window);
-    HFONT chosen = window.font;
+    const int height = fontHeightAt(window.dpi);
     int id = -1;
     controlOf(control.handle, &id);
     const int room = textRoom(id);
     const std::wstring text = room > 0 ? windowText(control.handle) : std::wstring();
-    if (!text.empty()) {
-        HDC dc = GetDC(control.handle);
-        const int height = fontHeightAt(window.dpi);
+    if (text.empty()) return height;
+    HDC dc = GetDC(control.handle);
+    int fitting = height;
+    if (pixelWidth(dc, window.font, text) > room) {
         const int smallest = height * smallestFontPercent / 100;
-        if (pixelWidth(dc, window.font, text) > room) {
-            for (int smaller = height - 1; smaller >= smallest; --smaller) {
-                HFONT font = makeFont(smaller);
-                if (pixelWidth(dc, font, text) <= room) {
-                    chosen = font;
-                    break;
-                }
-                DeleteObject(font);
+        for (int smaller = height - 1; smaller >= smallest; --smaller) {
+            HFONT font = makeFont(smaller);
+            const bool fits = pixelWidth(dc, font, text) <= room;
+            DeleteObject(font);
+            if (fits) {
+                fitting = smaller;
+                break;
             }
         }
-        ReleaseDC(control.handle, dc);
     }
+    ReleaseDC(control.handle, dc);
+    return fitting;
+}
+
+// Draws the control's text at `height`: in the form's font, or in a
+// smaller one of its own.
+void Win32Toolkit::setFontHeight(Control& control, int height) {
+    const Window& window = windows_.at(control.window);
+    HFONT chosen = height == fontHeightAt(window.dpi) ? window.font : makeFont(height);
     SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
     if (control.ownFont && control.ownFont != chosen) DeleteObject(control.ownFont);
     control.ownFont = chosen == window.font ? nullptr : chosen;
+}
+
+// Gives the control the form's font, or a smaller one where its text would
+// be cut otherwise. The options of one run ("nord" and "s\u00fcd", the two
+// notations, the two documents) read as one choice: all of them take the
+// smallest height that one of them needs.
+void Win32Toolkit::fitFont(Control& control) {
+    int height = fittingFontHeight(control);
+    if (control.optionGroup == 0) {
+        setFontHeight(control, height);
+        return;
+    }
+    std::vector<Control*> run;
+    for (auto& entry : controls_) {
+        Control& other = entry.second;
+        if (other.handle && other.window == control.window &&
+            other.optionGroup == control.optionGroup) {
+            if (&other != &control) height = std::min(height, fittingFontHeight(other));
+            run.push_back(&other);
+        }
+    }
+    if (std::find(run.begin(), run.end(), &control) == run.end()) run.push_back(&control);
+    for (Control* member : run) setFontHeight(*member, height);
 }
 
 void Win32Toolkit::createLabel(int id, int x, int y, int width, int height,

@@ -7,6 +7,7 @@
 #include <cwchar>
 
 #include "backends/win32/Win32Common.h"
+#include "backends/win32/Windows10Functions.h"
 #include "platform/WideText.h"
 
 namespace varerazezidedev {
@@ -22,10 +23,10 @@ void widenMessageBoxToItsTitle(HWND box) {
     wchar_t className[16] = {};
     GetClassNameW(box, className, 16);
     if (std::wcscmp(className, L"#32770") != 0) return;
-    const int dpi = static_cast<int>(GetDpiForWindow(box));
+    const int dpi = static_cast<int>(dpiForWindow(box));
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
-    if (!SystemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
+    if (!systemParametersInfoForDpi(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0, dpi)) {
         return;
     }
     HFONT captionFont = CreateFontIndirectW(&metrics.lfCaptionFont);
@@ -36,8 +37,8 @@ void widenMessageBoxToItsTitle(HWND box) {
 
     // The caption: the frame, a margin, the title, a gap, the close box
     // (46 pixels wide at 96 DPI on Windows 10 and 11), the frame.
-    const int frame = GetSystemMetricsForDpi(SM_CXFIXEDFRAME, dpi) +
-                      GetSystemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
+    const int frame = systemMetricsForDpi(SM_CXFIXEDFRAME, dpi) +
+                      systemMetricsForDpi(SM_CXPADDEDBORDER, dpi);
     const int closeBox = std::max(metrics.iCaptionWidth, MulDiv(46, dpi, layoutDpi));
     const int needed = titleWidth + closeBox + 2 * frame + MulDiv(28, dpi, layoutDpi);
 

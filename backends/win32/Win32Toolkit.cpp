@@ -12,6 +12,7 @@
 
 #include "backends/win32/Win32Common.h"
 #include "backends/win32/Resources.h"
+#include "backends/win32/Windows10Functions.h"
 #include "platform/WideText.h"
 
 namespace varerazezidedev {
@@ -84,7 +85,7 @@ int Win32Toolkit::dpiAt(HMONITOR monitor) const {
 // toolkit lays out at.
 int Win32Toolkit::systemDpiAt(HMONITOR monitor) const {
     UINT dpiX = 0, dpiY = 0;
-    if (monitor && SUCCEEDED(GetDpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) &&
+    if (monitor && SUCCEEDED(dpiForMonitor(monitor, MDT_EFFECTIVE_DPI, &dpiX, &dpiY)) &&
         dpiX > 0) {
         return static_cast<int>(dpiX);
     }
@@ -112,7 +113,7 @@ void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style
     GetMonitorInfoW(monitor, &info);
     const RECT& work = info.rcWork;
     RECT frame{0, 0, window.contentWidth, window.contentHeight};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
+    adjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
     if (width <= workWidth && height <= workHeight) {
@@ -123,8 +124,8 @@ void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style
         return;
     }
     window.scrolls = true;
-    const int withBars = width + GetSystemMetricsForDpi(SM_CXVSCROLL, window.frameDpi);
-    const int heightWithBars = height + GetSystemMetricsForDpi(SM_CYHSCROLL, window.frameDpi);
+    const int withBars = width + systemMetricsForDpi(SM_CXVSCROLL, window.frameDpi);
+    const int heightWithBars = height + systemMetricsForDpi(SM_CYHSCROLL, window.frameDpi);
     SetWindowPos(window.handle, nullptr, work.left, work.top, std::min(withBars, workWidth),
                  std::min(heightWithBars, workHeight), SWP_NOZORDER | SWP_NOACTIVATE);
     updateScrollBars(window);
@@ -192,7 +193,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     window.contentHeight = MulDiv(height, window.dpi, layoutDpi);
     window.frameDpi = systemDpiAt(monitor);
     RECT frame{0, 0, window.contentWidth, window.contentHeight};
-    AdjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
+    adjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
     if (kind == WindowKind::FixedCentred) style |= WS_HSCROLL | WS_VSCROLL;
 
     HWND handle = CreateWindowExW(extendedStyle, windowClassName, cp1252ToWide(title).c_str(),

@@ -134,6 +134,8 @@ private:
     int dpiAt(HMONITOR monitor) const;
     int systemDpiAt(HMONITOR monitor) const;
     int scaled(int value, int windowId) const;
+    int fittingFontHeight(const Control& control) const;
+    void setFontHeight(Control& control, int height);
     void fitFont(Control& control);
     void rescaleWindow(int id, int dpi, const RECT& suggested);
     void placeInWorkArea(Window& window, HMONITOR monitor, DWORD style, DWORD extendedStyle);

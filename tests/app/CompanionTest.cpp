@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -111,7 +112,7 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
     };
     for (const Case& c : cases) {
-        for (const char* format : {"rtf", "ics", "csv"}) {
+        for (const char* format : {"rtf", "ics", "csv", "pdf"}) {
             std::vector<std::string> arguments = c.arguments;
             arguments.insert(arguments.end(), {"--format", format});
             EXPECT_EQ(runCli(arguments), companionRefused) << c.message;
@@ -122,11 +123,12 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
     }
 }
 
-TEST_F(Companion, CalendarAndSpreadsheetFilesOfTheSameRun) {
+TEST_F(Companion, CalendarSpreadsheetAndPdfFilesOfTheSameRun) {
     struct Case { const char* format; const char* name; const char* firstLine; };
     const Case cases[] = {
         {"ics", "M\xC3\x9CNCHEN.ics", "BEGIN:VCALENDAR\r\n"},
         {"csv", "M\xC3\x9CNCHEN.csv", "\xEF\xBB\xBF" "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Tagesl\xC3\xA4nge\r\n"},
+        {"pdf", "M\xC3\x9CNCHEN.pdf", "%PDF-1.4\n"},
     };
     for (const Case& c : cases) {
         ASSERT_EQ(runCli({"--ortsname", "m\xC3\xBCnchen", "--jahr", "2026", "--breitengrad", "48.0814",
@@ -139,7 +141,8 @@ TEST_F(Companion, CalendarAndSpreadsheetFilesOfTheSameRun) {
                                   c.name + "\n"),
                   std::string::npos) << out_.str();
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "cli"), fs::directory_iterator()), 2);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_ / "cli"), fs::directory_iterator()), 3)
+        << "one file of each format, no RTF";
 }
 
 TEST_F(Companion, YearOneHasNoCalendarFile) {
@@ -193,6 +196,13 @@ TEST_F(Companion, HelpInGermanAndUsageWithoutArguments) {
     for (const char* word : {"Grossbuchstaben", "suedliche", "Laenge", "oestlich", "fuer", "grosse Schrift"}) {
         EXPECT_EQ(help.find(word), std::string::npos) << "\"" << word << "\" in\n" << help;
     }
+    // A console of 80 columns shows every line without wrapping it.
+    std::istringstream lines(help);
+    for (std::string line; std::getline(lines, line);) {
+        const auto characters = std::count_if(line.begin(), line.end(),
+                                              [](unsigned char c) { return (c & 0xC0) != 0x80; });
+        EXPECT_LE(characters, 79) << line;
+    }
     // Started with no word at all (a double click): the usage, and no run.
     out_.str("");
     err_.str("");
@@ -216,7 +226,7 @@ TEST_F(Companion, OptionsWithUmlautsAreTheSameOptions) {
 TEST_F(Companion, UsageErrorsExitTwo) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"},
-          {"--format", "pdf"}, {"--format"}}) {
+          {"--format", "docx"}, {"--format"}}) {
         EXPECT_EQ(runCli(arguments), companionUsageError) << arguments[0];
         EXPECT_NE(err_.str().find("Aufruf: varerazezidedev-tabelle"), std::string::npos);
     }

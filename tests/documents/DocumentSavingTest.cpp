@@ -10,13 +10,16 @@
 #include <filesystem>
 #include <fstream>
 
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <unistd.h>
 #endif
 
 #include "documents/CalendarFile.h"
 #include "documents/DocumentSaving.h"
 #include "documents/LargePrintDocument.h"
+#include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
 #include "tests/documents/DocumentTestData.h"
@@ -77,6 +80,14 @@ SaveResult saveSpreadsheet(CalculationState& state, const DocumentTarget& target
         composeSpreadsheet(state),
         documentFileName(state.parameters.placeName, DocumentFormat::Spreadsheet), target);
 }
+std::string pdfBytes(CalculationState& state) {
+    return composePdfYearTable(state, FakePlatform().utcSeconds);
+}
+SaveResult savePdf(CalculationState& state, const DocumentTarget& target) {
+    return saveDocumentBytes(pdfBytes(state),
+                             documentFileName(state.parameters.placeName, DocumentFormat::Pdf),
+                             target);
+}
 
 struct Style {
     const char* name;
@@ -90,6 +101,7 @@ const Style styles[] = {
     {"LargePrint", saveLargePrint, composeLargePrintDocument, ".RTF"},
     {"Calendar", saveCalendar, calendarBytes, ".ics"},
     {"Spreadsheet", saveSpreadsheet, spreadsheetBytes, ".csv"},
+    {"Pdf", savePdf, pdfBytes, ".pdf"},
 };
 
 class DocumentSaving : public ::testing::TestWithParam<Style> {
@@ -242,6 +254,28 @@ TEST_P(DocumentSaving, AFailedReplacementLeavesNoTemporaryFile) {
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
     EXPECT_EQ(readFile(document / "inside"), "kept");
 }
+
+#ifdef _WIN32
+// The failure met most on Windows: the last table still open in the word
+// processor, which holds it for reading and lets others only read it. The
+// save fails as "in use" (the message then says so), the open document is
+// unchanged and no temporary file is left.
+TEST_P(DocumentSaving, ADocumentOpenInAnotherProgramFailsAsInUse) {
+    const fs::path document = folder.path() / fileName("SANTIAGO");
+    std::ofstream(document, std::ios::binary) << "the last table";
+    HANDLE held = CreateFileW(document.wstring().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const SaveResult result = save(folder.withSeparator());
+    CloseHandle(held);
+    EXPECT_FALSE(result.saved());
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].folder, folder.withSeparator());
+    EXPECT_EQ(result.failures[0].error, EBUSY);
+    EXPECT_EQ(readFile(document), "the last table");
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
+}
+#endif
 
 TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
     TemporaryFolder folder;

@@ -232,6 +232,9 @@ def test_calculate(s):
     wait_for_document(s, document)
     with open(document, "rb") as f:
         check(f.read(5) == b"{\\rtf", "the document does not start as RTF")
+    # The PDF of the same table lies beside it once the run has ended.
+    with open(os.path.join(s.program_folder, "SÜDORT.pdf"), "rb") as f:
+        check(f.read(9) == b"%PDF-1.4\n", "no PDF beside the RTF")
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
           "the program wrote into its working directory")
     s.screenshot("calculated")
@@ -330,9 +333,9 @@ def test_zone(s):
 
 def test_notice(s):
     """An installed program saves into the user's documents folder; its save
-    notice, too long for the hint line with that folder, is shortened in the
-    middle and ends inside the line with the file's name. The screenshot
-    shows it."""
+    notice names it "~/Dokumente/" with the whole file name and, too long
+    for the hint line's font, is drawn smaller so that it ends inside the
+    line. The screenshot shows it."""
     # The layout of an installation: PREFIX/bin and PREFIX/share/varerazezidedev/DatenA.
     prefix = os.path.join(s.work, "prefix")
     os.makedirs(os.path.join(prefix, "share", "varerazezidedev"))
@@ -360,6 +363,31 @@ def test_notice(s):
     check(written and max(written) >= 15 + 290 - 12,
           f"the save notice ends at {max(written, default=0)}, well before the line's end at 305")
 
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def test_today(s):
+    """Today's line replaces the greeting as soon as the year is computed,
+    before the document is saved: a screenshot taken the moment the document
+    appears shows it, while the save notice, which follows the four tones,
+    is not there yet."""
+    s.start()
+    enter_place(s, "heuteort", "52.3100", "13.2400")
+    before = s.screenshot("greeting")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "HEUTEORT.RTF")
+    wait_until(lambda: os.path.exists(document), interval=0.01, what=f"the document {document}")
+    saved = s.screenshot("document-saved")
+    left, top = window_origin(s)
+
+    def hint_line(image, y):  # the label (15, y, 290, 20)
+        return image.region(left + 15, top + y, 290, 20)
+    check(hint_line(saved, 360) == hint_line(before, 360),
+          "the save notice was shown already: the screenshot came too late to judge")
+    check(hint_line(saved, 320) != hint_line(before, 320),
+          "the first hint line still shows the greeting when the document is saved")
+    wait_for_document(s, document)
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
 
@@ -607,6 +635,52 @@ def map_scenario(s, dpi, scrolls):
     s.session.wait_for_window(MAIN_TITLE)
     s.close_by_close_box()
     s.expect_exit_status_zero()
+
+
+def scenario_no_settings(s):
+    """The program keeps no settings: after a session with the help, the map
+    and a run, the fresh home holds nothing of the program's (the window
+    manager's log is the session's own)."""
+    home = s.session.env["HOME"]
+    s.start()
+    for button, title in ((HELP_BUTTON, "Info"), (MAP_BUTTON, "Zeitzonenkarte")):
+        s.click(button)
+        window = s.session.wait_for_window(title)
+        s.close_by_close_box(window)
+        s.session.wait_for_window_gone(window)
+        s.session.wait_for_window(MAIN_TITLE)
+    enter_place(s, "ohne", "52.3100", "13.2400")
+    s.click(CALCULATE_BUTTON)
+    wait_for_document(s, os.path.join(s.program_folder, "OHNE.RTF"))
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+    left = sorted(os.path.relpath(os.path.join(folder, name), home)
+                  for folder, _, names in os.walk(home) for name in names)
+    left = [path for path in left if not path.startswith(os.path.join(".cache", "openbox"))]
+    check(not left, f"the program left {left} in the home folder")
+
+
+def test_no_settings(s):
+    """The program keeps no settings: after a session with the help, the map
+    and a run, the fresh home holds nothing of the program's (the window
+    manager's log is the session's own)."""
+    home = s.session.env["HOME"]
+    s.start()
+    for button, title in ((HELP_BUTTON, "Info"), (MAP_BUTTON, "Zeitzonenkarte")):
+        s.click(button)
+        window = s.session.wait_for_window(title)
+        s.close_by_close_box(window)
+        s.session.wait_for_window_gone(window)
+        s.session.wait_for_window(MAIN_TITLE)
+    enter_place(s, "ohne", "52.3100", "13.2400")
+    s.click(CALCULATE_BUTTON)
+    wait_for_document(s, os.path.join(s.program_folder, "OHNE.RTF"))
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+    left = sorted(os.path.relpath(os.path.join(folder, name), home)
+                  for folder, _, names in os.walk(home) for name in names)
+    left = [path for path in left if not path.startswith(os.path.join(".cache", "openbox"))]
+    check(not left, f"the program left {left} in the home folder")
 
 
 def enter_place(s, place, latitude, longitude):

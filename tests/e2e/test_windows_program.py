@@ -5,16 +5,18 @@ mouse and keyboard, each scenario in a wine session of its own:
   entry with its message box, "Berechnen" with the document beside the
   program, "Hilfe", "Zeitzonenkarte", and the close box, which ends the
   program with status 0;
-- from a program folder that may not be written: the document goes into the
-  Documents folder, and the save notice says so; where neither may be
-  written, the message names both and why;
+- from a program folder that may not be written: the document and its PDF
+  go into the Documents folder, and the save notice names it and both
+  files; where neither may be written, the message names both and why;
 - on a Windows whose ANSI code page is 1251 (Russian): the toolkit's tests,
   the form's German texts, and a typed "Görlitz" saved as GÖRLITZ.RTF.
 
-Every document must be the Linux build's, byte for byte.
+Every document must be the Linux build's, byte for byte (the PDF but for
+the moment it was made).
 """
 
 import os
+import re
 import shutil
 import subprocess
 import time
@@ -189,6 +191,15 @@ class WindowsProgram:
                 open(document, "rb") as got:
             assert got.read() == want.read(), "the document differs from the one of the Linux build"
 
+    def expect_linux_pdf(self, pdf):
+        """The PDF beside the document is the one the Linux build wrote
+        beside its reference document, but for the moment it was made."""
+        def undated(path):
+            with open(path, "rb") as f:
+                return re.sub(rb"/CreationDate \(D:[0-9]*Z\)", b"", f.read())
+        want = os.path.join(self.work, "reference", os.path.basename(pdf))
+        assert undated(pdf) == undated(want), "the PDF differs from the one of the Linux build"
+
     def close_and_expect_status_zero(self, form):
         self.click_until(lambda: self.click_close_box(form, sync=False),
                          lambda: self.process.poll() is not None, what="the program to end")
@@ -280,6 +291,7 @@ def test_program(program):
         "the second click of the double click ran the calculation again"
     p.screenshot("calculated.png", "340x450+0+0")
     p.expect_linux_document(document, b"\xdcberlingen", "2008", "47.4600", "9.1000", "1")
+    p.expect_linux_pdf(os.path.join(folder, "ÜBERLINGEN.pdf"))
     assert not [n for n in os.listdir(folder) if n.endswith(".tmp")], \
         "a temporary file is left beside the document"
 
@@ -356,9 +368,13 @@ def test_locked_folder(program):
         p.click_client(form, CALCULATE_BUTTON)
         document = os.path.join(documents, "GÖRLITZ.RTF")
         p.wait_for_document(document)
-        assert not rtf_files(locked), "a document in the locked folder"
+        # The PDF follows the RTF once the run's signals are given.
+        p.wait_for_document(os.path.join(documents, "GÖRLITZ.pdf"))
+        assert not [n for n in os.listdir(locked) if n.upper().endswith((".RTF", ".PDF"))], \
+            "a document in the locked folder"
         user = x.run(["id", "-un"]).stdout.strip()
-        notice = f"Static\tspeichere: C:\\users\\{user}\\Documents\\GÖRLITZ.RTF"
+        # The folder by the name Explorer gives it (wine's: "Documents"), and both files.
+        notice = "Static\tspeichere: Documents\\GÖRLITZ.RTF und GÖRLITZ.pdf"
         texts = p.window_texts(MAIN_TITLE, wanted=[notice])
         assert notice in texts.split("\n"), \
             f"the save notice is not {notice!r}: {[t for t in texts.split(chr(10)) if 'speichere' in t]}"

@@ -316,12 +316,12 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine1).text,
               "heute,  6.1.  SA SU = " + computeDayEntry(berlin, 2008, 1, 6, 6, {}));
     EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine2).text, "ist ein Schaltjahr! mit SZ-Umschaltung:30.3.- 25.10.");
-    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine3).text, "speichere: BERLIN.RTF");
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine3).text, "speichere: BERLIN.RTF und BERLIN.pdf");
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LargePrintOption).state, 1);
     EXPECT_EQ(toolkit.controlAtWait(after, ids::DecimalOption).state, 1);
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LatitudeField).text, "52.5");
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1) << "the form is not rebuilt";
-    EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.RTF"}));
+    EXPECT_EQ(documents(), std::vector<std::string>({"BERLIN.pdf", "BERLIN.RTF"}));
 }
 
 // A zone typed by its name: the status line tells the year's periods of
@@ -389,7 +389,8 @@ TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
         EXPECT_EQ(toolkit.controlAtWait(last, ids::PlaceNameField).text, "BLOCK");
         EXPECT_EQ(toolkit.controlAtWait(last, ids::SexagesimalOption).state, 1);
         if (!refused) {
-            EXPECT_EQ(toolkit.controlAtWait(last, ids::HintLine3).text, "speichere: BLOCK.RTF");
+            EXPECT_EQ(toolkit.controlAtWait(last, ids::HintLine3).text,
+                      "speichere: BLOCK.RTF und BLOCK.pdf");
         }
     }
 }
@@ -473,6 +474,32 @@ TEST_F(ProgramFolder, DocumentThatCannotBeSavedAbandonsTheRun) {
     EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, "BERLIN");
     EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::HintLine1).text, "Guten Morgen anna !");
     EXPECT_FALSE(state.calculation.yearTable[101].empty()) << "the table was computed";
+}
+
+// The PDF cannot take the place of a folder of its name: the RTF is saved
+// and stays, the run is finished, and the message says which file is
+// missing; the notice names the RTF alone.
+TEST_F(ProgramFolder, PdfThatCannotBeSavedLeavesTheSavedRtf) {
+    fs::create_directory(fs::path(folder_) / "BERLIN.pdf");
+    fillForm();
+    toolkit.click(ids::CalculateButton);
+    toolkit.click(ids::EndButton);
+    run();
+    ASSERT_EQ(toolkit.messages.size(), 1u);
+    EXPECT_EQ(toolkit.messages[0].title, "Achtung !");
+    EXPECT_EQ(toolkit.messages[0].text.rfind("Die Tabelle ist als BERLIN.RTF gespeichert, ihre "
+                                             "PDF-Datei aber nicht. Die Datei BERLIN.pdf", 0),
+              0u)
+        << toolkit.messages[0].text;
+    EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1) << "the run is finished";
+    EXPECT_EQ(platform.toneSequences.size(), 1u) << "the saved RTF is signalled once";
+    EXPECT_EQ(toolkit.progressHistory.back(), 365);
+    const std::size_t after = toolkit.formAtWait.size() - 1;
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine3).text, "speichere: BERLIN.RTF");
+    EXPECT_TRUE(fs::is_directory(fs::path(folder_) / "BERLIN.pdf"));
+    EXPECT_EQ(fs::path(state.calculation.savedDocument).filename(), "BERLIN.RTF");
+    EXPECT_GT(fs::file_size(fs::path(folder_) / "BERLIN.RTF"), 0u);
+    EXPECT_EQ(documents().size(), 2u) << "no temporary file stays";
 }
 
 }  // namespace

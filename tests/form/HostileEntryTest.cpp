@@ -305,12 +305,27 @@ protected:
             if (!files.empty()) return "refused, but wrote " + files[0].filename().u8string();
             return {};
         }
-        if (files.size() != 1) return "saved, leaving " + std::to_string(files.size()) + " files";
-        if (fs::path(fs::u8path(state.calculation.savedDocument)) != files[0]) {
-            return "saved as " + files[0].filename().u8string() + ", reported as " +
-                   state.calculation.savedDocument;
+        // The RTF has its PDF beside it.
+        const fs::path saved = fs::u8path(state.calculation.savedDocument);
+        std::vector<fs::path> expected = {saved};
+        if (format == DocumentFormat::Rtf) expected.push_back(fs::path(saved).replace_extension(".pdf"));
+        if (files.size() != expected.size()) {
+            return "saved, leaving " + std::to_string(files.size()) + " files";
         }
-        const std::string bytes = contentOf(files[0]);
+        for (const fs::path& file : expected) {
+            if (std::find(files.begin(), files.end(), file) == files.end()) {
+                return "saved as " + files[0].filename().u8string() + ", reported as " +
+                       state.calculation.savedDocument;
+            }
+        }
+        if (format == DocumentFormat::Rtf) {
+            const std::string pdf = contentOf(expected[1]);
+            if (pdf.rfind("%PDF-1.4\n", 0) != 0 || pdf.size() < 6 ||
+                pdf.compare(pdf.size() - 6, 6, "%%EOF\n") != 0) {
+                return "the PDF beside the RTF is not whole";
+            }
+        }
+        const std::string bytes = contentOf(saved);
         if (format == DocumentFormat::Calendar) return calendarFault(bytes);
         if (format == DocumentFormat::Spreadsheet) return spreadsheetFault(bytes);
         const RunParameters& p = state.calculation.parameters;

@@ -316,11 +316,13 @@ TEST(MainForm, TheProgramsLayoutDecidesWhereItReadsAndSaves) {
     EXPECT_TRUE(portable.fallbackFolder.createIfMissing);
 
     platform.folder = base + "usr" + sep + "bin" + sep;
+    platform.documentsShown = "~" + sep + "D\xC3\xB6kumente" + sep;
     StartupValues installed = determineStartupValues(platform);
     EXPECT_EQ(installed.dataFolder, platform.folder + ".." + sep + "share" + sep + "varerazezidedev" +
                                         sep + "DatenA" + sep);
     EXPECT_EQ(installed.documentFolder.path, platform.documents);
-    EXPECT_EQ(installed.documentFolder.shownAs, base + "D\xF6kumente" + sep);
+    EXPECT_EQ(installed.documentFolder.shownAs, "~" + sep + "D\xF6kumente" + sep)
+        << "the notice names the folder as the user knows it, in Windows-1252";
     EXPECT_TRUE(installed.fallbackFolder.path.empty());
 
     // Without a documents folder an installed program still names a folder.

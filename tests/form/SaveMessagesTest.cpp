@@ -6,6 +6,9 @@
 #include <cerrno>
 
 #include "form/SaveMessages.h"
+#include "platform/Platform.h"
+#include "tests/support/ScriptedToolkit.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {
@@ -28,7 +31,9 @@ TEST(SaveFailureText, NamesTheFileTheFolderAndTheReason) {
         {ENOENT, "den Ordner gibt es nicht"},
         {ENOTDIR, "den Ordner gibt es nicht"},
         {EISDIR, "an ihrer Stelle steht ein Ordner"},
-        {EBUSY, "die Datei ist in anderer Benutzung"},
+#ifdef ETXTBSY
+        {ETXTBSY, "die Datei ist in anderer Benutzung"},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.reason);
@@ -38,6 +43,21 @@ TEST(SaveFailureText, NamesTheFileTheFolderAndTheReason) {
                               "im Ordner /home/anna/K\xF6ln/ nicht speichern: ") +
                       c.reason + ".");
     }
+}
+
+// A document another program holds open (on Windows a sharing or lock
+// violation) is named as such, with what the user can do about it, also
+// where it is one of two folders tried.
+TEST(SaveFailureText, ADocumentOpenElsewhereIsNamedWithTheAdvice) {
+    const std::string advice = " Bitte schlie\xDF" "en Sie sie dort und versuchen Sie es noch einmal.";
+    EXPECT_EQ(saveFailureText("BERLIN.RTF", {{"C:\\\xC3\x84pfel\\", EBUSY}}),
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei BERLIN.RTF l\xE4sst sich im Ordner "
+              "C:\\\xC4pfel\\ nicht speichern: die Datei ist in einem anderen Programm "
+              "ge\xF6" "ffnet." + advice);
+    EXPECT_EQ(saveFailureText("BERLIN.RTF", {{"/opt/v/", EACCES}, {"/home/anna/Dokumente/", EBUSY}}),
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei BERLIN.RTF l\xE4sst sich weder im Ordner "
+              "/opt/v/ speichern (keine Schreibberechtigung) noch im Ordner /home/anna/Dokumente/ "
+              "(die Datei ist in einem anderen Programm ge\xF6" "ffnet)." + advice);
 }
 
 TEST(SaveFailureText, TwoFoldersAreNamedWithTheirReasons) {
@@ -62,6 +82,52 @@ TEST(SaveNotice, NamesTheFolderAsTheUserKnowsIt) {
     SaveFolder documents("/home/anna/Dokumente/");
     documents.shownAs = "/home/anna/Dokumente/";
     EXPECT_EQ(saveNotice(documents, "BERLIN.ics"), "speichere: /home/anna/Dokumente/BERLIN.ics");
+}
+
+// The PDF beside the RTF: the notice names the PDF's folder only where it
+// is not the RTF's.
+TEST(SaveNotice, NamesTheRtfAndThePdfBesideIt) {
+    SaveFolder program("/opt/varerazezidedev/bin/");
+    SaveFolder documents("/home/anna/Dokumente/");
+    documents.shownAs = "~/Dokumente/";
+    EXPECT_EQ(saveNotice(program, "BERLIN.RTF", program, "BERLIN.pdf"),
+              "speichere: BERLIN.RTF und BERLIN.pdf");
+    EXPECT_EQ(saveNotice(documents, "BERLIN.RTF", documents, "BERLIN.pdf"),
+              "speichere: ~/Dokumente/BERLIN.RTF und BERLIN.pdf");
+    EXPECT_EQ(saveNotice(program, "BERLIN.RTF", documents, "BERLIN.pdf"),
+              "speichere: BERLIN.RTF und ~/Dokumente/BERLIN.pdf");
+}
+
+TEST(PdfFailureText, SaysTheRtfIsSavedAndWhyThePdfIsNot) {
+    EXPECT_EQ(pdfFailureText("K\xD6LN.RTF", "K\xD6LN.pdf", {{"/home/anna/", EISDIR}}),
+              "Die Tabelle ist als K\xD6LN.RTF gespeichert, ihre PDF-Datei aber nicht. Die Datei "
+              "K\xD6LN.pdf l\xE4sst sich im Ordner /home/anna/ nicht speichern: an ihrer Stelle "
+              "steht ein Ordner.");
+    EXPECT_EQ(pdfFailureText("A.RTF", "A.pdf", {{"/tmp/", ENAMETOOLONG}}),
+              "Die Tabelle ist als A.RTF gespeichert, ihre PDF-Datei aber nicht. " +
+                  generalFailureText.substr(std::string("KANN TABELLE NICHT ABSPEICHERN. ").size()));
+}
+
+// A notice longer than its line leaves out the folder's front parts, "…"
+// in their place, and keeps the last folder and the whole file name; it
+// fits the line. Where not even that fits, nothing more is cut.
+TEST(SaveNotice, ALongNoticeLeavesOutTheFoldersFront) {
+    testing::ScriptedToolkit toolkit;
+    toolkit.createLabel(ids::HintLine3, 0, 0, hintLineWidth, 20, "", LabelAlignment::Left);
+    const std::string sep(1, pathSeparator);
+    SaveFolder deep("/tmp/");
+    deep.shownAs = sep + "home" + sep + "anna" + sep + "Dokumente" + sep + "Agnihotra" + sep;
+    const std::string notice =
+        fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep, "SANTIAGO.RTF");
+    EXPECT_EQ(notice, "speichere: \x85" + sep + "Dokumente" + sep + "Agnihotra" + sep + "SANTIAGO.RTF");
+    EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
+
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep,
+                               "SANKT MARTIN AM GRIMMINGE.RTF"),
+              "speichere: \x85" + sep + "Agnihotra" + sep + "SANKT MARTIN AM GRIMMINGE.RTF");
+    SaveFolder program("/opt/varerazezidedev/bin/");
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, program, "BERLIN.RTF"),
+              "speichere: BERLIN.RTF");
 }
 
 }  // namespace

@@ -62,6 +62,33 @@ TEST(Cp1252ToUtf8, TheSubstituteShowsAsTheReplacementCharacter) {
     EXPECT_EQ(utf8ToCp1252("\xEF\xBF\xBD"), "\x1A") << "and back it is the substitute again";
 }
 
+// A user name or folder from the system keeps the letters Windows-1252
+// lacks, marked, for the toolkit's edge; everything else is Windows-1252.
+TEST(SystemTextToCp1252, KeepsTheLettersWindows1252LacksForTheToolkit) {
+    struct Case { const char* utf8; std::string cp1252; const char* shown; const char* what; };
+    const Case cases[] = {
+        {"\xC5\x81ukasz", "\x81\xC5\x81ukasz", "\xC5\x81ukasz", "the \"\xC5\x81\" of Polish names"},
+        {"C:\\Users\\\xC5\x9Eule\\", "C:\\Users\\\x81\xC5\x9Eule\\", "C:\\Users\\\xC5\x9Eule\\",
+         "a Turkish folder"},
+        {"J\xC3\xBCrgen Preis\xE2\x82\xAC", "J\xFCrgen Preis\x80", "J\xC3\xBCrgen Preis\xE2\x82\xAC",
+         "what Windows-1252 holds is its byte"},
+        {"\xF0\x9F\x98\x80", "\x81\xF0\x9F\x98\x80", "\xF0\x9F\x98\x80", "four bytes of UTF-8"},
+        {"a\xFF" "b", "a\x1A" "b", "a\xEF\xBF\xBD" "b", "a malformed byte is the substitute"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(systemTextToCp1252(c.utf8), c.cp1252) << c.what;
+        EXPECT_EQ(cp1252ToUtf8(c.cp1252), c.shown) << c.what << ": what the toolkit shows";
+        EXPECT_EQ(utf8ToCp1252(c.utf8).size(), splitUtf8(c.utf8).size())
+            << c.what << ": the entries' conversion marks nothing";
+    }
+    // Byte 81 that marks nothing is the control character, as before: alone,
+    // before a Windows-1252 letter, and before bytes that would spell a
+    // letter Windows-1252 holds.
+    EXPECT_EQ(cp1252ToUtf8("\x81"), "\xC2\x81");
+    EXPECT_EQ(cp1252ToUtf8("\x81\xE9"), "\xC2\x81\xC3\xA9");
+    EXPECT_EQ(cp1252ToUtf8("\x81\xC3\xA9"), "\xC2\x81\xC3\x83\xC2\xA9");
+}
+
 TEST(CodePointToCp1252, EveryByteBackAndForth) {
     for (int byte = 0; byte < 256; ++byte) {
         const std::string one(1, static_cast<char>(byte));

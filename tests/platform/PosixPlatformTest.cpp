@@ -140,6 +140,22 @@ TEST(PosixPlatform, DocumentsFolderFollowsUserDirs) {
     }
 }
 
+TEST(PosixPlatform, HomeFolderIsShownAsTilde) {
+    struct Case { const char* folder; const char* home; const char* shown; };
+    const Case cases[] = {
+        {"/home/anna/Dokumente/", "/home/anna", "~/Dokumente/"},
+        {"/home/anna/Dokumente/", "/home/anna/", "~/Dokumente/"},
+        {"/home/anna/", "/home/anna", "~/"},
+        {"/home/annabel/Dokumente/", "/home/anna", "/home/annabel/Dokumente/"},
+        {"/srv/Dokumente/", "/home/anna", "/srv/Dokumente/"},
+        {"/Dokumente/", "/", "/Dokumente/"},
+        {"/home/anna/Dokumente/", "", "/home/anna/Dokumente/"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(withHomeAsTilde(c.folder, c.home), c.shown) << c.folder << " in " << c.home;
+    }
+}
+
 TEST(PosixPlatform, DocumentsFolderIsReadFromTheUsersConfiguration) {
     const fs::path home = fs::temp_directory_path() / ("home-" + std::to_string(getpid()));
     fs::create_directories(home / ".config");
@@ -150,6 +166,7 @@ TEST(PosixPlatform, DocumentsFolderIsReadFromTheUsersConfiguration) {
     unsetenv("XDG_CONFIG_HOME");
     PosixPlatform platform;
     EXPECT_EQ(platform.documentsFolder(), home.string() + "/Dokumente/");
+    EXPECT_EQ(platform.documentsFolderShownAs(), "~/Dokumente/");
     fs::remove(home / ".config" / "user-dirs.dirs");
     EXPECT_EQ(platform.documentsFolder(), home.string() + "/");
     setenv("HOME", savedHome.c_str(), 1);

@@ -13,6 +13,7 @@ class FakePlatform : public Platform {
 public:
     std::string folder = "/tmp/";
     std::string documents;  // none unless a test sets one
+    std::string documentsShown;  // how the user knows it; the folder itself when empty
     std::string user = "anna";
     LocalDateTime now{2008, 1, 6, 9, 5, 3};
     std::int64_t utcSeconds = 1199606703;  // 2008-01-06 08:05:03 UTC, `now` in MEZ
@@ -21,6 +22,9 @@ public:
 
     std::string programFolder() override { return folder; }
     std::string documentsFolder() override { return documents; }
+    std::string documentsFolderShownAs() override {
+        return documentsShown.empty() ? documents : documentsShown;
+    }
     std::string userName() override { return user; }
     LocalDateTime localNow() override { return now; }
     std::int64_t utcSecondsSince1970() override { return utcSeconds; }

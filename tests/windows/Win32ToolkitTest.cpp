@@ -10,6 +10,8 @@
 #include <commctrl.h>
 
 #include <atomic>
+#include <cstdlib>
+#include <utility>
 #include <chrono>
 #include <string>
 #include <thread>
@@ -17,6 +19,7 @@
 
 #include "backends/win32/Win32Toolkit.h"
 #include "form/MainForm.h"
+#include "platform/Cp1252.h"
 #include "platform/WideText.h"
 #include "toolkit/ControlIds.h"
 
@@ -49,6 +52,13 @@ int drawnTextWidth(HWND control) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size.cx;
+}
+
+// The height of the font a control draws its text with, in pixels.
+int fontHeight(HWND control) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)), sizeof font, &font);
+    return std::abs(font.lfHeight);
 }
 
 int clientWidth(HWND window) {
@@ -166,6 +176,11 @@ TEST_F(Win32ToolkitTest, TextsStayWindows1252BothWays) {
     EXPECT_EQ(std::wstring(wide), L"letzte Programm\u00e4nderung am: 06.01.08 \u20ac");
     GetWindowTextW(toolkit.windowHandle(testWindow), wide, 64);
     EXPECT_EQ(std::wstring(wide), L"L\u00e4ngengrad");
+
+    // A user name from the system with a letter Windows-1252 lacks.
+    toolkit.setText(2, "Guten Tag " + systemTextToCp1252("\xC5\x81ukasz") + " !");
+    GetWindowTextW(toolkit.controlHandle(2), wide, 64);
+    EXPECT_EQ(std::wstring(wide), L"Guten Tag \u0141ukasz !");
 }
 
 TEST_F(Win32ToolkitTest, EditRulesShapeWhatIsTyped) {
@@ -442,6 +457,16 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
         for (int id : buttons) {
             HWND button = toolkit.controlHandle(id);
             EXPECT_LE(drawnTextWidth(button), clientWidth(button) - MulDiv(8, dpi, 96)) << id;
+        }
+        // The two options of a choice in one size, even where only one of
+        // them needs a smaller font to fit.
+        for (const auto& [first, second] : {std::pair{ids::DecimalOption, ids::SexagesimalOption},
+                                            {ids::NorthOption, ids::SouthOption},
+                                            {ids::EastOption, ids::WestOption},
+                                            {ids::SmallPrintOption, ids::LargePrintOption}}) {
+            EXPECT_EQ(fontHeight(toolkit.controlHandle(first)),
+                      fontHeight(toolkit.controlHandle(second)))
+                << "options " << first << " and " << second << " at " << dpi << " DPI";
         }
         // The example label at its place: (15, 80), 301 pixels wide at 96 DPI.
         RECT example;

@@ -7,10 +7,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
 #include <vector>
 
-#include "platform/CommandLine.h"
 #include "platform/Cp1252.h"
 #include "platform/WideText.h"
 #include "platform/WindowsPlatform.h"
@@ -74,25 +72,6 @@ TEST(WindowsPlatform, TonesLastTheirDurationEvenWithoutASpeaker) {
     std::printf("tones of 150 + 100 + 0 ms: %.3f s\n", taken);
     EXPECT_GE(taken, 0.25);
     EXPECT_LT(taken, 2.0) << "far longer than the tones";
-}
-
-// The companion shows UTF-8 while it runs and leaves the console window it
-// ran in with the code page it had.
-TEST(Utf8Console, GivesTheConsoleItsCodePageBack) {
-    // With its output in a file there is no console; the test command runs
-    // this test once more in a terminal of its own, where it must not skip.
-    if (GetConsoleOutputCP() == 0) {
-        if (std::getenv("VARERAZEZIDEDEV_CONSOLE_TEST")) FAIL() << "no console in the terminal";
-        GTEST_SKIP() << "no console";
-    }
-    const UINT before = GetConsoleOutputCP();
-    ASSERT_TRUE(SetConsoleOutputCP(850));
-    {
-        Utf8Console console;
-        EXPECT_EQ(GetConsoleOutputCP(), static_cast<UINT>(CP_UTF8));
-    }
-    EXPECT_EQ(GetConsoleOutputCP(), 850u);
-    SetConsoleOutputCP(before);
 }
 
 // The program's Windows-1252 texts and the system's UTF-16, whatever the
