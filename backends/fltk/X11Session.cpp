@@ -26,11 +26,30 @@ void syncX11Display() {
 
 namespace {
 
-// How long the window manager may take to frame a new window.
-constexpr auto framingTime = std::chrono::seconds(1);
+// How long the window manager may take to frame a new window: it answers
+// within milliseconds, but on a machine busy on every core it can take
+// seconds, and a frame placed before it is known ends up off the screen.
+// Without a window manager nothing frames the window and nothing is waited for.
+constexpr auto framingTime = std::chrono::seconds(15);
 constexpr auto framingPoll = std::chrono::milliseconds(10);
 // How long a placement may take before it is asked for again.
 constexpr auto retryTime = std::chrono::milliseconds(100);
+
+// Whether a window manager runs that frames windows and says how
+// (_NET_SUPPORTING_WM_CHECK on the root window, as the EWMH asks of it).
+bool windowManagerRuns() {
+    const Atom property = XInternAtom(fl_display, "_NET_SUPPORTING_WM_CHECK", False);
+    Atom type = 0;
+    int format = 0;
+    unsigned long count = 0, remaining = 0;
+    unsigned char* data = nullptr;
+    const bool runs = XGetWindowProperty(fl_display, DefaultRootWindow(fl_display), property, 0, 1,
+                                         False, XA_WINDOW, &type, &format, &count, &remaining,
+                                         &data) == Success &&
+                      type == XA_WINDOW && count == 1;
+    if (data != nullptr) XFree(data);
+    return runs;
+}
 
 bool readFrameExtents(Window xid, FrameExtents& extents) {
     const Atom property = XInternAtom(fl_display, "_NET_FRAME_EXTENTS", False);
@@ -92,6 +111,7 @@ void placeFixedFrameAt(Fl_Window& window, int x, int y, int width, int height,
     // the gravity it was mapped with: asked again until the client area is
     // where the frame's corner puts it.
     const Window xid = fl_xid(&window);
+    if (!windowManagerRuns()) return;
     const auto deadline = std::chrono::steady_clock::now() + framingTime;
     auto askAgain = std::chrono::steady_clock::now() + retryTime;
     while (xid != 0 && std::chrono::steady_clock::now() < deadline) {
@@ -124,7 +144,7 @@ int desktopDpi() {
 FrameExtents frameExtentsOf(Fl_Window& window) {
     FrameExtents extents;
     const Window xid = fl_xid(&window);
-    if (xid == 0) return extents;
+    if (xid == 0 || !windowManagerRuns()) return extents;
     const auto deadline = std::chrono::steady_clock::now() + framingTime;
     do {
         XSync(fl_display, False);
