@@ -34,7 +34,8 @@ std::optional<DocumentFile> openIn(const SaveFolder& folder, const std::string& 
 
 std::string fileEnding(DocumentFormat format) {
     switch (format) {
-        case DocumentFormat::Calendar: return ".ics";
+        case DocumentFormat::Calendar:
+        case DocumentFormat::AllDayCalendar: return ".ics";
         case DocumentFormat::Spreadsheet: return ".csv";
         case DocumentFormat::Rtf: break;
     }

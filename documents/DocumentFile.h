@@ -12,10 +12,12 @@
 namespace varerazezidedev {
 
 // The kinds of file a run saves: the printable RTF year table (of either
-// style), the calendar file for calendar programs, the spreadsheet file.
-enum class DocumentFormat { Rtf, Calendar, Spreadsheet };
+// style), the calendar file for calendar programs (an event at every time,
+// or one all-day event a day), the spreadsheet file.
+enum class DocumentFormat { Rtf, Calendar, AllDayCalendar, Spreadsheet };
 
-// The ending of the format's file names: ".RTF", ".ics" or ".csv".
+// The ending of the format's file names: ".RTF", ".ics" (both calendar
+// forms) or ".csv".
 std::string fileEnding(DocumentFormat format);
 
 // The file name of a place's document, Windows-1252: the first 25

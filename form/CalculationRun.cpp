@@ -112,6 +112,8 @@ bool writeRunDocument(DocumentFormat format, CalculationState& state, const Docu
                       Toolkit& toolkit, Platform& platform) {
     switch (format) {
         case DocumentFormat::Calendar: return writeCalendarFile(state, target, toolkit, platform);
+        case DocumentFormat::AllDayCalendar:
+            return writeCalendarFile(state, target, toolkit, platform, CalendarForm::AllDay);
         case DocumentFormat::Spreadsheet: return writeSpreadsheetFile(state, target, toolkit, platform);
         case DocumentFormat::Rtf: break;
     }

@@ -74,7 +74,18 @@ std::string largePrintBytes(CalculationState& state) {
     return composeLargePrintDocument(state).bytes + "}\r\n";
 }
 std::string calendarBytes(CalculationState& state) {
-    return composeCalendar(state, FakePlatform().utcSeconds).value();
+    return composeCalendar(state, FakePlatform().utcSeconds).text;
+}
+std::string allDayCalendarBytes(CalculationState& state) {
+    return composeCalendar(state, FakePlatform().utcSeconds, CalendarForm::AllDay).text;
+}
+bool writeEventCalendar(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
+                        Platform& platform) {
+    return writeCalendarFile(state, target, toolkit, platform);
+}
+bool writeAllDayCalendar(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
+                         Platform& platform) {
+    return writeCalendarFile(state, target, toolkit, platform, CalendarForm::AllDay);
 }
 std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
 
@@ -88,7 +99,8 @@ struct Style {
 const Style styles[] = {
     {"SmallPrint", writeSmallPrintDocument, smallPrintBytes, ".RTF"},
     {"LargePrint", writeLargePrintDocument, largePrintBytes, ".RTF"},
-    {"Calendar", writeCalendarFile, calendarBytes, ".ics"},
+    {"Calendar", writeEventCalendar, calendarBytes, ".ics"},
+    {"AllDayCalendar", writeAllDayCalendar, allDayCalendarBytes, ".ics"},
     {"Spreadsheet", writeSpreadsheetFile, spreadsheetBytes, ".csv"},
 };
 
