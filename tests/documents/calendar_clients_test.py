@@ -9,15 +9,18 @@ the RTF table prints (from calendar_import_test.py) and nothing else, one
 minute long. khal keeps the printed second; calcurse holds appointments to
 the minute, so there the start is the printed second's minute. Importing a
 newer file of Munich (corrected latitude) into khal replaces the events
-(UIDs); the all-day file imports as one all-day event per day in both.
-Both programs read and show times in UTC here (TZ, khal's zones).
+(UIDs); calcurse adds them, and the README's `calcurse -P` commands take the
+earlier import out again. The all-day file imports as one all-day event per
+day in both. Both programs read and show times in UTC here (TZ, khal's
+zones).
 
-Usage: calendar_clients_test.py --companion PROGRAM --work FOLDER
+Usage: calendar_clients_test.py --companion PROGRAM --readme README.md --work FOLDER
 """
 
 import argparse
 import datetime
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -164,31 +167,64 @@ def check_khal(work, name, year, events, days, ics, all_day_ics):
     return khal
 
 
+def readme_purges(readme):
+    """The README's commands that take an earlier import out of calcurse,
+    as argument lists without the program's name."""
+    commands = [shlex.split(line, comments=True)[1:]
+                for line in readme.read_text(encoding="utf-8").splitlines()
+                if line.startswith("calcurse -P ")]
+    assert len(commands) == 2, commands
+    return commands
+
+
+def check_calcurse_update(work, events, ics, all_day_ics, newer, newer_ics, purges):
+    """calcurse adds the events of a newer file beside the earlier ones;
+    the README's commands remove the earlier ones (and the all-day ones)."""
+    calcurse = Calcurse(work / "calcurse-neu")
+    for path in (ics, all_day_ics, newer_ics):
+        calcurse.run("-q", "-i", str(path))
+    assert len(calcurse.appointments()) == len(events) + len(newer), "calcurse adds"
+    for purge in purges:
+        calcurse.run(*purge)
+    assert calcurse.appointments() == [], "the README's commands leave appointments"
+    assert calcurse.run("-G", "--filter-type", "event") == "", "... and all-day events"
+    calcurse.run("-q", "-i", str(newer_ics))
+    found = calcurse.appointments()
+    assert sorted(title for _, _, title in found) == sorted(title for _, title in newer)
+    print(f"calcurse: {len(events) + len(newer)} appointments after both files, "
+          f"{len(found)} after removing the first")
+
+
+def check_place(companion, readme, work, place):
+    name, year = place[0], place[1]
+    events, days, ics, all_day_ics = expected(companion, work / "dateien", *place)
+    check_calcurse(work, name, year, events, days, ics, all_day_ics)
+    khal = check_khal(work, name, year, events, days, ics, all_day_ics)
+    if name != "MÜNCHEN":
+        return
+    # A corrected latitude, a newer file: khal matches the UIDs and keeps
+    # one event per printed time, now the new ones.
+    corrected = list(place)
+    corrected[2] = "48.0900"
+    newer, _, newer_ics, _ = expected(companion, work / "neu", *corrected)
+    assert newer != events, "the correction must change times"
+    khal.import_file(newer_ics)
+    found = [e for e in khal.events(*span(year)) if not e[3]]
+    assert sorted(found) == sorted((start, start + MINUTE, title, False) for start, title in newer), (
+        f"khal after the newer file: {len(found)} events")
+    print(f"khal {name} {year} again, corrected: {len(found)} events")
+    check_calcurse_update(work, events, ics, all_day_ics, newer, newer_ics, readme_purges(readme))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--companion", required=True)
+    parser.add_argument("--readme", required=True, type=Path)
     parser.add_argument("--work", required=True, type=Path)
     args = parser.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
     for place in PLACES:
-        name, year = place[0], place[1]
-        work = args.work / name.replace(" ", "_")
-        events, days, ics, all_day_ics = expected(args.companion, work / "dateien", *place)
-        check_calcurse(work, name, year, events, days, ics, all_day_ics)
-        khal = check_khal(work, name, year, events, days, ics, all_day_ics)
-
-        if name == "MÜNCHEN":
-            # A corrected latitude, a newer file: khal matches the UIDs and
-            # keeps one event per printed time, now the new ones.
-            corrected = list(place)
-            corrected[2] = "48.0900"
-            newer, _, newer_ics, _ = expected(args.companion, work / "neu", *corrected)
-            assert newer != events, "the correction must change times"
-            khal.import_file(newer_ics)
-            found = [e for e in khal.events(*span(year)) if not e[3]]
-            assert sorted(found) == sorted((start, start + MINUTE, title, False) for start, title in newer), (
-                f"khal after the newer file: {len(found)} events")
-            print(f"khal {name} {year} again, corrected: {len(found)} events")
+        check_place(args.companion, args.readme, args.work / place[0].replace(" ", "_"), place)
     shutil.rmtree(args.work)
     return 0
 
