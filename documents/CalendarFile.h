@@ -54,8 +54,8 @@ struct ComposedCalendar {
     std::string text;  // UTF-8 with CR LF; empty when it would hold no event at all
     std::size_t events = 0;
     // Windows-1252, one per event left out because iCalendar cannot write
-    // its date: "Sonnenuntergang am 31.12.9999", "ganzt\xE4gig am 1.1.1"
-    // (the table's date).
+    // its date, in the table's order: its kind and the table's date,
+    // "Sonnenuntergang am 31.12.9999", "ganzt\xE4giger Termin am 1.1.1".
     std::vector<std::string> leftOut;
 };
 
