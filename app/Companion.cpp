@@ -5,9 +5,9 @@
 #include <map>
 
 #include "backends/headless/HeadlessToolkit.h"
-#include "form/CalculationRun.h"
 #include "documents/DocumentFile.h"
-#include "form/ControlIds.h"
+#include "form/CalculationRun.h"
+#include "form/FormEntries.h"
 #include "form/MainForm.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
@@ -57,22 +57,27 @@ const std::map<std::string, DocumentFormat> formats = {
 };
 
 // The options that take a text, and the field each one fills.
-const std::map<std::string, int> fieldOptions = {
-    {"--ortsname", ids::PlaceNameField}, {"--jahr", ids::YearField},
-    {"--breitengrad", ids::LatitudeField}, {"--laengengrad", ids::LongitudeField},
-    {"--längengrad", ids::LongitudeField}, {"--zeitzone", ids::TimeZoneField},
+const std::map<std::string, EntryField> fieldOptions = {
+    {"--ortsname", EntryField::PlaceName}, {"--jahr", EntryField::Year},
+    {"--breitengrad", EntryField::Latitude}, {"--laengengrad", EntryField::Longitude},
+    {"--längengrad", EntryField::Longitude}, {"--zeitzone", EntryField::TimeZone},
 };
 
-// The options that choose, and the option or box state each one sets.
-const std::map<std::string, std::pair<int, int>> choiceOptions = {
-    {"--sued", {ids::SouthOption, 1}},       {"--süd", {ids::SouthOption, 1}},
-    {"--west", {ids::WestOption, 1}},        {"--ohne-sommerzeit", {ids::SummerTimeBox, 0}},
-    {"--grosse-schrift", {ids::LargePrintOption, 1}}, {"--große-schrift", {ids::LargePrintOption, 1}},
+// The options that choose, and the choice each one makes.
+using Choice = void (*)(FormEntries& entries);
+const std::map<std::string, Choice> choiceOptions = {
+    {"--sued", [](FormEntries& e) { e.south = true; }},
+    {"--süd", [](FormEntries& e) { e.south = true; }},
+    {"--west", [](FormEntries& e) { e.west = true; }},
+    {"--ohne-sommerzeit", [](FormEntries& e) { e.summerTime = false; }},
+    {"--grosse-schrift", [](FormEntries& e) { e.style = DocumentStyle::LargePrint; }},
+    {"--große-schrift", [](FormEntries& e) { e.style = DocumentStyle::LargePrint; }},
 };
 
 struct Request {
-    std::map<int, std::string> fields;       // field id -> UTF-8 text
-    std::vector<std::pair<int, int>> choices;  // control id, state
+    std::map<EntryField, std::string> fields;  // UTF-8 text of each field given
+    std::vector<Choice> choices;
+    bool decimal = false;      // --system 10
     std::string folder = ".";  // UTF-8
     bool folderGiven = false;
     DocumentFormat format = DocumentFormat::Rtf;
@@ -94,19 +99,19 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             request.help = true;
         } else if (fieldOptions.count(option)) {
             if (!hasValue) return "Zu " + option + " fehlt der Wert.";
-            const int field = fieldOptions.at(option);
+            const EntryField field = fieldOptions.at(option);
             request.fields[field] = arguments[++i];
             // The year field drops whatever is not a digit, which suits
             // typing; an argument "-44" or "2O26" is not a year at all and
             // reaches the run as none, which refuses it with its message.
-            if (field == ids::YearField && !isPlainDigits(request.fields[field])) request.fields[field].clear();
+            if (field == EntryField::Year && !isPlainDigits(request.fields[field])) request.fields[field].clear();
         } else if (choiceOptions.count(option)) {
             request.choices.push_back(choiceOptions.at(option));
         } else if (option == "--system") {
             if (!hasValue) return "Zu --system fehlt der Wert.";
             const std::string& system = arguments[++i];
             if (system == "10") {
-                request.choices.push_back({ids::DecimalOption, 1});
+                request.decimal = true;
             } else if (system != "60") {
                 return "--system erwartet 10 oder 60.";
             }
@@ -138,7 +143,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
 // run with one in its entries was refused for it.
 std::string unrepresentableCharacterLine(const Request& request, const FormValues& typed) {
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(typed);
-    if (lost.field < 0 || !request.fields.count(lost.field)) return {};
+    if (lost.position == 0 || !request.fields.count(lost.field)) return {};
     const std::vector<Utf8Character> characters = splitUtf8(request.fields.at(lost.field));
     if (lost.position > characters.size()) return {};
     const Utf8Character& character = characters[lost.position - 1];
@@ -192,15 +197,13 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         return companionUsageError;
     }
 
-    // The same start-up and form as the window program, filled as a user
-    // would fill it.
+    // The entries of a fresh form, typed and chosen as the arguments say.
     ProgramState state;
-    state.startup = determineStartupValues(platform);
     resetFormValues(state.formValues, platform);
-    HeadlessToolkit toolkit;
-    buildMainForm(state, toolkit);
-    for (const auto& [field, text] : request.fields) toolkit.typeInto(field, utf8ToCp1252(text));
-    for (const auto& [control, value] : request.choices) toolkit.choose(control, value);
+    FormEntries entries = presetEntries(state.formValues);
+    for (const auto& [field, text] : request.fields) typeEntry(entries, field, utf8ToCp1252(text));
+    for (const Choice choose : request.choices) choose(entries);
+    if (request.decimal) entries.notation = CoordinateNotation::Decimal;
 
     // The document goes into the folder asked for; into the current folder
     // when none was asked for, and where that may not be written, into the
@@ -213,7 +216,10 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
                           settings.documentFolder, settings.fallbackFolder);
     }
     settings.format = request.format;
-    if (runCalculation(toolkit, platform, state.formValues, state.calculation, settings) !=
+    // The run's hint lines, progress and messages go to a toolkit without
+    // windows, which keeps them for this console.
+    HeadlessToolkit toolkit;
+    if (runCalculation(toolkit, platform, entries, state.formValues, state.calculation, settings) !=
         RunOutcome::Finished) {
         for (const auto& message : toolkit.messages()) {
             err << cp1252ToUtf8(message.title) << ": " << cp1252ToUtf8(message.text) << "\n";
@@ -221,9 +227,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         err << unrepresentableCharacterLine(request, state.formValues);
         return companionRefused;
     }
-    for (int line : {ids::HintLine2, ids::HintLine1, ids::HintLine3}) {
-        out << cp1252ToUtf8(toolkit.getText(line)) << "\n";
-    }
+    for (const std::string& line : finishedRunNotices(toolkit)) out << cp1252ToUtf8(line) << "\n";
     out << state.calculation.savedDocument << "\n";
     err << leftOutLines(state.calculation.calendarLeftOut);
     return companionSaved;

@@ -9,7 +9,7 @@ namespace varerazezidedev {
 namespace {
 
 // Days up to this one (exclusive) move the progress bar and pause; the
-// document writers continue the bar from here.
+// run carries the bar on from here once the document is saved.
 constexpr std::int16_t firstDayWithoutProgress = 330;
 
 // The pause after each progress update, in milliseconds.

@@ -52,8 +52,8 @@ using PauseFunction = std::function<void(int milliseconds)>;
 //           at 365 or 366; it is what the summer-time test of each entry
 //           compares with the period. From day 330 on there is neither an
 //           update nor a pause, so every build shows 329 positions (the
-//           document writers carry the bar on from 330) and pauses 329 times
-//           7 ms, about 2.3 s. The build has no failure path and no cancel.
+//           run carries the bar on from 330 once the document is saved)
+//           and pauses 329 times 7 ms, about 2.3 s. The build has no failure path and no cancel.
 void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
                     const DstPeriod& period, YearTable& table,
                     const ProgressSink& progress, const PauseFunction& pause);

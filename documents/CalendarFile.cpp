@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <limits>
 
-#include "documents/DocumentFinish.h"
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableDays.h"
 #include "platform/Cp1252.h"
 
@@ -28,18 +27,6 @@ constexpr std::uint64_t fnvPrime = 1099511628211ull;
 // start is refused too.
 constexpr std::int64_t eventSeconds = 60;
 constexpr std::int64_t secondsPerMinute = 60;
-
-// The messages when the file would hold no event (Windows-1252: "\xFC" is
-// ü, "\xE4" ä).
-constexpr const char* emptyCalendarTitle = "Achtung !";
-constexpr const char* outsideCalendarText =
-    "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
-    "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
-    "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern.";
-constexpr const char* noRiseOrSetText =
-    "An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter, eine Kalenderdatei "
-    "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine oder die Tabelle als RTF oder CSV "
-    "zeigen jeden Tag.";
 
 // The word of a missing time in the all-day title, as the table's sample
 // day writes it.
@@ -271,22 +258,6 @@ ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t sta
                                                       " " + std::to_string(p.year));
     calendar.text += events + foldCalendarLine("END:VCALENDAR");
     return calendar;
-}
-
-bool writeCalendarFile(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                       Platform& platform, CalendarForm form) {
-    state.calendarLeftOut.clear();
-    const ComposedCalendar calendar = composeCalendar(state, platform.utcSecondsSince1970(), form);
-    if (calendar.events == 0) {
-        toolkit.messageBox(emptyCalendarTitle,
-                           calendar.leftOut.empty() ? noRiseOrSetText : outsideCalendarText);
-        return false;
-    }
-    if (!saveComposedFile(state, calendar.text, DocumentFormat::Calendar, target, toolkit, platform)) {
-        return false;
-    }
-    state.calendarLeftOut = calendar.leftOut;
-    return true;
 }
 
 }  // namespace varerazezidedev

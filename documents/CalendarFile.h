@@ -11,9 +11,6 @@
 #include <vector>
 
 #include "calendar/CalculationState.h"
-#include "documents/YearDocuments.h"
-#include "form/Toolkit.h"
-#include "platform/Platform.h"
 
 namespace varerazezidedev {
 
@@ -94,18 +91,9 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           the same days (by day number), and their description names the
 //           table's date. The table's rows 5 to 14 October 1582 repeat the
 //           days before the change of calendars by day number and give no
-//           events.
+//           events. A file without any event is not saved: the run says why
+//           (the year beyond the format, or no rise and set all year).
 ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t stampSeconds,
                                  CalendarForm form = CalendarForm::Events);
-
-// Composes the calendar with the platform's clock and saves it with the
-// signals of the documents; the events left out are noted in
-// state.calendarLeftOut. Without saving anything, false after a message when
-// the file would hold no event ("Achtung !" / "Eine Kalenderdatei kann nur
-// Zeiten ..." when the year lies outside what the format can write, or the
-// message of a year without a rise or set), or after the message of a failed
-// save (an existing file of the same name is then left as it was).
-bool writeCalendarFile(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                       Platform& platform, CalendarForm form = CalendarForm::Events);
 
 }  // namespace varerazezidedev

@@ -1,9 +1,7 @@
 #include "documents/LargePrintDocument.h"
 
-#include "documents/DocumentFinish.h"
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
-#include "documents/YearDocuments.h"
 
 // Page: 11906 x 16838 twips (A4 portrait), margins left and right 681, top
 // 738, bottom 851. Table in font 43 at 14 points, headings and footers in
@@ -99,7 +97,7 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\ql");
 }
 
-DocumentText composeLargePrintDocument(CalculationState& state) {
+std::string composeLargePrintDocument(CalculationState& state) {
     DocumentText text;
     writePreamble(text);
     for (const Page& page : pages) {
@@ -111,12 +109,8 @@ DocumentText composeLargePrintDocument(CalculationState& state) {
         if (page.spaceBeforeFooter) text.line("\\sa240");
         writeLargePageFooter(text, state);
     }
-    return text;
-}
-
-bool writeLargePrintDocument(CalculationState& state, const DocumentTarget& target,
-                             Toolkit& toolkit, Platform& platform) {
-    return writeDocument(state, target, toolkit, platform, composeLargePrintDocument);
+    text.line("}");
+    return text.bytes;
 }
 
 }  // namespace varerazezidedev

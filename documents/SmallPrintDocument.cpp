@@ -1,9 +1,7 @@
 #include "documents/SmallPrintDocument.h"
 
-#include "documents/DocumentFinish.h"
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
-#include "documents/YearDocuments.h"
 
 // Page: 16838 x 11906 twips (A4 landscape), margins left 341, right 794,
 // top and bottom 567. Table in font 43 at 11.5 points, headings and footers
@@ -98,7 +96,7 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\ql");
 }
 
-DocumentText composeSmallPrintDocument(CalculationState& state) {
+std::string composeSmallPrintDocument(CalculationState& state) {
     DocumentText text;
     writePreamble(text);
     for (const Page& page : pages) {
@@ -108,12 +106,8 @@ DocumentText composeSmallPrintDocument(CalculationState& state) {
         writeDayRows(text, state, page);
         writeSmallPageFooter(text, state);
     }
-    return text;
-}
-
-bool writeSmallPrintDocument(CalculationState& state, const DocumentTarget& target,
-                             Toolkit& toolkit, Platform& platform) {
-    return writeDocument(state, target, toolkit, platform, composeSmallPrintDocument);
+    text.line("}");
+    return text.bytes;
 }
 
 }  // namespace varerazezidedev

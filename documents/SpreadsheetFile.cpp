@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "documents/DocumentFinish.h"
 #include "documents/TableDays.h"
 
 namespace varerazezidedev {
@@ -40,12 +39,6 @@ std::string composeSpreadsheet(const CalculationState& state) {
                 timeCell(day.set) + ";" + dayLengthCell(day.rise, day.set) + "\r\n";
     }
     return text;
-}
-
-bool writeSpreadsheetFile(CalculationState& state, const DocumentTarget& target,
-                          Toolkit& toolkit, Platform& platform) {
-    return saveComposedFile(state, composeSpreadsheet(state), DocumentFormat::Spreadsheet, target,
-                            toolkit, platform);
 }
 
 }  // namespace varerazezidedev

@@ -7,9 +7,6 @@
 #include <string>
 
 #include "calendar/CalculationState.h"
-#include "documents/YearDocuments.h"
-#include "form/Toolkit.h"
-#include "platform/Platform.h"
 
 namespace varerazezidedev {
 
@@ -26,11 +23,5 @@ namespace varerazezidedev {
 //           midnight keeps its "24:..."; the day length is set minus rise.
 // Notes:    a missing rise or set leaves its cell and the day length empty.
 std::string composeSpreadsheet(const CalculationState& state);
-
-// Composes the spreadsheet and saves it with the signals of the documents;
-// false after the message of a failed save, an existing file of the same
-// name left as it was.
-bool writeSpreadsheetFile(CalculationState& state, const DocumentTarget& target,
-                          Toolkit& toolkit, Platform& platform);
 
 }  // namespace varerazezidedev

@@ -4,8 +4,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "form/ControlIds.h"
 #include "platform/Platform.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {

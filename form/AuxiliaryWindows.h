@@ -8,7 +8,7 @@
 #include <string>
 
 #include "form/ProgramState.h"
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 

@@ -1,11 +1,17 @@
 #include "form/CalculationRun.h"
 
+#include <utility>
+
 #include "calendar/CoordinateNotation.h"
 #include "documents/CalendarFile.h"
+#include "documents/DocumentSaving.h"
+#include "documents/LargePrintDocument.h"
+#include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
-#include "documents/YearDocuments.h"
-#include "form/ControlIds.h"
+#include "form/SaveMessages.h"
 #include "platform/Cp1252.h"
+#include "toolkit/ControlIds.h"
+#include "toolkit/FitText.h"
 
 namespace varerazezidedev {
 namespace {
@@ -41,6 +47,26 @@ constexpr Refusal badTimeZone{
     "statt Komma, zum Beispiel 1 oder 5.5 (von -12 bis 14). Ein Minuszeichen davor nur f\xFCr "
     "Zonen westlich von Greenwich, zum Beispiel -5."};
 constexpr const char* unrepresentableTitle = "Achtung, Zeichen nicht darstellbar !";
+// The year reaches beyond what a calendar file can write.
+constexpr Refusal outsideCalendar{
+    "Achtung !",
+    "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
+    "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
+    "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern."};
+// A calendar file of events at the times would hold none: the sun neither
+// rises nor sets all year.
+constexpr Refusal noRiseOrSet{
+    "Achtung !",
+    "An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter, eine Kalenderdatei "
+    "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine oder die Tabelle als RTF oder CSV "
+    "zeigen jeden Tag."};
+
+// The end of a saved run: the progress bar goes on from where the year
+// table's build left it, 30 ms a step, after a short rise and fall of tones.
+constexpr int firstProgressStep = 330;
+constexpr int lastProgressStep = 365;
+constexpr int progressPauseMs = 30;
+const std::vector<Tone> savedTones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
 
 // Characters that a file name cannot hold.
 constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
@@ -49,14 +75,15 @@ constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
 
 // The field as the message names it, in the genitive.
-std::string fieldName(int field) {
+std::string fieldName(EntryField field) {
     switch (field) {
-        case ids::YearField: return "des Jahres";
-        case ids::PlaceNameField: return "des Ortsnamens";
-        case ids::LongitudeField: return "der L\xE4nge";
-        case ids::LatitudeField: return "der Breite";
-        default: return "der Zeitzone";
+        case EntryField::Year: return "des Jahres";
+        case EntryField::PlaceName: return "des Ortsnamens";
+        case EntryField::Longitude: return "der L\xE4nge";
+        case EntryField::Latitude: return "der Breite";
+        case EntryField::TimeZone: break;
     }
+    return "der Zeitzone";
 }
 
 // "Das 3. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht ..."
@@ -106,29 +133,71 @@ std::string todayLine(const std::string& todayText, const YearTable& table) {
            table[month * 100 + day];
 }
 
-// The writer of the run's file: the RTF table of the run's style, or the
-// calendar or spreadsheet file of the same year table.
-bool writeRunDocument(DocumentFormat format, CalculationState& state, const DocumentTarget& target,
-                      Toolkit& toolkit, Platform& platform) {
+// The run's file composed and saved, or why it was not even tried.
+struct RunDocument {
+    RunDocument(SaveResult result) : saved(std::move(result)) {}
+    explicit RunDocument(const Refusal& why) : refusal(&why) {}
+
+    SaveResult saved;
+    const Refusal* refusal = nullptr;  // a calendar file without any event: nothing saved
+};
+
+// The calendar file of the run's year. Where the format cannot write some
+// events of an edge year, the file holds the others and the state names
+// those left out.
+RunDocument saveRunCalendar(CalendarForm form, CalculationState& state, const std::string& fileName,
+                            const DocumentTarget& target, Platform& platform) {
+    ComposedCalendar calendar = composeCalendar(state, platform.utcSecondsSince1970(), form);
+    if (calendar.events == 0) {
+        return RunDocument(calendar.leftOut.empty() ? noRiseOrSet : outsideCalendar);
+    }
+    SaveResult saved = saveDocumentBytes(calendar.text, fileName, target);
+    if (saved.saved()) state.calendarLeftOut = std::move(calendar.leftOut);
+    return saved;
+}
+
+// The run's file composed and saved: the RTF table of the run's style, or
+// the calendar or spreadsheet file of the same year table.
+RunDocument saveRunDocument(DocumentFormat format, CalculationState& state,
+                            const DocumentTarget& target, Platform& platform) {
+    const std::string fileName = documentFileName(state.parameters.placeName, format);
     switch (format) {
-        case DocumentFormat::Calendar: return writeCalendarFile(state, target, toolkit, platform);
+        case DocumentFormat::Calendar:
         case DocumentFormat::AllDayCalendar:
-            return writeCalendarFile(state, target, toolkit, platform, CalendarForm::AllDay);
-        case DocumentFormat::Spreadsheet: return writeSpreadsheetFile(state, target, toolkit, platform);
+            return saveRunCalendar(format == DocumentFormat::AllDayCalendar ? CalendarForm::AllDay
+                                                                            : CalendarForm::Events,
+                                   state, fileName, target, platform);
+        case DocumentFormat::Spreadsheet:
+            return saveDocumentBytes(composeSpreadsheet(state), fileName, target);
         case DocumentFormat::Rtf: break;
     }
-    return state.parameters.documentStyle == DocumentStyle::LargePrint
-               ? writeLargePrintDocument(state, target, toolkit, platform)
-               : writeSmallPrintDocument(state, target, toolkit, platform);
+    return composeAndSaveDocument(state, fileName, target,
+                                  state.parameters.documentStyle == DocumentStyle::LargePrint
+                                      ? composeLargePrintDocument
+                                      : composeSmallPrintDocument);
+}
+
+// What the user is told of a saved document: the tones, the notice of
+// where it went (shortened in the middle where a long folder would push
+// the file name out of its line) and the rest of the progress bar. Without
+// pauses the tones and the pauses are left out.
+void announceSaved(const SaveResult& saved, bool withPauses, Toolkit& toolkit, Platform& platform) {
+    if (withPauses) platform.playTones(savedTones);
+    toolkit.setText(ids::HintLine3, fitText(toolkit, ids::HintLine3,
+                                            saveNotice(saved.folder, saved.fileName), hintLineWidth));
+    for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
+        toolkit.setState(ids::ProgressBar, step);
+        if (withPauses) platform.pause(progressPauseMs);
+    }
 }
 
 }  // namespace
 
 UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed) {
-    const std::pair<int, const std::string*> entries[] = {
-        {ids::YearField, &typed.yearText},           {ids::PlaceNameField, &typed.placeName},
-        {ids::LongitudeField, &typed.longitudeText}, {ids::LatitudeField, &typed.latitudeText},
-        {ids::TimeZoneField, &typed.timeZoneText},
+    const std::pair<EntryField, const std::string*> entries[] = {
+        {EntryField::Year, &typed.yearText},           {EntryField::PlaceName, &typed.placeName},
+        {EntryField::Longitude, &typed.longitudeText}, {EntryField::Latitude, &typed.latitudeText},
+        {EntryField::TimeZone, &typed.timeZoneText},
     };
     for (const auto& [field, text] : entries) {
         const std::size_t index = text->find(substituteCharacter);
@@ -137,40 +206,42 @@ UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed) {
     return {};
 }
 
-RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& formValues,
-                          CalculationState& state, const RunSettings& settings) {
+RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntries& entries,
+                          FormValues& formValues, CalculationState& state,
+                          const RunSettings& settings) {
     RunParameters& run = state.parameters;
 
-    // 1-3. The entries; a year keeps the low 16 bits of its number.
-    const std::string yearText = toolkit.getText(ids::YearField);
+    // The entries; a year keeps the low 16 bits of its number.
+    const std::string& yearText = entries.yearText;
     const long long yearNumber = readInteger(yearText);
     run.year = static_cast<std::int16_t>(static_cast<std::uint16_t>(yearNumber & 0xFFFF));
-    run.placeName = toolkit.getText(ids::PlaceNameField).substr(0, longestPlaceName);
-    const std::string longitudeText = toolkit.getText(ids::LongitudeField);
-    const std::string latitudeText = toolkit.getText(ids::LatitudeField);
-    const std::string timeZoneText = toolkit.getText(ids::TimeZoneField);
+    run.placeName = entries.placeName.substr(0, longestPlaceName);
+    const std::string& longitudeText = entries.longitudeText;
+    const std::string& latitudeText = entries.latitudeText;
+    const std::string& timeZoneText = entries.timeZoneText;
     run.timeZone = readDecimal(timeZoneText);
 
-    // 4. What was typed survives a rebuilt form.
+    // What was typed survives a rebuilt form.
     formValues.yearText = yearText;
     formValues.placeName = run.placeName;
     formValues.longitudeText = longitudeText;
     formValues.latitudeText = latitudeText;
     formValues.timeZoneText = timeZoneText;
 
-    // 5-6.
+    // The altitude of the sun's centre at rise and set, and the summer time.
     run.sunAltitude = runSunAltitude;
-    run.summerTime = toolkit.getState(ids::SummerTimeBox) == 1;
+    run.summerTime = entries.summerTime;
 
     // A character lost on the way into the program comes first: the checks
     // after it would judge a text that is not the one typed.
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
-    if (lost.field >= 0) {
+    if (lost.position != 0) {
         toolkit.messageBox(unrepresentableTitle, unrepresentableText(lost));
         return RunOutcome::Abandoned;
     }
 
-    // 7-13. Checks A to E, with the hemisphere signs in between.
+    // The checks of the coordinates' characters and of the place name, then
+    // the 60er digits, with the hemisphere signs in between.
     if (!checkCoordinateText(longitudeText)) return refuse(toolkit, longitudeCommaOrMinus);
     if (!checkCoordinateText(latitudeText)) return refuse(toolkit, latitudeCommaOrMinus);
     if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
@@ -180,14 +251,14 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
         toolkit.messageBox("Achtung !", invisibleCharacterText(invisible));
         return RunOutcome::Abandoned;
     }
-    const bool sexagesimal = toolkit.getState(ids::SexagesimalOption) == 1;
-    run.notation = sexagesimal ? CoordinateNotation::Sexagesimal : CoordinateNotation::Decimal;
+    run.notation = entries.notation;
+    const bool sexagesimal = run.notation == CoordinateNotation::Sexagesimal;
     if (sexagesimal && !checkSexagesimalDigits(longitudeText)) return refuse(toolkit, longitudeDigits);
-    run.longitudeSign = toolkit.getState(ids::WestOption) == 1 ? -1 : 1;
+    run.longitudeSign = entries.west ? -1 : 1;
     if (sexagesimal && !checkSexagesimalDigits(latitudeText)) return refuse(toolkit, latitudeDigits);
-    run.latitudeSign = toolkit.getState(ids::SouthOption) == 1 ? -1 : 1;
+    run.latitudeSign = entries.south ? -1 : 1;
 
-    // 14-15. Both coordinates as decimal degrees and as 60er texts.
+    // Both coordinates as decimal degrees and as 60er texts.
     float longitudeValue = 0;
     float latitudeValue = 0;
     if (sexagesimal) {
@@ -206,9 +277,9 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     run.longitude = static_cast<float>(run.longitudeSign * longitudeValue);
     run.latitude = static_cast<float>(run.latitudeSign * latitudeValue);
 
-    // 16. Check F, then the entries that would otherwise be read silently
-    // into wrong values: a year that does not fit, a place that does not
-    // exist, a time zone that is not a number of hours.
+    // The check for missing entries, then the entries that would otherwise
+    // be read silently into wrong values: a year that does not fit, a place
+    // that does not exist, a time zone that is not a number of hours.
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
     if (longitudeText.empty() || latitudeText.empty() || placeIsBlank || run.year == 0) {
         return refuse(toolkit, missingEntry);
@@ -219,30 +290,43 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& form
     }
     if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) return refuse(toolkit, badTimeZone);
 
-    // 17. Calendar rules and the status line.
+    // Calendar rules and the status line.
     state.leap = determineLeapYear(run.year);
     const DstResult summerTime = determineDstPeriod(run.year, state.leap, run.summerTime);
     state.period = summerTime.period;
     state.statusLine = summerTime.statusLine;
     toolkit.setText(ids::HintLine2, state.statusLine);
 
-    // 18. The year table, with the progress bar following the days.
+    // The year table, with the progress bar following the days.
     const ProgressSink progress = [&toolkit](int position) { toolkit.setState(ids::ProgressBar, position); };
     PauseFunction pause;
     if (settings.pauses) pause = [&platform](int milliseconds) { platform.pause(milliseconds); };
     buildYearTable(run, state.leap, state.period, state.yearTable, progress, pause);
 
-    // 19. Today's times.
+    // Today's times.
     toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));
 
-    // 20. The document of the chosen style, or the file the settings ask for.
-    run.documentStyle = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
-                                                                     : DocumentStyle::SmallPrint;
-    const DocumentTarget target{settings.documentFolder, settings.pauses, settings.fallbackFolder};
-    const bool saved = writeRunDocument(settings.format, state, target, toolkit, platform);
+    // The document of the chosen style, or the file the settings ask for,
+    // and what the user is told of it.
+    run.documentStyle = entries.style;
+    state.savedDocument.clear();
+    state.calendarLeftOut.clear();
+    const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
+    const RunDocument document = saveRunDocument(settings.format, state, target, platform);
+    if (document.refusal) return refuse(toolkit, *document.refusal);
+    const SaveResult& saved = document.saved;
+    if (!saved.saved()) {
+        toolkit.messageBox("Achtung !", saveFailureText(saved.fileName, saved.failures));
+        return RunOutcome::Abandoned;
+    }
+    state.savedDocument = saved.path;
+    announceSaved(saved, settings.pauses, toolkit, platform);
+    return RunOutcome::Finished;
+}
 
-    // 21.
-    return saved ? RunOutcome::Finished : RunOutcome::Abandoned;
+std::vector<std::string> finishedRunNotices(Toolkit& toolkit) {
+    return {toolkit.getText(ids::HintLine2), toolkit.getText(ids::HintLine1),
+            toolkit.getText(ids::HintLine3)};
 }
 
 }  // namespace varerazezidedev

@@ -1,22 +1,27 @@
 #pragma once
 // "Berechnen": from the form's entries to the saved document.
 //
-// The run reads the five edit fields and the choices, stores the texts in
+// The run is given the five texts and the choices, stores the texts in
 // the form values, checks them in a fixed order, converts the coordinates,
 // applies the calendar rules, builds the year table with the progress bar,
-// shows today's times and hands everything to the writer of the chosen
-// document style, or of the calendar or spreadsheet file that the settings
-// ask for instead. The first check that fails shows its message and abandons
-// the run; nothing is computed or written then.
+// shows today's times, has the document of the chosen style composed and
+// saved (or the calendar or spreadsheet file that the settings ask for
+// instead), and tells the user what came of it: the tones, the save notice
+// and the last steps of the progress bar, or the message of a failed save.
+// It is the one place that talks to the user; the document writers only
+// compose and save. The first check that fails shows its message and
+// abandons the run; nothing is computed or written then.
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "calendar/CalculationState.h"
 #include "documents/DocumentFile.h"
+#include "form/FormEntries.h"
 #include "form/FormValues.h"
-#include "form/Toolkit.h"
 #include "platform/Platform.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 
@@ -45,10 +50,10 @@ constexpr float westernmostTimeZone = -12.0f;
 constexpr float easternmostTimeZone = 14.0f;
 
 // A character of the typed entries that Windows-1252 cannot hold: the
-// toolkit hands it over as the substitute byte (form/Toolkit.h).
+// toolkit hands it over as the substitute byte (toolkit/Toolkit.h).
 struct UnrepresentableCharacter {
-    int field = -1;             // the edit field's id, -1 when every character is held
-    std::size_t position = 0;   // counted from 1 in the field's text
+    EntryField field = EntryField::Year;
+    std::size_t position = 0;  // counted from 1 in the field's text; 0 when every character is held
 };
 
 // The first such character, looked for in the order year, place name (its
@@ -57,7 +62,16 @@ struct UnrepresentableCharacter {
 // judges a text in which a character has been lost.
 UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed);
 
-RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, FormValues& formValues,
-                          CalculationState& state, const RunSettings& settings);
+// Runs "Berechnen" on the entries: the texts go into formValues, the
+// results into state; the hint lines and the progress bar of the form
+// shown by `toolkit` follow the run, and its messages appear there.
+RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntries& entries,
+                          FormValues& formValues, CalculationState& state,
+                          const RunSettings& settings);
+
+// What a finished run has told the user in the hint lines, in the order it
+// wrote them: the status line of the calendar rules ("ist ein Schaltjahr!
+// ..."), today's times and the save notice.
+std::vector<std::string> finishedRunNotices(Toolkit& toolkit);
 
 }  // namespace varerazezidedev

@@ -3,10 +3,10 @@
 #include <cstdio>
 #include <string>
 
-#include "form/CalculationRun.h"
 #include "form/AuxiliaryWindows.h"
-#include "form/ControlIds.h"
+#include "form/CalculationRun.h"
 #include "platform/Cp1252.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {
@@ -97,9 +97,9 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
 
     Toolkit& t = toolkit;
     t.createLabel(PlaceNameLabel, 5, 15, 60, 20, "Ortsname", LabelAlignment::Right);
-    t.createEditField(PlaceNameField, 75, 10, 230, 20, values.placeName, EditRule::UpperCase);
+    t.createEditField(PlaceNameField, 75, 10, 230, 20, values.placeName, editRuleOf(EntryField::PlaceName));
     t.createLabel(YearLabel, 5, 40, 50, 20, "Jahr", LabelAlignment::Centre);
-    t.createEditField(YearField, 75, 35, 35, 20, values.yearText, EditRule::DigitsOnly);
+    t.createEditField(YearField, 75, 35, 35, 20, values.yearText, editRuleOf(EntryField::Year));
     t.createLabel(SummerTimeLabel, 115, 40, 170, 20, "Sommerzeitumstellung", LabelAlignment::Centre);
     t.createCheckBox(SummerTimeBox, 275, 30, 30, 30, "Ja");
     t.createFrame(CoordinatesFrame, 5, 60, 315, 140, "geografische Koordinaten");
@@ -110,17 +110,17 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createOptionButton(SexagesimalOption, 215, 100, 100, 15, "im 60 er - System ");
     t.setState(SexagesimalOption, 1);
     t.createLabel(LatitudeLabel, 15, 120, 100, 20, "Breitengrad", LabelAlignment::Left);
-    t.createEditField(LatitudeField, 125, 120, 70, 20, values.latitudeText, EditRule::AnyText);
+    t.createEditField(LatitudeField, 125, 120, 70, 20, values.latitudeText, editRuleOf(EntryField::Latitude));
     t.createOptionButton(NorthOption, 215, 120, 40, 20, "nord");
     t.createOptionButton(SouthOption, 265, 120, 40, 20, "s\xFC" "d");
     t.setState(NorthOption, 1);
     t.createLabel(LongitudeLabel, 15, 145, 80, 20, "L\xE4ngengrad", LabelAlignment::Left);
-    t.createEditField(LongitudeField, 125, 145, 70, 20, values.longitudeText, EditRule::AnyText);
+    t.createEditField(LongitudeField, 125, 145, 70, 20, values.longitudeText, editRuleOf(EntryField::Longitude));
     t.createOptionButton(EastOption, 215, 145, 40, 20, "ost");
     t.createOptionButton(WestOption, 265, 145, 40, 20, "west");
     t.setState(EastOption, 1);
     t.createLabel(TimeZoneLabel, 15, 170, 110, 20, "Zeitzone", LabelAlignment::Left);
-    t.createEditField(TimeZoneField, 125, 170, 70, 20, values.timeZoneText, EditRule::AnyText);
+    t.createEditField(TimeZoneField, 125, 170, 70, 20, values.timeZoneText, editRuleOf(EntryField::TimeZone));
     t.setState(SummerTimeBox, 1);
     t.createOptionButton(SmallPrintOption, 15, 205, 300, 15,
                          " Kleine Schrift.RTF      (2 Seiten im  DIN-A4   Quer-Format)");
@@ -165,8 +165,8 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
             // "Berechnen", a "Neustart" or keys typed meanwhile would
             // otherwise act once the run is over.
             toolkit.setInputEnabled(ids::MainWindow, false);
-            const RunOutcome outcome = runCalculation(toolkit, platform, state.formValues,
-                                                      state.calculation, settings);
+            const RunOutcome outcome = runCalculation(toolkit, platform, readFormEntries(toolkit),
+                                                      state.formValues, state.calculation, settings);
             toolkit.discardPendingInput();
             toolkit.setInputEnabled(ids::MainWindow, true);
             if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);

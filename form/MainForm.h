@@ -3,9 +3,9 @@
 // controls, and the event loop that dispatches the five buttons.
 
 #include "form/ProgramState.h"
-#include "form/Toolkit.h"
 #include "platform/Platform.h"
 #include "platform/ProgramLayout.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 

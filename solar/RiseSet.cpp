@@ -3,14 +3,12 @@
 #include <cmath>
 
 #include "solar/DateAngle.h"
+#include "solar/DegreeTrigonometry.h"
 #include "solar/SolarConstants.h"
 #include "solar/SunPosition.h"
 
 namespace varerazezidedev {
 namespace {
-
-double sinDeg(double degrees) { return std::sin(degrees * static_cast<double>(degToRad)); }
-double cosDeg(double degrees) { return std::cos(degrees * static_cast<double>(degToRad)); }
 
 constexpr int risePasses = 3;
 constexpr int setPasses = 2;

@@ -8,16 +8,17 @@
 #include <algorithm>
 #include <cmath>
 
+#include "backends/fltk/DisplayScale.h"
 #include "backends/fltk/FltkWidgets.h"
 
 namespace varerazezidedev {
 namespace {
 
-// The measures of a Windows message box, in pixels.
-constexpr int wrapWidth = 400;
-constexpr int margin = 16;
-constexpr int buttonWidth = 75;
-constexpr int buttonHeight = 23;
+// The measures of a Windows message box, in pixels at 96 DPI.
+constexpr int layoutWrapWidth = 400;
+constexpr int layoutMargin = 16;
+constexpr int layoutButtonWidth = 75;
+constexpr int layoutButtonHeight = 23;
 // The title as window managers draw it in the title bar: the desktop's
 // sans serif in bold at 9 points. openbox draws it at 8 points, Windows at
 // 9, most desktops at 9 to 11 in narrower faces; a box as wide as the title
@@ -38,18 +39,26 @@ void closeBox(Fl_Widget* widget, void*) {
 
 }  // namespace
 
-int titleBarWidth(const std::string& utf8Title) {
+int titleBarWidth(const std::string& utf8Title, int desktopDpi) {
     Fl::set_font(titleFont, titleFontName);
     float horizontalDpi = 0.0f;
     float verticalDpi = 0.0f;
     Fl::screen_dpi(horizontalDpi, verticalDpi);
-    const float dpi = verticalDpi > 0.0f ? verticalDpi : 96.0f;
+    // Window managers draw their titles at the desktop's scale where it
+    // sets one.
+    float dpi = verticalDpi > 0.0f ? verticalDpi : 96.0f;
+    if (desktopDpi > layoutDpi) dpi = static_cast<float>(desktopDpi);
     fl_font(titleFont, static_cast<Fl_Fontsize>(std::lround(titlePoints * dpi / pointsPerInch)));
-    return static_cast<int>(std::ceil(fl_width(utf8Title.c_str()))) + titleBarRoom;
+    return static_cast<int>(std::ceil(fl_width(utf8Title.c_str()))) +
+           scaledLength(titleBarRoom, desktopDpi);
 }
 
-void runMessageBox(const std::string& utf8Title, const std::string& utf8Text) {
-    const int titleWidth = titleBarWidth(utf8Title);
+void runMessageBox(const std::string& utf8Title, const std::string& utf8Text, int dpi) {
+    const int wrapWidth = scaledLength(layoutWrapWidth, dpi);
+    const int margin = scaledLength(layoutMargin, dpi);
+    const int buttonWidth = scaledLength(layoutButtonWidth, dpi);
+    const int buttonHeight = scaledLength(layoutButtonHeight, dpi);
+    const int titleWidth = titleBarWidth(utf8Title, dpi);
     fl_font(FL_HELVETICA, FL_NORMAL_SIZE);
     int textWidth = 0;
     int textHeight = 0;

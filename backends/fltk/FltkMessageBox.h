@@ -6,11 +6,15 @@ namespace varerazezidedev {
 
 // A modal box with the title in its title bar, at least as wide as the
 // title needs, the text (wrapped at about 400 pixels) and one OK button; returns when it has been confirmed with
-// OK, Enter, Space, Escape or its close box. UTF-8 texts.
-void runMessageBox(const std::string& utf8Title, const std::string& utf8Text);
+// OK, Enter, Space, Escape or its close box. UTF-8 texts; the box's
+// measures are those at 96 DPI scaled to `dpi`, its font is FLTK's normal
+// size.
+void runMessageBox(const std::string& utf8Title, const std::string& utf8Text, int dpi);
 
 // How wide a window must be for its title bar to show the whole title
-// besides its icon and buttons, in pixels. UTF-8 title; needs the display.
-int titleBarWidth(const std::string& utf8Title);
+// besides its icon and buttons, in pixels, on a desktop of `dpi` (the
+// screen's own DPI where the desktop asks for no scale). UTF-8 title;
+// needs the display.
+int titleBarWidth(const std::string& utf8Title, int dpi);
 
 }  // namespace varerazezidedev

@@ -9,6 +9,7 @@
 #include <FL/Fl_JPEG_Image.H>
 #include <FL/Fl_Progress.H>
 #include <FL/Fl_Round_Button.H>
+#include <FL/Fl_Scroll.H>
 #include <FL/Fl_Toggle_Button.H>
 #include <FL/fl_draw.H>
 
@@ -16,6 +17,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "backends/fltk/DisplayScale.h"
 #include "backends/fltk/FltkMessageBox.h"
 #include "backends/fltk/FltkWidgets.h"
 #include "backends/fltk/ProgramIcon.h"
@@ -30,9 +32,17 @@ namespace {
 constexpr const char* controlFont = " Liberation Sans";
 constexpr const char* controlFontBold = "BLiberation Sans";
 constexpr int controlFontSize = 11;
-// How small the user may make a resizable window, in pixels.
+// How small the user may make a resizable window, in pixels at 96 DPI.
 constexpr int smallestWidth = 100;
 constexpr int smallestHeight = 40;
+// How far the caption of a check box or option button may run past its
+// box, in pixels at 96 DPI: FLTK does not clip it, and the form leaves this
+// much free to the right of each, so "im 60 er - System" and "Große
+// Schrift.RTF" show whole in the form's font at 96 DPI, as they always have.
+constexpr int captionOverhang = 5;
+// The smallest font a caption may be given to fit its control, as a share
+// of the form's font, in percent: the Windows program's.
+constexpr int smallestFontPercent = 75;
 // The progress bar's fill: the blue of a Windows selection.
 constexpr Fl_Color progressColour = 0x0050C800;
 
@@ -83,25 +93,55 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
                              const std::string& title, WindowKind kind) {
     closeWindow(id);
     if (!openX11Display()) return false;
+    if (!dpiRead_) {
+        // The desktop's scale as it is when the form first opens.
+        dpi_ = desktopDpi();
+        dpiRead_ = true;
+        FL_NORMAL_SIZE = fontSize();
+        Fl::scrollbar_size(scaled(Fl::scrollbar_size()));
+    }
     Fl_Group::current(nullptr);
+    const int contentWidth = scaled(width);
+    const int contentHeight = scaled(height);
+    x = scaled(x);
+    y = scaled(y);
+    width = contentWidth;
+    height = contentHeight;
     if (kind == WindowKind::FixedCentred) {
-        x = (Fl::w() - width) / 2;
-        y = (Fl::h() - height) / 2;
+        // Until the window manager has framed the window, as if it had no
+        // frame; placeInWorkArea puts it right once it is shown.
+        ScreenArea work;
+        Fl::screen_work_area(work.x, work.y, work.width, work.height);
+        const WindowPlacement placement = varerazezidedev::placeInWorkArea(
+            contentWidth, contentHeight, work, FrameExtents{}, Fl::scrollbar_size());
+        x = placement.frameX;
+        y = placement.frameY;
+        width = placement.clientWidth;
+        height = placement.clientHeight;
     }
     // Given a position, FLTK asks the window manager to keep it.
     auto* widget = new Fl_Double_Window(x, y, width, height);
+    Fl_Group* content = widget;
+    if (kind == WindowKind::FixedCentred) {
+        // Scroll bars appear only where the controls reach past the window.
+        auto* scroll = new Fl_Scroll(0, 0, width, height);
+        scroll->box(FL_FLAT_BOX);
+        scroll->end();
+        content = scroll;
+    }
     widget->end();
     Fl_Group::current(nullptr);
     widget->copy_label(cp1252ToUtf8(title).c_str());
     if (kind == WindowKind::Resizable) {
         // No resizable widget: the window grows and shrinks, its controls
         // stay where they are.
-        widget->size_range(smallestWidth, smallestHeight);
+        widget->size_range(scaled(smallestWidth), scaled(smallestHeight));
     } else {
         widget->size_range(width, height, width, height);
     }
     Window& window = windows_[id];
-    window = Window{id, widget, this, false, kind == WindowKind::Resizable, x, y};
+    window = Window{id, widget, this, content, contentWidth, contentHeight, false,
+                    kind == WindowKind::Resizable, x, y};
     widget->callback(onWindow, &window);
     currentWindow_ = id;
     optionGroup_ = nullptr;
@@ -135,7 +175,7 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
     }
     if (kind != ControlKind::OptionButton) optionGroup_ = nullptr;
     widget->labelfont(FL_HELVETICA);
-    widget->labelsize(controlFontSize);
+    widget->labelsize(fontSize());
     if (kind == ControlKind::OptionButton) {
         // Radio buttons exclude each other within their parent, so each run
         // of option buttons gets a group of its own that spans them.
@@ -143,7 +183,7 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
             optionGroup_ = new Fl_Group(widget->x(), widget->y(), widget->w(), widget->h());
             optionGroup_->end();
             Fl_Group::current(nullptr);
-            window->second.widget->add(optionGroup_);
+            window->second.content->add(optionGroup_);
         }
         const int left = std::min(optionGroup_->x(), widget->x());
         const int top = std::min(optionGroup_->y(), widget->y());
@@ -152,7 +192,7 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
         optionGroup_->Fl_Widget::resize(left, top, right - left, bottom - top);
         optionGroup_->add(widget);
     } else {
-        window->second.widget->add(widget);
+        window->second.content->add(widget);
     }
     // A control created again under the same identifier replaces the old one.
     const auto previous = controls_.find(id);
@@ -163,7 +203,80 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
     Control& control = controls_[id];
     control = Control{id, currentWindow_, kind, widget, this};
     widget->callback(onControl, &control);
+    fitCaption(control);
+    if (kind == ControlKind::OptionButton) {
+        // The options of a group share one font: the smallest any of them
+        // needs, so that none reads as more important than the others.
+        int shared = widget->labelsize();
+        for (int i = 0; i < optionGroup_->children(); ++i) {
+            shared = std::min(shared, static_cast<int>(optionGroup_->child(i)->labelsize()));
+        }
+        for (int i = 0; i < optionGroup_->children(); ++i) optionGroup_->child(i)->labelsize(shared);
+    }
     return &control;
+}
+
+int FltkToolkit::scaled(int length) const { return scaledLength(length, dpi_); }
+
+int FltkToolkit::fontSize() const { return scaled(controlFontSize); }
+
+std::string FltkToolkit::captionOf(const Control& control) const {
+    switch (control.kind) {
+    case ControlKind::Label:
+        return static_cast<const TextLabel*>(control.widget)->text();
+    case ControlKind::Frame:
+        return static_cast<const GroupFrame*>(control.widget)->caption();
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+    case ControlKind::Button:
+        return control.widget->label() != nullptr ? control.widget->label() : "";
+    default:
+        return "";
+    }
+}
+
+int FltkToolkit::captionRoom(const Control& control, int fontSize) const {
+    const Fl_Widget& widget = *control.widget;
+    switch (control.kind) {
+    case ControlKind::Label:
+        return widget.w();
+    case ControlKind::Frame:
+        return widget.w() - 2 * static_cast<const GroupFrame&>(widget).captionIndent();
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton:
+        // FLTK draws the box as high as the caption's font, 2 pixels in
+        // from the frame and 2 before the caption.
+        return widget.w() - 2 * Fl::box_dx(widget.box()) - fontSize - 4 + scaled(captionOverhang);
+    case ControlKind::Button:
+        return widget.w() - Fl::box_dw(widget.box());
+    default:
+        return 0;
+    }
+}
+
+void FltkToolkit::fitCaption(Control& control) {
+    const std::string caption = captionOf(control);
+    if (caption.empty() || captionRoom(control, fontSize()) <= 0) return;
+    const int smallest = fontSize() * smallestFontPercent / 100;
+    for (int size = fontSize(); size >= smallest; --size) {
+        fl_font(control.widget->labelfont(), size);
+        if (std::ceil(fl_width(caption.c_str())) <= captionRoom(control, size)) {
+            control.widget->labelsize(size);
+            return;
+        }
+    }
+    // Too long even then: the form's font, cut at the control's edge.
+    control.widget->labelsize(fontSize());
+}
+
+FltkToolkit::TextFit FltkToolkit::textFitOf(int id) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end() || !openX11Display()) return {};
+    const Control& c = control->second;
+    const Fl_Widget& widget = *c.widget;
+    fl_font(widget.labelfont(), widget.labelsize());
+    return {static_cast<int>(std::ceil(fl_width(captionOf(c).c_str()))),
+            captionRoom(c, widget.labelsize()), widget.labelsize()};
 }
 
 FltkToolkit::Control* FltkToolkit::find(int id, ControlKind kind) {
@@ -174,17 +287,18 @@ FltkToolkit::Control* FltkToolkit::find(int id, ControlKind kind) {
 
 void FltkToolkit::createLabel(int id, int x, int y, int width, int height,
                               const std::string& text, LabelAlignment alignment) {
-    auto* label = new TextLabel(x, y, width, height, alignmentOf(alignment));
-    label->labelsize(controlFontSize);
+    auto* label = new TextLabel(scaled(x), scaled(y), scaled(width), scaled(height),
+                                alignmentOf(alignment));
+    label->labelsize(fontSize());
     label->setText(cp1252ToUtf8(text));
     add(id, ControlKind::Label, label);
 }
 
 void FltkToolkit::createEditField(int id, int x, int y, int width, int height,
                                   const std::string& text, EditRule rule) {
-    auto* field = new RuleInput(x, y, width, height, rule);
+    auto* field = new RuleInput(scaled(x), scaled(y), scaled(width), scaled(height), rule);
     field->textfont(FL_HELVETICA);
-    field->textsize(controlFontSize);
+    field->textsize(fontSize());
     field->value(cp1252ToUtf8(text).c_str());
     field->when(FL_WHEN_CHANGED);
     add(id, ControlKind::EditField, field);
@@ -192,7 +306,7 @@ void FltkToolkit::createEditField(int id, int x, int y, int width, int height,
 
 void FltkToolkit::createCheckBox(int id, int x, int y, int width, int height,
                                  const std::string& caption) {
-    auto* box = new Fl_Check_Button(x, y, width, height);
+    auto* box = new Fl_Check_Button(scaled(x), scaled(y), scaled(width), scaled(height));
     box->copy_label(cp1252ToUtf8(caption).c_str());
     box->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
     add(id, ControlKind::CheckBox, box);
@@ -200,14 +314,16 @@ void FltkToolkit::createCheckBox(int id, int x, int y, int width, int height,
 
 void FltkToolkit::createFrame(int id, int x, int y, int width, int height,
                               const std::string& caption) {
-    add(id, ControlKind::Frame, new GroupFrame(x, y, width, height, cp1252ToUtf8(caption)));
+    add(id, ControlKind::Frame, new GroupFrame(scaled(x), scaled(y), scaled(width), scaled(height),
+                                               cp1252ToUtf8(caption), dpi_));
 }
 
 void FltkToolkit::createOptionButton(int id, int x, int y, int width, int height,
                                      const std::string& caption) {
     // Captions of options and check boxes are not clipped: the widest ones
-    // run a few pixels past their box here and stay inside the window.
-    auto* option = new Fl_Round_Button(x, y, width, height);
+    // run a few pixels past their box (captionOverhang) and stay inside the
+    // window.
+    auto* option = new Fl_Round_Button(scaled(x), scaled(y), scaled(width), scaled(height));
     option->type(FL_RADIO_BUTTON);
     option->copy_label(cp1252ToUtf8(caption).c_str());
     option->align(FL_ALIGN_LEFT | FL_ALIGN_INSIDE);
@@ -216,7 +332,7 @@ void FltkToolkit::createOptionButton(int id, int x, int y, int width, int height
 
 void FltkToolkit::createButton(int id, int x, int y, int width, int height,
                                const std::string& caption) {
-    auto* button = new Fl_Toggle_Button(x, y, width, height);
+    auto* button = new Fl_Toggle_Button(scaled(x), scaled(y), scaled(width), scaled(height));
     button->copy_label(cp1252ToUtf8(caption).c_str());
     button->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
     // Pressed, the button is filled lighter, as Windows shows a push-like
@@ -227,7 +343,7 @@ void FltkToolkit::createButton(int id, int x, int y, int width, int height,
 
 void FltkToolkit::createProgressBar(int id, int x, int y, int width, int height, int minimum,
                                     int maximum) {
-    auto* bar = new Fl_Progress(x, y, width, height);
+    auto* bar = new Fl_Progress(scaled(x), scaled(y), scaled(width), scaled(height));
     bar->minimum(static_cast<float>(minimum));
     bar->maximum(static_cast<float>(maximum));
     bar->value(static_cast<float>(minimum));
@@ -239,21 +355,21 @@ void FltkToolkit::createProgressBar(int id, int x, int y, int width, int height,
 }
 
 void FltkToolkit::createListView(int id, int x, int y, int width, int height) {
-    auto* list = new Fl_Hold_Browser(x, y, width, height);
+    auto* list = new Fl_Hold_Browser(scaled(x), scaled(y), scaled(width), scaled(height));
     // Rows are plain text: each is added behind "@.", which ends the
     // browser's '@' formatting before the text begins (a format character of
     // 0 would make FLTK read past the end of an empty row), and an empty row
     // as a blank, so that it keeps the height of a line. Without column
     // widths a tab splits nothing.
     list->textfont(FL_HELVETICA);
-    list->textsize(controlFontSize);
+    list->textsize(fontSize());
     list->has_scrollbar(Fl_Browser_::VERTICAL_ALWAYS);
     add(id, ControlKind::ListView, list);
 }
 
 void FltkToolkit::createPictureView(int id, int x, int y, int width, int height) {
-    auto* view = new PictureView(x, y, width, height);
-    if (picture_ != nullptr) view->showPicture(*picture_);
+    auto* view = new PictureView(scaled(x), scaled(y), scaled(width), scaled(height));
+    if (picture_ != nullptr) view->showPicture(*picture_, dpi_);
     add(id, ControlKind::PictureView, view);
 }
 
@@ -266,6 +382,7 @@ std::string FltkToolkit::getText(int id) {
 void FltkToolkit::setText(int id, const std::string& text) {
     if (Control* control = find(id, ControlKind::Label)) {
         static_cast<TextLabel*>(control->widget)->setText(cp1252ToUtf8(text));
+        fitCaption(*control);
     }
 }
 
@@ -320,9 +437,9 @@ void FltkToolkit::addLine(int id, const std::string& text) {
 int FltkToolkit::textWidth(int id, const std::string& text) {
     const auto control = controls_.find(id);
     if (control == controls_.end() || !openX11Display()) return 0;
-    const Fl_Widget& widget = *control->second.widget;
-    fl_font(widget.labelfont(), widget.labelsize());
-    return static_cast<int>(std::ceil(fl_width(cp1252ToUtf8(text).c_str())));
+    // In the form's font, whatever font fitCaption gave the control.
+    fl_font(control->second.widget->labelfont(), fontSize());
+    return layoutLength(static_cast<int>(std::ceil(fl_width(cp1252ToUtf8(text).c_str()))), dpi_);
 }
 
 void FltkToolkit::onControl(Fl_Widget*, void* data) {
@@ -384,6 +501,7 @@ void FltkToolkit::showNewWindows() {
         if (!window.shown) {
             window.widget->show();
             if (window.framePlaced) placeFrameAt(*window.widget, window.x, window.y);
+            if (window.content != window.widget) placeInWorkArea(window);
             window.shown = true;
         }
     }
@@ -410,7 +528,21 @@ void FltkToolkit::messageBox(const std::string& title, const std::string& text) 
         return;
     }
     showNewWindows();
-    runMessageBox(cp1252ToUtf8(title), cp1252ToUtf8(text));
+    runMessageBox(cp1252ToUtf8(title), cp1252ToUtf8(text), dpi_);
+}
+
+void FltkToolkit::placeInWorkArea(Window& window) {
+    const FrameExtents frame = frameExtentsOf(*window.widget);
+    ScreenArea work;
+    Fl::screen_work_area(work.x, work.y, work.width, work.height);
+    const WindowPlacement placement = varerazezidedev::placeInWorkArea(
+        window.contentWidth, window.contentHeight, work, frame, Fl::scrollbar_size());
+    Fl_Window& widget = *window.widget;
+    widget.size_range(placement.clientWidth, placement.clientHeight, placement.clientWidth,
+                      placement.clientHeight);
+    placeFixedFrameAt(widget, placement.frameX, placement.frameY, placement.clientWidth,
+                      placement.clientHeight, frame);
+    window.content->resize(0, 0, placement.clientWidth, placement.clientHeight);
 }
 
 bool FltkToolkit::loadPicture(const std::string& file) {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 class Fl_Group;
 class Fl_Image;
@@ -23,7 +23,9 @@ class FltkToolkit : public Toolkit {
 public:
     // Sets the font and look of every control: Liberation Sans 11 pixels,
     // whose widths are those of the Windows dialog font that the form's
-    // layout was made for.
+    // layout was made for. Positions, sizes and fonts are those of the
+    // form at 96 DPI, scaled to the desktop's DPI when the first window
+    // opens; textWidth answers in pixels of the 96-DPI layout again.
     FltkToolkit();
     ~FltkToolkit() override;
     FltkToolkit(const FltkToolkit&) = delete;
@@ -67,6 +69,19 @@ public:
     bool initKeyboard() override;
     void releaseKeyboard() override;
 
+    // The DPI the windows are laid out at (96 until a window has opened).
+    int dpi() const { return dpi_; }
+    // For the tests: how wide the caption or text of a label, check box,
+    // frame, option button or button is drawn, and the room its control
+    // leaves for it, both in pixels on the screen, and the font's size it is
+    // drawn at. Zero for other controls.
+    struct TextFit {
+        int textPixels = 0;
+        int roomPixels = 0;
+        int fontSize = 0;
+    };
+    TextFit textFitOf(int id);
+
 private:
     enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
                              ProgressBar, ListView, PictureView };
@@ -74,6 +89,11 @@ private:
         int id = 0;
         Fl_Window* widget = nullptr;
         FltkToolkit* toolkit = nullptr;
+        // Where its controls go: the window itself, or for a window of
+        // fixed size the area that scrolls when the screen is too small.
+        Fl_Group* content = nullptr;
+        int contentWidth = 0;  // the client area the controls need
+        int contentHeight = 0;
         bool shown = false;
         bool framePlaced = false;  // the frame's corner goes to (x, y)
         int x = 0;
@@ -107,6 +127,21 @@ private:
     // widget is an option button.
     Control* add(int id, ControlKind kind, Fl_Widget* widget);
     Control* find(int id, ControlKind kind);
+    // A length of the 96-DPI layout on the screen.
+    int scaled(int length) const;
+    // The size of the form's font on the screen.
+    int fontSize() const;
+    // The caption of a control that has one, UTF-8, and the room its
+    // control leaves for it in pixels.
+    std::string captionOf(const Control& control) const;
+    // With the caption drawn at `fontSize`: a check box's box grows with it.
+    int captionRoom(const Control& control, int fontSize) const;
+    // Gives a control whose caption would be cut in the form's font a
+    // smaller one, down to three quarters of it, as the Windows program does.
+    void fitCaption(Control& control);
+    // A window of fixed size, shown: centred on the work area with its
+    // frame, or filling it and scrolling.
+    void placeInWorkArea(Window& window);
     // Maps the windows opened since the last wait, now that their controls
     // are in place.
     void showNewWindows();
@@ -116,6 +151,8 @@ private:
     std::deque<Event> events_;
     Event lastEvent_;
     int currentWindow_ = -1;
+    int dpi_ = 96;
+    bool dpiRead_ = false;
     Fl_Group* optionGroup_ = nullptr;
     std::unique_ptr<Fl_Image> picture_;
     _XkbDesc* keyboardMap_ = nullptr;

@@ -4,6 +4,7 @@
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
 
+#include "backends/fltk/DisplayScale.h"
 #include "backends/fltk/EditRules.h"
 
 namespace varerazezidedev {
@@ -31,18 +32,23 @@ void TextLabel::draw() {
 
 namespace {
 // Where the caption of a group box begins, and the blank on either side of
-// it that keeps the frame line off the letters, in pixels.
-constexpr int captionIndent = 8;
-constexpr int captionMargin = 2;
+// it that keeps the frame line off the letters, in pixels at 96 DPI.
+constexpr int layoutCaptionIndent = 8;
+constexpr int layoutCaptionMargin = 2;
 }  // namespace
 
-GroupFrame::GroupFrame(int x, int y, int width, int height, const std::string& utf8Caption)
-    : Fl_Widget(x, y, width, height, nullptr), caption_(utf8Caption) {
+GroupFrame::GroupFrame(int x, int y, int width, int height, const std::string& utf8Caption,
+                       int dpi)
+    : Fl_Widget(x, y, width, height, nullptr), caption_(utf8Caption), dpi_(dpi) {
     box(FL_NO_BOX);
     clear_visible_focus();
 }
 
+int GroupFrame::captionIndent() const { return scaledLength(layoutCaptionIndent, dpi_); }
+
 void GroupFrame::draw() {
+    const int captionIndent = this->captionIndent();
+    const int captionMargin = scaledLength(layoutCaptionMargin, dpi_);
     fl_font(labelfont(), labelsize());
     const int lineTop = y() + fl_height() / 2;
     fl_draw_box(FL_ENGRAVED_FRAME, x(), lineTop, w(), h() - (lineTop - y()), color());
@@ -59,8 +65,13 @@ PictureView::PictureView(int x, int y, int width, int height)
     clear_visible_focus();
 }
 
-void PictureView::showPicture(Fl_Image& picture) {
-    picture_.reset(picture.copy());
+void PictureView::showPicture(Fl_Image& picture, int dpi) {
+    if (dpi == layoutDpi) {
+        picture_.reset(picture.copy());
+    } else {
+        Fl_Image::RGB_scaling(FL_RGB_SCALING_BILINEAR);
+        picture_.reset(picture.copy(scaledLength(picture.w(), dpi), scaledLength(picture.h(), dpi)));
+    }
     size(picture_->w(), picture_->h());
     image(picture_.get());
     redraw();

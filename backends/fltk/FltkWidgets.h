@@ -10,7 +10,7 @@
 #include <memory>
 #include <string>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 
@@ -33,24 +33,30 @@ private:
 };
 
 // A group box: an engraved rectangle whose caption interrupts its top edge
-// at the left, as Windows draws it. Takes no events and no focus.
+// at the left, as Windows draws it, its spacing scaled to `dpi`. Takes no
+// events and no focus.
 class GroupFrame : public Fl_Widget {
 public:
-    GroupFrame(int x, int y, int width, int height, const std::string& utf8Caption);
+    GroupFrame(int x, int y, int width, int height, const std::string& utf8Caption, int dpi);
+    // Where the caption begins, from the frame's left edge, in pixels.
+    int captionIndent() const;
+    const std::string& caption() const { return caption_; }
 
 protected:
     void draw() override;
 
 private:
     std::string caption_;
+    int dpi_;
 };
 
-// A picture at its own size, owned by the view.
+// A picture at its own size at 96 DPI, owned by the view.
 class PictureView : public Fl_Box {
 public:
     PictureView(int x, int y, int width, int height);
-    // Shows a copy of the picture and takes the picture's size.
-    void showPicture(Fl_Image& picture);
+    // Shows a copy of the picture and takes its size: the picture's own,
+    // pixel for pixel, at 96 DPI; above, larger in proportion and smoothed.
+    void showPicture(Fl_Image& picture, int dpi);
 
 private:
     std::unique_ptr<Fl_Image> picture_;

@@ -2,6 +2,8 @@
 // The few direct X11 calls of the FLTK backend. X11's headers define
 // macros such as None and Status, so they stay inside X11Session.cpp.
 
+#include "backends/fltk/DisplayScale.h"
+
 class Fl_Window;
 struct _XkbDesc;
 
@@ -19,6 +21,22 @@ void syncX11Display();
 // with its top-left corner at (x, y), as Windows places a window. FLTK
 // itself places the client area there (static gravity).
 void placeFrameAt(Fl_Window& window, int x, int y);
+
+// The same for a shown window of fixed size that gets a new client area of
+// width x height inside the window manager's `frame`; waits up to a second
+// until the window is there.
+void placeFixedFrameAt(Fl_Window& window, int x, int y, int width, int height,
+                       const FrameExtents& frame);
+
+// The DPI the desktop asks programs to draw at: the resource Xft.dpi of
+// the open display (see dpiFromXftValue), 96 when it is unset.
+int desktopDpi();
+
+// The borders the window manager has put around the shown window, read
+// from _NET_FRAME_EXTENTS. Waits up to a second for the window manager to
+// frame, place and map the window; none at all when it does not say (no
+// window manager).
+FrameExtents frameExtentsOf(Fl_Window& window);
 
 // The keyboard map read through the XKB extension, or null when the
 // extension does not answer. Free it with freeXkbKeyboardMap.

@@ -1,9 +1,5 @@
 #include "backends/headless/HeadlessToolkit.h"
 
-#include <algorithm>
-
-#include "platform/Cp1252.h"
-
 namespace varerazezidedev {
 
 HeadlessToolkit::Control& HeadlessToolkit::add(int id) {
@@ -12,17 +8,6 @@ HeadlessToolkit::Control& HeadlessToolkit::add(int id) {
     control.window = currentWindow_;
     lastWasOption_ = false;
     return control;
-}
-
-void HeadlessToolkit::typeInto(int fieldId, const std::string& text) {
-    Control& field = controls_.at(fieldId);
-    std::string typed = text;
-    if (field.rule == EditRule::UpperCase) typed = upperCaseCp1252(typed);
-    if (field.rule == EditRule::DigitsOnly) {
-        typed.erase(std::remove_if(typed.begin(), typed.end(), [](char c) { return c < '0' || c > '9'; }),
-                    typed.end());
-    }
-    field.text = typed;
 }
 
 bool HeadlessToolkit::openWindow(int id, int, int, int, int, const std::string&, WindowKind) {
@@ -58,12 +43,20 @@ void HeadlessToolkit::createProgressBar(int id, int, int, int, int, int minimum,
 void HeadlessToolkit::createListView(int, int, int, int, int) { lastWasOption_ = false; }
 void HeadlessToolkit::createPictureView(int, int, int, int, int) { lastWasOption_ = false; }
 
-std::string HeadlessToolkit::getText(int id) { return controls_.at(id).text; }
-void HeadlessToolkit::setText(int id, const std::string& text) { controls_.at(id).text = text; }
-int HeadlessToolkit::getState(int id) { return controls_.at(id).state; }
+// A control the run writes to need not have been created: the command
+// line builds no form.
+std::string HeadlessToolkit::getText(int id) {
+    const auto control = controls_.find(id);
+    return control == controls_.end() ? std::string() : control->second.text;
+}
+void HeadlessToolkit::setText(int id, const std::string& text) { controls_[id].text = text; }
+int HeadlessToolkit::getState(int id) {
+    const auto control = controls_.find(id);
+    return control == controls_.end() ? 0 : control->second.state;
+}
 
 void HeadlessToolkit::setState(int id, int value) {
-    Control& control = controls_.at(id);
+    Control& control = controls_[id];
     if (control.group != 0 && value == 1) {
         for (auto& [otherId, other] : controls_)
             if (other.group == control.group) other.state = 0;

@@ -1,14 +1,14 @@
 #pragma once
-// A toolkit without windows, for running the program from the command line:
-// it holds the controls' texts and states so that the form can be filled and
-// the calculation run read it, and keeps the message boxes for the caller
-// to print. Nothing waits for a user.
+// A toolkit without windows, for running the calculation from the command
+// line: it keeps the texts and states the run gives its hint lines and
+// progress bar, created or not, and the message boxes for the caller to
+// print. Nothing waits for a user.
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 
@@ -18,12 +18,6 @@ public:
         std::string title;
         std::string text;
     };
-
-    // Types a text into an edit field as a user would: the field's rule
-    // applies (capitals only, digits only).
-    void typeInto(int fieldId, const std::string& text);
-    // Selects an option button or sets the check box.
-    void choose(int controlId, int state) { setState(controlId, state); }
 
     const std::vector<Message>& messages() const { return messages_; }
 

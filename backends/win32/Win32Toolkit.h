@@ -7,6 +7,10 @@
 // Positions and sizes come from the form in pixels at 96 dots per inch; the
 // toolkit scales them, and the font, to the DPI of the monitor a window is
 // on, and again when the window moves to a monitor of another DPI.
+//
+// Its parts: Win32Toolkit.cpp (windows), Win32Controls.cpp (controls, texts
+// and states), Win32Events.cpp (the message loop and input),
+// Win32MessageBox.cpp, Win32Picture.cpp; Win32Common.h what they share.
 
 #include <windows.h>
 
@@ -15,8 +19,8 @@
 #include <set>
 #include <string>
 
-#include "form/Toolkit.h"
 #include "platform/DirectInputKeyboard.h"
+#include "toolkit/Toolkit.h"
 
 struct IPicture;
 

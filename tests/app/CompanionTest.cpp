@@ -13,9 +13,9 @@
 #include <vector>
 
 #include "app/Companion.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "platform/FileNames.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/TemporaryFolder.h"
@@ -35,11 +35,9 @@ std::string contentOf(const fs::path& file) {
 class Companion : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = testing::makeTemporaryFolder("varerazezidedev-cli-");
         fs::create_directory(folder_ / "window");
         fs::create_directory(folder_ / "cli");
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     int runCli(std::vector<std::string> arguments, const std::string& subfolder = "cli") {
         arguments.push_back("--ordner");
@@ -50,7 +48,8 @@ protected:
     }
 
     FakePlatform platform_;
-    fs::path folder_;
+    testing::TemporaryFolder temporary_{"varerazezidedev-cli-"};
+    fs::path folder_ = temporary_.path();
     std::ostringstream out_, err_;
 };
 

@@ -8,8 +8,10 @@
 #include <set>
 
 #include "documents/CalendarFile.h"
+#include "documents/TableCells.h"
 #include "solar/DateAngle.h"
 #include "tests/documents/DocumentTestData.h"
+#include "tests/support/DocumentChecks.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -174,9 +176,8 @@ std::string later(const std::string& instant, int seconds) {
 
 // The lines every calendar has, whatever its form.
 void expectWellFormedCalendar(const std::string& text) {
-    for (const std::string& line : splitLines(text)) EXPECT_LE(line.size(), 75u) << line;
-    EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
-    EXPECT_EQ(countOf(text, "\n"), countOf(text, "\r\n")) << "every line ends with CR LF";
+    // CR LF, lines of at most 75 octets, content lines, paired components.
+    EXPECT_EQ(calendarFault(text), "");
     const std::vector<std::string> lines = unfold(text);
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
@@ -358,7 +359,7 @@ TEST(CalendarText, TheEdgesOfTheYearsLeaveOutOnlyWhatCannotBeWritten) {
     CalculationState pole = commonYearState();
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            if (!isMissingDay(month * 100 + day, pole.leap.leapFactor))
+            if (!namesNoDay(month * 100 + day, pole.leap.leapFactor))
                 pole.yearTable[month * 100 + day] = " -:--'-- --:--'--";
     const ComposedCalendar none = composeCalendar(pole, stamp2026);
     EXPECT_EQ(none.events, 0u);

@@ -1,10 +1,11 @@
 // Saving a document of either style, the calendar and the spreadsheet file:
 // the file name, replacing an older file, the failures that leave
-// everything as it was, and the end-of-run signals.
+// everything as it was and say why, and the fallback folder.
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -15,32 +16,17 @@
 #endif
 
 #include "documents/CalendarFile.h"
+#include "documents/DocumentSaving.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
-#include "documents/YearDocuments.h"
-#include "form/ControlIds.h"
 #include "tests/documents/DocumentTestData.h"
 #include "tests/support/FakePlatform.h"
-#include "tests/support/ScriptedToolkit.h"
 
 namespace varerazezidedev::testing {
 namespace {
 
 namespace fs = std::filesystem;
-
-const std::string generalFailureText =
-    "KANN TABELLE NICHT ABSPEICHERN. Gleiche Datei schon in anderer Benutzung oder "
-    "Speichermedium nicht bereit oder ein verwendetes Zeichen innerhalb des eingegebenen "
-    "Ortsnamens kann dieses Windows nicht als file-Name akzeptieren. Eventuell ist der Name auch "
-    "zu lang. In hartn\xE4" "ckigen F\xE4llen bitte Programm ganz neu starten";
-
-// The failure message of a save into one folder.
-std::string folderFailureText(const std::string& fileName, const std::string& folder,
-                              const std::string& reason) {
-    return "KANN TABELLE NICHT ABSPEICHERN. Die Datei " + fileName + " l\xE4sst sich im Ordner " +
-           folder + " nicht speichern: " + reason + ".";
-}
 
 #ifndef _WIN32
 // A folder that its user may not write into, for as long as the object
@@ -68,58 +54,58 @@ private:
 };
 #endif
 
-// What each writer must save for a state.
-std::string smallPrintBytes(CalculationState& state) {
-    return composeSmallPrintDocument(state).bytes + "}\r\n";
+// Each format as the run saves it: the RTF styles made before they are
+// composed, the calendar and spreadsheet files composed first.
+SaveResult saveSmallPrint(CalculationState& state, const DocumentTarget& target) {
+    return composeAndSaveDocument(state, documentFileName(state.parameters.placeName), target,
+                                  composeSmallPrintDocument);
 }
-std::string largePrintBytes(CalculationState& state) {
-    return composeLargePrintDocument(state).bytes + "}\r\n";
+SaveResult saveLargePrint(CalculationState& state, const DocumentTarget& target) {
+    return composeAndSaveDocument(state, documentFileName(state.parameters.placeName), target,
+                                  composeLargePrintDocument);
 }
+std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
 std::string calendarBytes(CalculationState& state) {
     return composeCalendar(state, FakePlatform().utcSeconds).text;
 }
 std::string allDayCalendarBytes(CalculationState& state) {
     return composeCalendar(state, FakePlatform().utcSeconds, CalendarForm::AllDay).text;
 }
-bool writeEventCalendar(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                        Platform& platform) {
-    return writeCalendarFile(state, target, toolkit, platform);
+SaveResult saveCalendar(CalculationState& state, const DocumentTarget& target) {
+    return saveDocumentBytes(calendarBytes(state),
+                             documentFileName(state.parameters.placeName, DocumentFormat::Calendar),
+                             target);
 }
-bool writeAllDayCalendar(CalculationState& state, const DocumentTarget& target, Toolkit& toolkit,
-                         Platform& platform) {
-    return writeCalendarFile(state, target, toolkit, platform, CalendarForm::AllDay);
+SaveResult saveAllDayCalendar(CalculationState& state, const DocumentTarget& target) {
+    return saveDocumentBytes(
+        allDayCalendarBytes(state),
+        documentFileName(state.parameters.placeName, DocumentFormat::AllDayCalendar), target);
 }
-std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
+SaveResult saveSpreadsheet(CalculationState& state, const DocumentTarget& target) {
+    return saveDocumentBytes(
+        composeSpreadsheet(state),
+        documentFileName(state.parameters.placeName, DocumentFormat::Spreadsheet), target);
+}
 
 struct Style {
     const char* name;
-    bool (*write)(CalculationState&, const DocumentTarget&, Toolkit&, Platform&);
+    SaveResult (*save)(CalculationState&, const DocumentTarget&);
     std::string (*bytes)(CalculationState&);
     const char* ending;
 };
 
 const Style styles[] = {
-    {"SmallPrint", writeSmallPrintDocument, smallPrintBytes, ".RTF"},
-    {"LargePrint", writeLargePrintDocument, largePrintBytes, ".RTF"},
-    {"Calendar", writeEventCalendar, calendarBytes, ".ics"},
-    {"AllDayCalendar", writeAllDayCalendar, allDayCalendarBytes, ".ics"},
-    {"Spreadsheet", writeSpreadsheetFile, spreadsheetBytes, ".csv"},
+    {"SmallPrint", saveSmallPrint, composeSmallPrintDocument, ".RTF"},
+    {"LargePrint", saveLargePrint, composeLargePrintDocument, ".RTF"},
+    {"Calendar", saveCalendar, calendarBytes, ".ics"},
+    {"AllDayCalendar", saveAllDayCalendar, allDayCalendarBytes, ".ics"},
+    {"Spreadsheet", saveSpreadsheet, spreadsheetBytes, ".csv"},
 };
 
 class DocumentSaving : public ::testing::TestWithParam<Style> {
 protected:
-    DocumentSaving() {
-        toolkit.openWindow(ids::MainWindow, 0, 0, 600, 400, "", WindowKind::Resizable);
-        toolkit.createLabel(ids::HintLine3, 0, 0, 100, 20, "before", LabelAlignment::Left);
-        toolkit.createProgressBar(ids::ProgressBar, 0, 0, 100, 20, 0, 365);
-        toolkit.setState(ids::ProgressBar, 200);
-        toolkit.progressHistory.clear();
-    }
-
-    bool write(const std::string& folder, bool signals = true) {
-        return GetParam().write(state, DocumentTarget{folder, signals}, toolkit, platform);
-    }
-    bool write(const DocumentTarget& target) { return GetParam().write(state, target, toolkit, platform); }
+    SaveResult save(const DocumentTarget& target) { return GetParam().save(state, target); }
+    SaveResult save(const std::string& folderPath) { return save(DocumentTarget{SaveFolder(folderPath)}); }
 
     // The document the writer must save for the current state.
     std::string expectedBytes() {
@@ -130,77 +116,44 @@ protected:
     // The file name of a place (UTF-8) in the writer's format.
     std::string fileName(const std::string& place) const { return place + GetParam().ending; }
 
-    void expectNothingHappened(const CalculationState& before, const std::string& message) {
-        ASSERT_EQ(toolkit.messages.size(), 1u);
-        EXPECT_EQ(toolkit.messages[0].title, "Achtung !");
-        EXPECT_EQ(toolkit.messages[0].text, message);
-        EXPECT_TRUE(state.savedDocument.empty());
-        EXPECT_TRUE(platform.toneSequences.empty());
-        EXPECT_TRUE(platform.pauses.empty());
-        EXPECT_TRUE(toolkit.progressHistory.empty());
-        EXPECT_EQ(toolkit.control(ids::HintLine3).text, "before");
+    // A save that failed in one folder for one of `errors` (any error when
+    // none is given), leaving the year table as it was.
+    void expectFailedIn(const SaveResult& result, const std::string& folderPath,
+                        const std::vector<int>& errors, const CalculationState& before) {
+        EXPECT_FALSE(result.saved());
+        EXPECT_TRUE(result.path.empty());
+        ASSERT_EQ(result.failures.size(), 1u);
+        EXPECT_EQ(result.failures[0].folder, folderPath);
+        if (!errors.empty()) {
+            EXPECT_NE(std::find(errors.begin(), errors.end(), result.failures[0].error), errors.end())
+                << result.failures[0].error;
+        }
         EXPECT_EQ(state.yearTable.slots, before.yearTable.slots);
     }
 
     CalculationState state = commonYearState();
-    ScriptedToolkit toolkit;
-    FakePlatform platform;
     TemporaryFolder folder;
 };
 
-TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersAndSignals) {
+TEST_P(DocumentSaving, SavesTheDocumentUnderTheFirst25CharactersOfThePlace) {
     state.parameters.placeName = "M\xDCNCHEN {OST} 1234567890123456";  // 30 characters
     const std::string expected = expectedBytes();
-    ASSERT_TRUE(write(folder.withSeparator()));
+    const SaveResult result = save(folder.withSeparator());
+    ASSERT_TRUE(result.saved());
     const std::string name = fileName("M\xC3\x9CNCHEN {OST} 12345678901");
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{name});
     EXPECT_EQ(readFile(folder.path() / fs::u8path(name)), expected);
-    EXPECT_TRUE(toolkit.messages.empty());
-
-    ASSERT_EQ(platform.toneSequences.size(), 1u);
-    const std::vector<std::pair<int, int>> tones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
-    ASSERT_EQ(platform.toneSequences[0].size(), tones.size());
-    for (std::size_t i = 0; i < tones.size(); ++i) {
-        EXPECT_EQ(platform.toneSequences[0][i].frequencyHz, tones[i].first);
-        EXPECT_EQ(platform.toneSequences[0][i].durationMs, tones[i].second);
-    }
-    std::vector<int> steps;
-    for (int n = 330; n <= 365; ++n) steps.push_back(n);
-    EXPECT_EQ(toolkit.progressHistory, steps);
-    EXPECT_EQ(platform.pauses, std::vector<int>(36, 30));
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text,
-              "speichere: " + fileName("M\xDCNCHEN {OST} 12345678901"));
-    EXPECT_EQ(state.savedDocument, folder.withSeparator() + name);
-}
-
-TEST_P(DocumentSaving, WithoutSignalsStillStepsTheProgressAndShowsTheNotice) {
-    ASSERT_TRUE(write(folder.withSeparator(), false));
-    EXPECT_TRUE(platform.toneSequences.empty());
-    EXPECT_TRUE(platform.pauses.empty());
-    ASSERT_EQ(toolkit.progressHistory.size(), 36u);
-    EXPECT_EQ(toolkit.progressHistory.front(), 330);
-    EXPECT_EQ(toolkit.control(ids::ProgressBar).state, 365);
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: " + fileName("SANTIAGO"));
-}
-
-// A notice longer than its line names the folder's start and the whole file
-// name, with "…" where the middle is left out; it fits the line.
-TEST_P(DocumentSaving, ALongNoticeIsShortenedInTheMiddle) {
-    state.parameters.placeName = "SANKT MARTIN AM GRIMMINGER";  // saved under its first 25
-    SaveFolder deep(folder.withSeparator());
-    deep.shownAs = "/home/anna/Dokumente/Agnihotra/Jahrestabellen/";
-    ASSERT_TRUE(write(DocumentTarget{deep, false}));
-    const std::string notice = toolkit.control(ids::HintLine3).text;
-    EXPECT_EQ(notice, "speichere: /home/anna/Do\x85" + fileName("MARTIN AM GRIMMINGE"));
-    EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
-    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANKT MARTIN AM GRIMMINGE")});
+    EXPECT_EQ(result.path, folder.withSeparator() + name);
+    EXPECT_EQ(result.fileName, fileName("M\xDCNCHEN {OST} 12345678901")) << "as typed, Windows-1252";
+    EXPECT_EQ(result.folder.path, folder.withSeparator());
+    EXPECT_TRUE(result.failures.empty());
 }
 
 TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {
     const fs::path document = folder.path() / fileName("SANTIAGO");
     std::ofstream(document, std::ios::binary) << std::string(400000, 'x');
     const std::string expected = expectedBytes();
-    ASSERT_TRUE(write(folder.withSeparator()));
+    ASSERT_TRUE(save(folder.withSeparator()).saved());
     EXPECT_EQ(readFile(document), expected);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
 }
@@ -214,7 +167,8 @@ TEST_P(DocumentSaving, TemporaryNamesTakenByOtherFilesAreLeftAlone) {
     fs::create_directory(folder.path() / taken[1]);
     std::ofstream(folder.path() / taken[2]) << "another program's";
     const std::string expected = expectedBytes();
-    ASSERT_TRUE(write(folder.withSeparator())) << toolkit.messages.at(0).text;
+    const SaveResult result = save(folder.withSeparator());
+    ASSERT_TRUE(result.saved()) << result.failures.at(0).error;
     EXPECT_EQ(readFile(folder.path() / document), expected);
     EXPECT_EQ(readFile(folder.path() / taken[0]), "stale");
     EXPECT_TRUE(fs::is_directory(folder.path() / taken[1]));
@@ -236,52 +190,52 @@ TEST_P(DocumentSaving, AReplacedDocumentKeepsItsPermissions) {
                                      fs::perms::others_write}) {
         std::ofstream(document) << "older";
         fs::permissions(document, mode);
-        ASSERT_TRUE(write(folder.withSeparator()));
+        ASSERT_TRUE(save(folder.withSeparator()).saved());
         EXPECT_EQ(fs::status(document).permissions(), mode);
         EXPECT_EQ(readFile(document), expectedBytes());
     }
     fs::remove(document);
     const mode_t mask = umask(022);
     umask(mask);
-    ASSERT_TRUE(write(folder.withSeparator()));
+    ASSERT_TRUE(save(folder.withSeparator()).saved());
     EXPECT_EQ(static_cast<unsigned>(fs::status(document).permissions()), 0666u & ~mask);
 }
 #endif
 
 TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
     std::ofstream(folder.path() / "file") << "in the place of a folder";
-    for (const std::string& target : {folder.withSeparator() + "missing/",
-                                      folder.withSeparator() + "file/"}) {
+    // A file in the place of the folder: ENOTDIR on Linux, ENOENT on Windows;
+    // the message says the same of both.
+    const std::vector<int> missing = {ENOENT, ENOTDIR};
+    for (const std::string& target : {folder.withSeparator() + "missing/", folder.withSeparator() + "file/"}) {
         SCOPED_TRACE(target);
-        toolkit.messages.clear();
         state = commonYearState();
         state.yearTable[230] = "kept";
         const CalculationState before = state;
-        EXPECT_FALSE(write(target));
-        expectNothingHappened(before, folderFailureText(fileName("SANTIAGO"), target,
-                                                        "den Ordner gibt es nicht"));
+        expectFailedIn(save(target), target, missing, before);
     }
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"file"});
 }
 
 // A path the file system does not take (a name longer than Linux allows, a
-// character Windows does not allow): the message keeps the general text,
-// which names the place name as a possible cause.
-TEST_P(DocumentSaving, APathTheSystemRefusesGetsTheGeneralMessage) {
+// character Windows does not allow): the failure names the folder; its
+// error is the system's own, which the message cannot explain.
+TEST_P(DocumentSaving, APathTheSystemRefusesFailsWithoutAFile) {
     const CalculationState before = state;
 #ifdef _WIN32
     const std::string refused = "a?b/";
 #else
     const std::string refused = std::string(300, 'y') + "/";
 #endif
-    EXPECT_FALSE(write(folder.withSeparator() + refused));
-    expectNothingHappened(before, generalFailureText);
+    expectFailedIn(save(folder.withSeparator() + refused), folder.withSeparator() + refused, {},
+                   before);
+    EXPECT_EQ(folder.fileNames(), std::vector<std::string>{});
 }
 
 #ifndef _WIN32
 // The program folder may not be written: the document goes into the
-// documents folder, made where it is missing, and the notice says so. Where
-// that fails too, the message names both folders and their reasons.
+// documents folder, made where it is missing. Where that fails too, both
+// folders and their reasons come back.
 TEST_P(DocumentSaving, AFolderThatMayNotBeWrittenFallsBackToTheDocumentsFolder) {
     const fs::path program = folder.path() / "program";
     fs::create_directory(program);
@@ -292,23 +246,24 @@ TEST_P(DocumentSaving, AFolderThatMayNotBeWrittenFallsBackToTheDocumentsFolder) 
     documents.createIfMissing = true;
 
     const std::string expected = expectedBytes();
-    ASSERT_TRUE(write(DocumentTarget{program.string() + "/", false, documents}));
+    const SaveResult saved = save(DocumentTarget{program.string() + "/", documents});
+    ASSERT_TRUE(saved.saved());
     EXPECT_EQ(readFile(folder.path() / "Dokumente" / fileName("SANTIAGO")), expected);
     EXPECT_TRUE(fs::is_empty(program));
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "speichere: ~/Dokumente/" + fileName("SANTIAGO"));
-    EXPECT_EQ(state.savedDocument, documents.path + fileName("SANTIAGO"));
+    EXPECT_EQ(saved.folder.shownAs, "~/Dokumente/") << "what the notice shows";
+    EXPECT_EQ(saved.path, documents.path + fileName("SANTIAGO"));
 
-    toolkit.messages.clear();
     const CalculationState before = state;
     const SaveFolder nowhere(folder.withSeparator() + "file/");
     std::ofstream(folder.path() / "file") << "in the place of a folder";
-    EXPECT_FALSE(write(DocumentTarget{program.string() + "/", false, nowhere}));
-    ASSERT_EQ(toolkit.messages.size(), 1u);
-    EXPECT_EQ(toolkit.messages[0].text,
-              "KANN TABELLE NICHT ABSPEICHERN. Die Datei " + fileName("SANTIAGO") +
-                  " l\xE4sst sich weder im Ordner " +
-                  program.string() + "/ speichern (keine Schreibberechtigung) noch im Ordner " +
-                  nowhere.path + " (den Ordner gibt es nicht).");
+    const SaveResult failed = save(DocumentTarget{program.string() + "/", nowhere});
+    EXPECT_FALSE(failed.saved());
+    ASSERT_EQ(failed.failures.size(), 2u);
+    EXPECT_EQ(failed.failures[0].folder, program.string() + "/");
+    EXPECT_TRUE(failed.failures[0].error == EACCES || failed.failures[0].error == EPERM)
+        << failed.failures[0].error;
+    EXPECT_EQ(failed.failures[1].folder, nowhere.path);
+    EXPECT_EQ(failed.failures[1].error, ENOTDIR);
     EXPECT_EQ(state.yearTable.slots, before.yearTable.slots);
 }
 
@@ -318,10 +273,8 @@ TEST_P(DocumentSaving, AMissingFolderIsNotReplacedByTheFallback) {
     SaveFolder documents(folder.withSeparator() + "Dokumente/");
     documents.createIfMissing = true;
     const std::string missing = folder.withSeparator() + "missing/";
-    EXPECT_FALSE(write(DocumentTarget{missing, false, documents}));
-    ASSERT_EQ(toolkit.messages.size(), 1u);
-    EXPECT_EQ(toolkit.messages[0].text,
-              folderFailureText(fileName("SANTIAGO"), missing, "den Ordner gibt es nicht"));
+    const CalculationState before = state;
+    expectFailedIn(save(DocumentTarget{missing, documents}), missing, {ENOENT}, before);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{});
 }
 #endif
@@ -333,32 +286,26 @@ TEST_P(DocumentSaving, AFailedReplacementLeavesNoTemporaryFile) {
     const fs::path document = folder.path() / fileName("SANTIAGO");
     fs::create_directory(document);
     std::ofstream(document / "inside") << "kept";
-    EXPECT_FALSE(write(folder.withSeparator()));
-    ASSERT_EQ(toolkit.messages.size(), 1u);
-    EXPECT_EQ(toolkit.messages[0].text,
-              folderFailureText(fileName("SANTIAGO"), folder.withSeparator(),
-                                "an ihrer Stelle steht ein Ordner"));
-    EXPECT_TRUE(platform.toneSequences.empty());
-    EXPECT_TRUE(toolkit.progressHistory.empty());
-    EXPECT_EQ(toolkit.control(ids::HintLine3).text, "before");
+    const SaveResult result = save(folder.withSeparator());
+    EXPECT_FALSE(result.saved());
+    ASSERT_EQ(result.failures.size(), 1u);
+    EXPECT_EQ(result.failures[0].folder, folder.withSeparator());
+#ifndef _WIN32
+    EXPECT_EQ(result.failures[0].error, EISDIR);
+#endif
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
     EXPECT_EQ(readFile(document / "inside"), "kept");
 }
 
 TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
     TemporaryFolder folder;
-    ScriptedToolkit toolkit;
-    toolkit.openWindow(ids::MainWindow, 0, 0, 600, 400, "", WindowKind::Resizable);
-    toolkit.createLabel(ids::HintLine3, 0, 0, 100, 20, "", LabelAlignment::Left);
-    toolkit.createProgressBar(ids::ProgressBar, 0, 0, 100, 20, 0, 365);
-    FakePlatform platform;
     CalculationState state = leapYearState();
-    const DocumentTarget target{folder.withSeparator(), false};
-    ASSERT_TRUE(writeLargePrintDocument(state, target, toolkit, platform));
+    const DocumentTarget target{folder.withSeparator()};
+    ASSERT_TRUE(saveLargePrint(state, target).saved());
     const auto large = fs::file_size(folder.path() / fs::u8path("\xC3\x9C" "BERLINGEN.RTF"));
     CalculationState copy = state;
-    const std::string expected = composeSmallPrintDocument(copy).bytes + "}\r\n";
-    ASSERT_TRUE(writeSmallPrintDocument(state, target, toolkit, platform));
+    const std::string expected = composeSmallPrintDocument(copy);
+    ASSERT_TRUE(saveSmallPrint(state, target).saved());
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{"\xC3\x9C" "BERLINGEN.RTF"});
     const std::string small = readFile(folder.path() / fs::u8path("\xC3\x9C" "BERLINGEN.RTF"));
     EXPECT_LT(small.size(), large);

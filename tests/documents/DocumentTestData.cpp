@@ -8,7 +8,9 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tests/support/TemporaryFolder.h"
+#include <gtest/gtest.h>
+
+#include "documents/TableCells.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -16,12 +18,6 @@ namespace {
 std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
 
 }  // namespace
-
-bool isMissingDay(DayKey key, int leapFactor) {
-    for (DayKey missing : {230, 231, 431, 631, 931, 1131})
-        if (key == missing) return true;
-    return key == 229 && leapFactor != 1;
-}
 
 std::string fakeSlot(DayKey key) {
     return " 8:" + twoDigits(key / 100) + "'" + twoDigits(key % 100) + " 16:26'21";
@@ -31,7 +27,7 @@ void fillFakeTable(CalculationState& state) {
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day) {
             const DayKey key = month * 100 + day;
-            if (!isMissingDay(key, state.leap.leapFactor)) state.yearTable[key] = fakeSlot(key);
+            if (!namesNoDay(key, state.leap.leapFactor)) state.yearTable[key] = fakeSlot(key);
         }
 }
 
@@ -119,6 +115,14 @@ std::vector<PrintedRun> printedRuns() {
     return runs;
 }
 
+void expectRunTextsOnEveryPage(const std::string& document, const PrintedRun& run, int pages) {
+    for (const std::string& text : {crlf + run.year + crlf, run.place, run.summerTime, run.latitude,
+                                    run.longitude, run.zone, "zB: 17.05." + run.yearDigits,
+                                    run.sampleDay}) {
+        EXPECT_EQ(countOf(document, text), pages) << run.name << ": " << text;
+    }
+}
+
 std::vector<std::string> splitLines(const std::string& bytes) {
     std::vector<std::string> lines;
     std::size_t start = 0;
@@ -140,23 +144,6 @@ std::string readFile(const std::filesystem::path& path) {
     std::ostringstream content;
     content << in.rdbuf();
     return content.str();
-}
-
-TemporaryFolder::TemporaryFolder() {
-    path_ = testing::makeTemporaryFolder("documents-");
-}
-
-TemporaryFolder::~TemporaryFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path_, ignored);
-}
-
-std::vector<std::string> TemporaryFolder::fileNames() const {
-    std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
 }
 
 }  // namespace varerazezidedev::testing

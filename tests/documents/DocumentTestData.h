@@ -7,12 +7,9 @@
 #include <vector>
 
 #include "calendar/CalculationState.h"
+#include "tests/support/TemporaryFolder.h"
 
 namespace varerazezidedev::testing {
-
-// True for the keys that name no day: 230, 231, 431, 631, 931, 1131, and 229
-// in a common year (leapFactor 2).
-bool isMissingDay(DayKey key, int leapFactor);
 
 // A slot whose rise minutes and seconds are the key's month and day:
 // " 8:05'17 16:26'21" for 17 May. Every day of every year has one.
@@ -49,6 +46,14 @@ std::vector<PrintedRun> printedRuns();
 // Fills the slots of every day of the state's year with fakeSlot.
 void fillFakeTable(CalculationState& state);
 
+const std::string crlf = "\r\n";
+
+// Expects every text of the run that its pages show (the year, the place,
+// the summer time, both coordinates, the zone, the sample day) once on each
+// of the document's `pages`, checked as texts: where they stand in the
+// layout, the golden documents show.
+void expectRunTextsOnEveryPage(const std::string& document, const PrintedRun& run, int pages);
+
 // The document split at its CR LF line ends; the text after the last CR LF
 // is the last element (empty for a complete document).
 std::vector<std::string> splitLines(const std::string& bytes);
@@ -58,20 +63,5 @@ int countOf(const std::string& text, const std::string& piece);
 
 // The whole content of a file, or "" when it cannot be read.
 std::string readFile(const std::filesystem::path& path);
-
-// A fresh folder under the system's temporary folder, removed with all it
-// holds at the end of the test.
-class TemporaryFolder {
-public:
-    TemporaryFolder();
-    ~TemporaryFolder();
-    const std::filesystem::path& path() const { return path_; }
-    // The folder as DocumentTarget wants it: with trailing separator.
-    std::string withSeparator() const { return path_.string() + "/"; }
-    std::vector<std::string> fileNames() const;
-
-private:
-    std::filesystem::path path_;
-};
 
 }  // namespace varerazezidedev::testing

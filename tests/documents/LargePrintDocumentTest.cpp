@@ -1,105 +1,28 @@
-// The large-print document byte for byte: preamble, page blocks, day rows,
-// empty cells and the condensed two-digit rises.
+// The large-print document: the texts of every page, rows of equal width,
+// empty cells and the condensed two-digit rises. The whole document, byte
+// for byte, is held by the golden documents (GoldenDocumentsTest.cpp).
 
 #include <gtest/gtest.h>
 
 #include "documents/LargePrintDocument.h"
 #include "tests/documents/DocumentTestData.h"
-#include "tests/documents/ExpectedLayout.h"
 
 namespace varerazezidedev::testing {
 namespace {
 
-const std::string preamble =
-    sharedPreamble +
-    "{\\*\\generator Msftedit 5.41.15.1503;}}\\pard\\lang1031\\f0\\fs28\r\n"
-    "\\b\\viewkind1\\viewscale85\\paperw11906\\paperh16838\\margl681\\margr681\\margt738\\margb851"
-    "\r\n";
-
-const std::string monthLines[4] = {
-    blanksAndWords({{7, "Januar"}, {14, "Februar"}, {14, "M\xE4rz\\par"}}),
-    blanksAndWords({{8, "April"}, {16, "Mai"}, {16, "Juni\\par"}}),
-    blanksAndWords({{8, "Juli"}, {15, "August"}, {13, "September\\par"}}),
-    blanksAndWords({{7, "Oktober"}, {13, "November"}, {12, "Dezember\\par"}}),
-};
-
-const std::string columnHeadingTop =
-    blanksAndWords({{0, "Tag"}, {2, "SA"}, {7, "SU"}, {3, "Tag"}, {3, "SA"}, {7, "SU"},
-                    {3, "Tag"}, {3, "SA"}, {7, "SU"}, {3, "Tag\\par"}});
-const std::string columnHeadingBottom =
-    "   h:mm'ss hh:mm'ss    h:mm'ss hh:mm'ss    h:mm'ss hh:mm'ss\\par";
-
-std::string heading(const PrintedRun& run) {
-    return "\\qc\\f1\r\n\\sa120\r\n\\fs44\r\n" + run.year + "\r\n  \\fs28\r\n" +
-           run.state.leap.leapText + "\\fs40\r\n  Varerazezidedev  \\fs28\r\nf\xFCr:\\par\r\n"
-           "\\fs36\\sa240\r\n" + run.place + "\\par\r\n\\ql\\f43\\fs28\r\n";
-}
-
-std::string footer(const PrintedRun& run) {
-    return "\\qc\\f1\r\n\\sa40\r\n" + run.latitude + "\\par\r\n" + run.longitude + "\\par\r\n" +
-           run.zone + (run.mez ? ",  " : "  ") + "\r\n" + run.summerTime + " \\par\r\n" +
-           "Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: \\par\r\n"
-           "H\xF6henwinkel = 0.002444,  \r\nRechengenauigkeit ca. 2 Sec,\\par\r\nzB: 17.05." +
-           run.yearDigits + "\r\n\\sa0\r\n" + run.sampleDay + "\r\n\\ql\r\n";
-}
-
-std::string dayRows(int firstMonth, const CellOf& cell) {
-    std::string rows;
-    for (int d = 1; d <= 31; ++d) {
-        const bool wide = d == 5 || d == 10 || d == 15 || d == 20 || d == 25;
-        rows += (wide ? "\\sa120" : "\\sa40") + crlf;
-        if (d == 31) rows += "\\sa240" + crlf;
-        rows += dayNumber(d);
-        for (int m = firstMonth; m < firstMonth + 3; ++m)
-            rows += cell(m * 100 + d) + " " + dayNumber(d);
-        rows += crlf + "\\par" + crlf;
-    }
-    return rows;
-}
-
-std::string expectedDocument(const PrintedRun& run) {
-    const CellOf cell = [&](DayKey key) {
-        return isMissingDay(key, run.state.leap.leapFactor) ? std::string(17, ' ')
-                                                            : fakeSlot(key);
-    };
-    std::string document = preamble;
-    for (int page = 0; page < 4; ++page) {
-        document += heading(run) + "\\sa40" + crlf + monthLines[page] + crlf + columnHeadingTop +
-                    crlf + "\\sa240" + crlf + columnHeadingBottom + crlf +
-                    dayRows(1 + 3 * page, cell) + (page < 2 ? "\\sa240" + crlf : "") +
-                    footer(run);
-    }
-    return document;
-}
-
-TEST(LargePrintLayout, FixedLinesHaveTheirPublishedLengths) {
-    EXPECT_EQ(columnHeadingTop.size(), 66u);
-    EXPECT_EQ(columnHeadingBottom.size(), 63u);
-}
-
-TEST(LargePrintDocument, WholeDocumentOfALeapAndACommonYear) {
-    for (PrintedRun& run : printedRuns()) {
-        if (run.name.rfind("LeapYear", 0) != 0 && run.name.rfind("CommonYear", 0) != 0) continue;
-        SCOPED_TRACE(run.name);
-        const std::string expected = expectedDocument(run);
-        EXPECT_EQ(composeLargePrintDocument(run.state).bytes, expected);
-    }
-}
-
-TEST(LargePrintDocument, HeadingAndFooterOfEveryRunOnAllPages) {
+// Every text the headings and footers show, on every page, for runs that
+// between them reach every case of the texts.
+TEST(LargePrintDocument, EveryRunShowsItsTextsOnEveryPage) {
     for (PrintedRun& run : printedRuns()) {
         SCOPED_TRACE(run.name);
-        const std::string document = composeLargePrintDocument(run.state).bytes;
-        EXPECT_EQ(countOf(document, heading(run)), 4);
-        EXPECT_EQ(countOf(document, footer(run)), 4);
-        EXPECT_EQ(document.rfind(preamble, 0), 0u);
+        expectRunTextsOnEveryPage(composeLargePrintDocument(run.state), run, 4);
     }
 }
 
 TEST(LargePrintDocument, EveryRowIs62CharactersFollowedByParOnItsOwnLine) {
     for (PrintedRun& run : printedRuns()) {
         SCOPED_TRACE(run.name);
-        const std::vector<std::string> lines = splitLines(composeLargePrintDocument(run.state).bytes);
+        const std::vector<std::string> lines = splitLines(composeLargePrintDocument(run.state));
         int rows = 0;
         for (std::size_t i = 1; i + 1 < lines.size(); ++i) {
             if (lines[i + 1] != "\\par" || lines[i].find("Tag") != std::string::npos) continue;
@@ -122,9 +45,9 @@ TEST(LargePrintDocument, EmptyCellsAreBlankedInTheDocumentAndTheTable) {
     };
     for (auto c : cases) {
         SCOPED_TRACE(c.state.parameters.year);
-        for (DayKey key : {229, 230, 231, 431, 631, 931, 1131})
-            if (isMissingDay(key, c.state.leap.leapFactor)) c.state.yearTable[key] = "stale";
-        const std::string document = composeLargePrintDocument(c.state).bytes;
+        // What an earlier run may have left in the slots.
+        for (DayKey key : c.blank) c.state.yearTable[key] = "stale";
+        const std::string document = composeLargePrintDocument(c.state);
         for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], std::string(17, ' ')) << key;
         EXPECT_EQ(countOf(document, "stale"), 0);
         const bool leap = c.state.leap.leapFactor == 1;
@@ -155,7 +78,7 @@ TEST(LargePrintDocument, TwoDigitRisesAreCondensedInFirstAndLaterCells) {
     state.yearTable[105] = "10:30'15 15:02'44";   // first cell of page 1
     state.yearTable[305] = "11:35'19 15:27'40";   // last cell of page 1
     state.yearTable[1231] = "10:01'02 15:30'00";  // last cell of page 4
-    const std::string document = composeLargePrintDocument(state).bytes;
+    const std::string document = composeLargePrintDocument(state);
     EXPECT_EQ(countOf(document, "\\sa120\r\n 5 {\\expndtw-21 10:30'15} 15:02'44  5" + fakeSlot(205) +
                                     "  5 {\\expndtw-21 11:35'19} 15:27'40  5\r\n\\par\r\n"),
               1);

@@ -29,12 +29,11 @@
 
 #include "calendar/CalendarRules.h"
 #include "calendar/YearTable.h"
-#include "documents/YearDocuments.h"
-#include "form/ControlIds.h"
+#include "documents/DocumentSaving.h"
+#include "documents/LargePrintDocument.h"
+#include "documents/SmallPrintDocument.h"
 #include "platform/Cp1252.h"
 #include "tests/documents/DocumentTestData.h"
-#include "tests/support/FakePlatform.h"
-#include "tests/support/ScriptedToolkit.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -119,15 +118,12 @@ protected:
             const fs::path folder = output_ / d.key;
             fs::create_directories(folder);
             CalculationState state = stateOf(*d.place, d.style);
-            ScriptedToolkit toolkit;
-            toolkit.openWindow(ids::MainWindow, 0, 0, 600, 400, "", WindowKind::Resizable);
-            toolkit.createLabel(ids::HintLine3, 0, 0, 100, 20, "", LabelAlignment::Left);
-            toolkit.createProgressBar(ids::ProgressBar, 0, 0, 100, 20, 0, 365);
-            FakePlatform platform;
-            const DocumentTarget target{folder.string() + "/", false};
-            const bool saved = d.style == DocumentStyle::SmallPrint
-                                   ? writeSmallPrintDocument(state, target, toolkit, platform)
-                                   : writeLargePrintDocument(state, target, toolkit, platform);
+            const bool saved =
+                composeAndSaveDocument(state, documentFileName(state.parameters.placeName),
+                                       DocumentTarget{SaveFolder(folder.string() + "/")},
+                                       d.style == DocumentStyle::SmallPrint ? composeSmallPrintDocument
+                                                                            : composeLargePrintDocument)
+                    .saved();
             if (!saved) {
                 ADD_FAILURE() << d.key << " could not be saved in " << folder;
                 continue;

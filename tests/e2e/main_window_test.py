@@ -25,7 +25,7 @@ import traceback
 import xml.etree.ElementTree as ElementTree
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import SCREEN_HEIGHT, SCREEN_WIDTH, SessionError, XSession, wait_until  # noqa: E402
+from xsession import SessionError, XSession, wait_until  # noqa: E402
 
 MAIN_TITLE = " Varerazezidedev"
 
@@ -501,23 +501,25 @@ def scenario_help(s):
     s.expect_exit_status_zero()
 
 
-def scenario_map(s):
-    """"Zeitzonenkarte" opens a fixed 1020x707 window centred on the screen;
-    its close box returns to the form."""
+def scenario_map(s, dpi=96, scrolls=False):
+    """"Zeitzonenkarte" opens a window of fixed size (1020x707 at 96 DPI)
+    centred with its frame on the work area; on a screen too small for it
+    (1024x600, or 1280x1024 at 192 DPI) it fills the work area from its
+    corner with scroll bars, its title bar and close box on the screen. Its
+    close box returns to the form."""
     s.start()
-    s.click(MAP_BUTTON)
+    s.click(tuple(scaled(v, dpi) for v in MAP_BUTTON))
     map_window = s.session.wait_for_window("Zeitzonenkarte")
-    area = s.session.geometry(map_window)
-    check((area.width, area.height) == (1020, 707), f"map window client area {area}")
-    want = ((SCREEN_WIDTH - 1020) // 2, (SCREEN_HEIGHT - 707) // 2)
-    check(abs(area.x - want[0]) <= 1 and abs(area.y - want[1]) <= 1,
-          f"map window client area at ({area.x}, {area.y}), want {want}")
-    s.screenshot("map")
+    check(expect_map_in_work_area(s, map_window, (scaled(1020, dpi), scaled(707, dpi))) == scrolls,
+          f"the map {'does not scroll' if scrolls else 'scrolls'} at {dpi} DPI")
+    s.screenshot(f"map-{dpi}")
 
-    s.session.resize_window(map_window, 800, 600)
+    shown = s.session.geometry(map_window)
+    s.session.resize_window(map_window, 800, 500)
     time.sleep(1.0)
     area = s.session.geometry(map_window)
-    check((area.width, area.height) == (1020, 707), f"the map window was resized to {area}")
+    check((area.width, area.height) == (shown.width, shown.height),
+          f"the map window was resized from {shown} to {area}")
 
     s.close_by_close_box(map_window)
     s.session.wait_for_window_gone(map_window)
@@ -631,6 +633,139 @@ def scenario_installed(s):
           "the program wrote into its working directory")
 
 
+# -- the desktop's scale and small screens ----------------------------------
+# Each of these scenarios has a display of its own size and scale.
+
+DISPLAYS = {
+    "scale96": dict(screen=(1280, 1024), xft_dpi=96),
+    "scale144": dict(screen=(1920, 1200), xft_dpi=144),
+    "scale192": dict(screen=(2560, 1600), xft_dpi=192),
+    "map_small": dict(screen=(1024, 600)),
+    "map_small192": dict(screen=(1280, 1024), xft_dpi=192),
+}
+
+
+def scaled(length, dpi):
+    """A length of the 96-DPI layout at `dpi`, rounded as the program rounds."""
+    return (length * dpi + 48) // 96
+
+
+def work_area(session):
+    """The screen less panels, as the window manager tells it."""
+    text = session.run(["xprop", "-root", "_NET_WORKAREA"]).stdout
+    return tuple(int(n) for n in re.findall(r"\d+", text.split("=")[-1])[:4])
+
+
+def expect_map_in_work_area(s, map_window, content):
+    """The map window's frame lies wholly in the work area: centred with the
+    client area the content needs where it fits, else filling the work area
+    from its corner with a client area that scrolls. Returns whether it
+    scrolls."""
+    x, y, width, height = work_area(s.session)
+
+    def problem():
+        left, right, top, bottom = s.session.frame_extents(map_window)
+        area = s.session.geometry(map_window)
+        frame = (area.x - left, area.y - top, area.width + left + right, area.height + top + bottom)
+        if not (frame[0] >= x and frame[1] >= y and frame[0] + frame[2] <= x + width
+                and frame[1] + frame[3] <= y + height):
+            return f"map window frame {frame} outside the work area {(x, y, width, height)}"
+        if content[0] + left + right <= width and content[1] + top + bottom <= height:
+            if (area.width, area.height) != content:
+                return f"map window client area {area}, want {content}"
+            want = (x + (width - frame[2]) // 2, y + (height - frame[3]) // 2)
+            if abs(frame[0] - want[0]) > 1 or abs(frame[1] - want[1]) > 1:
+                return f"map window frame at {frame[:2]}, want {want} (centred on the work area)"
+            return ""
+        if frame[:2] != (x, y):
+            return f"map window frame at {frame[:2]}, want the work area's corner"
+        if not (area.width < content[0] + 17 and area.height < content[1]):
+            return f"map window client area {area} for a map of {content}"
+        return ""
+    # The program places the window once the window manager has framed it.
+    try:
+        wait_until(lambda: problem() == "", timeout=5, what="the map window's place")
+    except SessionError:
+        pass
+    found = problem()
+    check(found == "", found)
+    left, right, top, bottom = s.session.frame_extents(map_window)
+    return not (content[0] + left + right <= width and content[1] + top + bottom <= height)
+
+
+def scenario_scale(s, dpi):
+    """At the desktop's scale the form, the help and the map are laid out
+    as at 96 DPI, every length times dpi/96, with no caption wider than its
+    control (measured by the backend's own layout test on the same
+    display); a refused entry's message box and a run's notice and bar
+    are at the same scale."""
+    def at(point):
+        return tuple(scaled(v, dpi) for v in point)
+
+    layout = s.session.run([s.layout_test], check=False)
+    print(layout.stdout)
+    check(layout.returncode == 0 and f"laid out at {dpi} DPI" in layout.stdout,
+          f"the layout test failed at {dpi} DPI:\n{layout.stdout[-3000:]}")
+
+    s.start()
+    left, _, top, _ = s.session.frame_extents(s.window)
+    area = s.session.geometry(s.window)
+    check((area.width, area.height) == (scaled(325, dpi), scaled(420, dpi)),
+          f"main window client area {area} at {dpi} DPI")
+    check((area.x - left, area.y - top) == (0, 0), f"main window frame not at (0, 0): {area}")
+    s.screenshot(f"form-{dpi}")
+
+    s.click(at(HELP_BUTTON))
+    help_window = s.session.wait_for_window("Info")
+    left, _, top, _ = s.session.frame_extents(help_window)
+    area = s.session.geometry(help_window)
+    check((area.width, area.height) == (scaled(542, dpi), scaled(495, dpi)),
+          f"help window client area {area} at {dpi} DPI")
+    check((area.x - left, area.y - top) == (scaled(129, dpi), scaled(3, dpi)),
+          f"help window frame at ({area.x - left}, {area.y - top}) at {dpi} DPI")
+    s.screenshot(f"help-{dpi}")
+    s.close_by_close_box(help_window)
+    s.session.wait_for_window_gone(help_window)
+    s.session.wait_for_window(MAIN_TITLE)
+
+    s.click(at(MAP_BUTTON))
+    map_window = s.session.wait_for_window("Zeitzonenkarte")
+    check(not expect_map_in_work_area(s, map_window, (scaled(1020, dpi), scaled(707, dpi))),
+          f"the map scrolls on a screen of {DISPLAYS[f'scale{dpi}']['screen']}")
+    s.screenshot(f"map-{dpi}")
+    s.close_by_close_box(map_window)
+    s.session.wait_for_window_gone(map_window)
+    s.session.wait_for_window(MAIN_TITLE)
+
+    s.replace_field(at(PLACE_FIELD), "südort")
+    s.replace_field(at(LATITUDE_FIELD), "48,0830")
+    s.expect_field(at(LATITUDE_FIELD), "48,0830", "latitude")
+    old = s.window
+    s.click(at(CALCULATE_BUTTON))
+    box = s.wait_for_message_box("Achtung bei Breite Koordinaten !")
+    area = s.session.geometry(box)
+    check(area.width >= scaled(200, dpi) and area.height >= scaled(60, dpi),
+          f"message box too small at {dpi} DPI: {area}")
+    s.screenshot(f"refused-{dpi}")
+    s.session.key("Return")
+    s.session.wait_for_window_gone(box)
+    s.wait_for_rebuilt_form(old)
+    s.replace_field(at(LATITUDE_FIELD), "48.0830")
+    s.replace_field(at(LONGITUDE_FIELD), "11.3445")
+    s.expect_field(at(LONGITUDE_FIELD), "11.3445", "longitude")
+    s.click(at(CALCULATE_BUTTON))
+    document = os.path.join(s.program_folder, "SÜDORT.RTF")
+    wait_until(lambda: os.path.exists(document), timeout=90, what=f"the document {document}")
+    time.sleep(LONGER_THAN_A_RUN)
+    image = s.screenshot(f"calculated-{dpi}")
+    x, y = window_origin(s)
+    red, green, blue = image.pixel(x + scaled(PROGRESS_BAR_END[0], dpi),
+                                   y + scaled(PROGRESS_BAR_END[1], dpi))
+    check(blue > red + 60 and blue > green + 30, f"the bar's end is not filled: {(red, green, blue)}")
+    s.click(at(END_BUTTON))
+    s.expect_exit_status_zero()
+
+
 SCENARIOS = {
     "typing": scenario_typing,
     "calculate": scenario_calculate,
@@ -642,6 +777,11 @@ SCENARIOS = {
     "help": scenario_help,
     "map": scenario_map,
     "installed": scenario_installed,
+    "scale96": lambda s: scenario_scale(s, 96),
+    "scale144": lambda s: scenario_scale(s, 144),
+    "scale192": lambda s: scenario_scale(s, 192),
+    "map_small": lambda s: scenario_map(s, 96, scrolls=True),
+    "map_small192": lambda s: scenario_map(s, 192, scrolls=True),
 }
 
 
@@ -652,6 +792,7 @@ def main():
     parser.add_argument("--companion", help="varerazezidedev-tabelle, for the reference documents")
     parser.add_argument("--installed", action="store_true",
                         help="start the program where it lies instead of a copy")
+    parser.add_argument("--layout-test", help="fltk_layout_tests, for the scale scenarios")
     parser.add_argument("scenario", choices=sorted(SCENARIOS))
     args = parser.parse_args()
     # A timeout of the test runner ends the scenario through its clean-up.
@@ -662,9 +803,10 @@ def main():
 
     started = time.monotonic()
     try:
-        with XSession(work) as session:
+        with XSession(work, **DISPLAYS.get(args.scenario, {})) as session:
             scenario = Scenario(session, os.path.abspath(args.program), work, args.installed)
             scenario.companion = args.companion and os.path.abspath(args.companion)
+            scenario.layout_test = args.layout_test and os.path.abspath(args.layout_test)
             try:
                 SCENARIOS[args.scenario](scenario)
             except (ScenarioFailure, SessionError):

@@ -71,9 +71,14 @@ class Geometry:
 class XSession:
     """Xvfb, openbox and the keyboard layout; use it as a context manager."""
 
-    def __init__(self, work_folder, keyboard_layout="de"):
+    def __init__(self, work_folder, keyboard_layout="de", screen=(SCREEN_WIDTH, SCREEN_HEIGHT),
+                 xft_dpi=None):
         self.work_folder = work_folder
         self.keyboard_layout = keyboard_layout
+        # The screen's size, and the desktop's scale as desktops tell it to
+        # X11 programs (the resource Xft.dpi; unset: 96).
+        self.screen = screen
+        self.xft_dpi = xft_dpi
         self.env = None
         self._processes = []
         self._home = None
@@ -105,7 +110,7 @@ class XSession:
         read_end, write_end = os.pipe()
         xvfb_log = open(os.path.join(self.work_folder, "xvfb.log"), "wb")
         self._spawn(["Xvfb", "-displayfd", str(write_end), "-screen", "0",
-                     f"{SCREEN_WIDTH}x{SCREEN_HEIGHT}x24", "-nolisten", "tcp", "-noreset"],
+                     f"{self.screen[0]}x{self.screen[1]}x24", "-nolisten", "tcp", "-noreset"],
                     pass_fds=(write_end,), stdout=xvfb_log, stderr=subprocess.STDOUT)
         os.close(write_end)
         display = self._read_display_number(read_end)
@@ -118,6 +123,10 @@ class XSession:
                          "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
         self.env.pop("XAUTHORITY", None)
 
+        if self.xft_dpi is not None:
+            # Before the window manager and the program connect, as a
+            # desktop sets it at login.
+            self.run(["xrdb", "-nocpp", "-merge"], input_text=f"Xft.dpi: {self.xft_dpi}\n")
         wm_log = open(os.path.join(self.work_folder, "openbox.log"), "wb")
         self._spawn(["openbox", "--sm-disable"], env=self.env, stdout=wm_log,
                     stderr=subprocess.STDOUT)

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "form/AuxiliaryWindows.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ScriptedToolkit.h"
@@ -68,11 +68,9 @@ TEST(HelpLines, LineEndsAndTheEndOfTheText) {
 class DataFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = testing::makeTemporaryFolder("varerazezidedev-data-");
         fs::create_directory(folder_ + "/DatenA");
         platform.folder = folder_ + "/";
     }
-    void TearDown() override { fs::remove_all(folder_); }
     void writeHelp(const std::string& bytes) {
         std::ofstream(folder_ + "/DatenA/Info.txt", std::ios::binary) << bytes;
     }
@@ -81,7 +79,8 @@ protected:
     ProgramState state;
     ScriptedToolkit toolkit;
     FakePlatform platform;
-    std::string folder_;
+    testing::TemporaryFolder temporary_{"varerazezidedev-data-"};
+    std::string folder_ = temporary_.text();
 };
 
 TEST_F(DataFolder, HelpWindowShows250RowsAndIgnoresTheMainFormUntilClosed) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "form/CalculationRun.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/ScriptedToolkit.h"
@@ -51,10 +51,8 @@ std::string unrepresentableText(const std::string& position, const std::string& 
 class ProgramFolder : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder_ = testing::makeTemporaryFolder("varerazezidedev-run-");
         platform.folder = folder_ + "/";
     }
-    void TearDown() override { fs::remove_all(folder_); }
 
     // The user fills the form with a valid entry and may change it after.
     void fillForm(const std::string& place = "BERLIN", const std::string& year = "2008",
@@ -76,7 +74,8 @@ protected:
     ProgramState state;
     ScriptedToolkit toolkit;
     FakePlatform platform;
-    std::string folder_;
+    testing::TemporaryFolder temporary_{"varerazezidedev-run-"};
+    std::string folder_ = temporary_.text();
 };
 
 #define INVISIBLE_TEXT(n)                                                                      \
@@ -259,14 +258,21 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     EXPECT_EQ(p.notation, CoordinateNotation::Decimal);
     EXPECT_EQ(p.documentStyle, DocumentStyle::LargePrint);
 
-    // The progress bar follows the days up to 329, then the writer's steps.
+    // The progress bar follows the days up to 329, then the steps after the save.
     std::vector<int> wantProgress;
     for (int n = 1; n <= 365; ++n) wantProgress.push_back(n);
     EXPECT_EQ(toolkit.progressHistory, wantProgress);
     std::vector<int> wantPauses(329, 7);
     wantPauses.insert(wantPauses.end(), 36, 30);
     EXPECT_EQ(platform.pauses, wantPauses);
-    EXPECT_EQ(platform.toneSequences.size(), 1u);
+    // The end-of-run tones: a short rise and fall.
+    ASSERT_EQ(platform.toneSequences.size(), 1u);
+    const std::vector<std::pair<int, int>> tones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
+    ASSERT_EQ(platform.toneSequences[0].size(), tones.size());
+    for (std::size_t i = 0; i < tones.size(); ++i) {
+        EXPECT_EQ(platform.toneSequences[0][i].frequencyHz, tones[i].first);
+        EXPECT_EQ(platform.toneSequences[0][i].durationMs, tones[i].second);
+    }
 
     // After the run the form keeps its entries, choices and hint lines.
     const std::size_t after = toolkit.formAtWait.size() - 1;
@@ -384,8 +390,12 @@ TEST_F(ProgramFolder, DocumentThatCannotBeSavedAbandonsTheRun) {
     run();
     ASSERT_EQ(toolkit.messages.size(), 1u);
     EXPECT_EQ(toolkit.messages[0].title, "Achtung !");
-    EXPECT_EQ(toolkit.messages[0].text.rfind("KANN TABELLE NICHT ABSPEICHERN.", 0), 0u);
+    EXPECT_EQ(toolkit.messages[0].text,
+              "KANN TABELLE NICHT ABSPEICHERN. Die Datei BERLIN.RTF l\xE4sst sich im Ordner " +
+                  platform.folder + " nicht speichern: den Ordner gibt es nicht.");
     EXPECT_TRUE(platform.toneSequences.empty());
+    EXPECT_EQ(platform.pauses.size(), 329u) << "the year's pauses only, none of the end";
+    EXPECT_TRUE(state.calculation.savedDocument.empty());
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2);
     const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
     EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, "BERLIN");

@@ -7,8 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "form/ControlIds.h"
+#include "form/FormEntries.h"
 #include "form/MainForm.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
 #include "tests/support/TemporaryFolder.h"
@@ -16,7 +17,6 @@
 namespace varerazezidedev {
 namespace {
 
-using testing::makeTemporaryFolder;
 
 using testing::ControlKind;
 using testing::FakePlatform;
@@ -188,6 +188,55 @@ TEST(MainForm, RestartBringsBackDefaultsPresetsAndTheStartTime) {
     EXPECT_EQ(t.windows.at(ids::MainWindow).y, 0);
 }
 
+// What the run is given: a fresh form reads as the presets the companion
+// starts from, and every field and choice the user changes reaches it, the
+// place name and the year under their fields' rules.
+TEST(MainForm, TheEntriesReadFromTheFormAreThePresetsAndWhatWasTyped) {
+    FakePlatform platform;
+    ProgramState state;
+    resetFormValues(state.formValues, platform);
+    state.formValues.placeName = "KIEL";
+    ScriptedToolkit t;
+    ASSERT_TRUE(buildMainForm(state, t));
+    const FormEntries preset = presetEntries(state.formValues);
+    const FormEntries fresh = readFormEntries(t);
+    EXPECT_EQ(fresh.placeName, "KIEL");
+    EXPECT_EQ(fresh.yearText, preset.yearText);
+    EXPECT_EQ(fresh.timeZoneText, "1");
+    EXPECT_EQ(fresh.notation, preset.notation);
+    EXPECT_EQ(fresh.south, preset.south);
+    EXPECT_EQ(fresh.west, preset.west);
+    EXPECT_EQ(fresh.summerTime, preset.summerTime);
+    EXPECT_EQ(fresh.style, preset.style);
+
+    // Set as a typed text stands in the field when "Berechnen" is clicked.
+    t.setText(ids::LatitudeField, "52.3100");
+    t.setText(ids::LongitudeField, "13.2400");
+    t.setText(ids::TimeZoneField, "-5");
+    t.setState(ids::DecimalOption, 1);
+    t.setState(ids::SouthOption, 1);
+    t.setState(ids::WestOption, 1);
+    t.setState(ids::SummerTimeBox, 0);
+    t.setState(ids::LargePrintOption, 1);
+    const FormEntries changed = readFormEntries(t);
+    EXPECT_EQ(changed.latitudeText, "52.3100");
+    EXPECT_EQ(changed.longitudeText, "13.2400");
+    EXPECT_EQ(changed.timeZoneText, "-5");
+    EXPECT_EQ(changed.notation, CoordinateNotation::Decimal);
+    EXPECT_TRUE(changed.south);
+    EXPECT_TRUE(changed.west);
+    EXPECT_FALSE(changed.summerTime);
+    EXPECT_EQ(changed.style, DocumentStyle::LargePrint);
+
+    FormEntries typed = preset;
+    typeEntry(typed, EntryField::PlaceName, "k\xF6ln am rhein");
+    typeEntry(typed, EntryField::Year, "20x24");
+    typeEntry(typed, EntryField::TimeZone, "5.5 h");
+    EXPECT_EQ(typed.placeName, "K\xD6LN AM RHEIN");
+    EXPECT_EQ(typed.yearText, "2024");
+    EXPECT_EQ(typed.timeZoneText, "5.5 h") << "any text: the run judges it";
+}
+
 TEST(MainForm, EndButtonAndCloseBoxEndTheProgram) {
     for (const bool closeBox : {false, true}) {
         Program p;
@@ -246,11 +295,7 @@ TEST(MainForm, WindowOrKeyboardFailureEndsTheProgramAfterItsMessage) {
 // installed: it reads the shared folder and saves in the documents folder.
 TEST(MainForm, TheProgramsLayoutDecidesWhereItReadsAndSaves) {
     namespace fs = std::filesystem;
-    struct Root {
-        fs::path path_ = fs::u8path(makeTemporaryFolder("layout-"));
-        ~Root() { fs::remove_all(path_); }
-        const fs::path& path() const { return path_; }
-    } root;
+    const testing::TemporaryFolder root("layout-");
     const std::string sep(1, pathSeparator);
     const std::string base = root.path().u8string() + sep;
     fs::create_directories(root.path() / "portable" / "DatenA");

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev::testing {
 

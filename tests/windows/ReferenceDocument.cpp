@@ -12,9 +12,9 @@
 #include <memory>
 #include <string>
 
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
+#include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
 

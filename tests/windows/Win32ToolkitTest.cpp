@@ -16,9 +16,9 @@
 #include <vector>
 
 #include "backends/win32/Win32Toolkit.h"
-#include "form/ControlIds.h"
 #include "form/MainForm.h"
 #include "platform/WideText.h"
+#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {

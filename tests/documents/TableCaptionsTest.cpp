@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "documents/RtfText.h"
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
 
 namespace varerazezidedev {

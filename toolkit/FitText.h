@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "form/Toolkit.h"
+#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
 

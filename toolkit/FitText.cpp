@@ -1,4 +1,4 @@
-#include "form/FitText.h"
+#include "toolkit/FitText.h"
 
 namespace varerazezidedev {
 namespace {

@@ -1,4 +1,4 @@
-#include "documents/SharedTexts.h"
+#include "documents/TableCaptions.h"
 
 #include <charconv>
 #include <cmath>

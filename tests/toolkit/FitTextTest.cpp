@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "form/ControlIds.h"
-#include "form/FitText.h"
+#include "toolkit/ControlIds.h"
+#include "toolkit/FitText.h"
 #include "tests/support/ScriptedToolkit.h"
 
 namespace varerazezidedev {

@@ -1,0 +1,72 @@
+#pragma once
+// The desktop's scale on X11 and what it makes of the form's layout. The
+// form gives positions, sizes and fonts in pixels at 96 DPI, as Windows
+// does; desktops tell X11 programs their scale through the resource
+// Xft.dpi (144 at 150 %, 192 at 200 %). No display is needed here.
+
+namespace varerazezidedev {
+
+// The DPI at which the form's layout is given.
+constexpr int layoutDpi = 96;
+
+// The DPI the program lays its windows out at, read from the value of the
+// X resource Xft.dpi.
+//
+// Given:    value   the resource's text ("144", "96.5"), or null when unset
+// Returns:  the DPI, rounded to a whole number, in [96, 480]
+// Notes:    unset, empty or not a number gives 96. Below 96 the layout stays
+//           at 96: the form's 11-pixel font is the smallest that reads well.
+//           Above 480 (Windows' largest scale, 500 %) it stays at 480.
+int dpiFromXftValue(const char* value);
+
+// A length of the 96-DPI layout at `dpi`, rounded to the nearest pixel (a
+// half away from zero), as Windows' MulDiv rounds: 325 at 144 is 488.
+int scaledLength(int length, int dpi);
+
+// Pixels at `dpi` back in pixels of the 96-DPI layout, rounded up, so that
+// a text measured this way never comes out narrower than it is.
+int layoutLength(int pixels, int dpi);
+
+// A rectangle of screen pixels.
+struct ScreenArea {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+// What the window manager adds around a window's client area.
+struct FrameExtents {
+    int left = 0;
+    int right = 0;
+    int top = 0;
+    int bottom = 0;
+};
+
+// Where a window of fixed size goes on the screen.
+struct WindowPlacement {
+    int frameX = 0;  // the frame's top-left corner on the screen
+    int frameY = 0;
+    int clientWidth = 0;
+    int clientHeight = 0;
+    bool scrolls = false;  // the client area is smaller than the content
+};
+
+// A window of fixed size on the work area (the screen less panels and task
+// bars), as Windows places it.
+//
+// Given:    contentWidth, contentHeight   the client area the window's
+//                                         controls need, pixels
+//           workArea                      pixels of the screen
+//           frame                         the window manager's borders
+//           scrollBarSize                 the width of a scroll bar, pixels
+// Returns:  centred on the work area, frame included, when it fits;
+//           otherwise the frame's corner at the work area's corner and the
+//           client area as large as the work area leaves, with room for the
+//           scroll bars, never larger than the content with its bars.
+// Notes:    the frame's top edge, which holds the title bar and the close
+//           box, is never above the work area, whatever the sizes.
+WindowPlacement placeInWorkArea(int contentWidth, int contentHeight, const ScreenArea& workArea,
+                                const FrameExtents& frame, int scrollBarSize);
+
+}  // namespace varerazezidedev

@@ -1,0 +1,282 @@
+// The controls of the Win32 toolkit: making them at the window's scale in
+// a font their text fits, and their texts and states.
+
+#include "backends/win32/Win32Toolkit.h"
+
+#include <commctrl.h>
+#include <ole2.h>
+#include <olectl.h>
+
+#include "backends/win32/Win32Common.h"
+#include "platform/WideText.h"
+
+namespace varerazezidedev {
+
+using namespace win32;
+
+namespace {
+
+DWORD labelStyleOf(LabelAlignment alignment) {
+    switch (alignment) {
+    case LabelAlignment::Centre: return SS_CENTER;
+    case LabelAlignment::Right: return SS_RIGHT;
+    case LabelAlignment::Left: break;
+    }
+    // A left-aligned text is cut at the label's right edge rather than
+    // wrapped onto a second line that the label's height would hide.
+    return SS_LEFTNOWORDWRAP;
+}
+
+}  // namespace
+
+// --- Controls --------------------------------------------------------------
+
+HWND Win32Toolkit::createControl(int id, ControlKind kind, const wchar_t* className, DWORD style,
+                                 DWORD extendedStyle, int x, int y, int width, int height,
+                                 const std::string& text) {
+    auto window = windows_.find(currentWindow_);
+    if (window == windows_.end()) return nullptr;
+
+    // A run of option buttons is one group of the dialog manager: its first
+    // option starts the group, and every other control starts a group of
+    // its own, so the run ends at the next control whatever its kind.
+    bool isOption = kind == ControlKind::OptionButton;
+    bool startsRun = isOption && !lastCreatedWasOption_;
+    if (!isOption || startsRun) style |= WS_GROUP;
+    if (startsRun) ++optionGroups_;
+    lastCreatedWasOption_ = isOption;
+
+    const int windowId = currentWindow_;
+    HWND handle = CreateWindowExW(
+        extendedStyle, className, cp1252ToWide(text).c_str(), WS_CHILD | WS_VISIBLE | style,
+        scaled(x, windowId) - window->second.scrollX, scaled(y, windowId) - window->second.scrollY,
+        scaled(width, windowId), scaled(height, windowId), window->second.handle,
+        reinterpret_cast<HMENU>(static_cast<INT_PTR>(id + childIdOffset)), instance_, nullptr);
+    if (!handle) return nullptr;
+
+    Control& control = controls_[id];
+    if (control.bitmap) DeleteObject(control.bitmap);
+    if (control.ownFont) DeleteObject(control.ownFont);
+    control = Control{handle, windowId, kind, isOption ? optionGroups_ : 0, nullptr,
+                      RECT{x, y, width, height}, nullptr};
+    fitFont(control);
+    return handle;
+}
+
+int Win32Toolkit::textRoom(int id) const {
+    auto control = controls_.find(id);
+    if (control == controls_.end()) return 0;
+    const Control& c = control->second;
+    const int width = scaled(c.layout.right, c.window);
+    switch (c.kind) {
+    case ControlKind::Label: return width;
+    case ControlKind::CheckBox:
+    case ControlKind::OptionButton: return width - scaled(checkBoxRoom, c.window);
+    case ControlKind::Frame: return width - scaled(frameCaptionEdges, c.window);
+    default: return 0;
+    }
+}
+
+// Gives the control the form's font, or a smaller one where its text would
+// be cut otherwise.
+void Win32Toolkit::fitFont(Control& control) {
+    const Window& window = windows_.at(control.window);
+    HFONT chosen = window.font;
+    int id = -1;
+    controlOf(control.handle, &id);
+    const int room = textRoom(id);
+    const std::wstring text = room > 0 ? windowText(control.handle) : std::wstring();
+    if (!text.empty()) {
+        HDC dc = GetDC(control.handle);
+        const int height = fontHeightAt(window.dpi);
+        const int smallest = height * smallestFontPercent / 100;
+        if (pixelWidth(dc, window.font, text) > room) {
+            for (int smaller = height - 1; smaller >= smallest; --smaller) {
+                HFONT font = makeFont(smaller);
+                if (pixelWidth(dc, font, text) <= room) {
+                    chosen = font;
+                    break;
+                }
+                DeleteObject(font);
+            }
+        }
+        ReleaseDC(control.handle, dc);
+    }
+    SendMessageW(control.handle, WM_SETFONT, reinterpret_cast<WPARAM>(chosen), TRUE);
+    if (control.ownFont && control.ownFont != chosen) DeleteObject(control.ownFont);
+    control.ownFont = chosen == window.font ? nullptr : chosen;
+}
+
+void Win32Toolkit::createLabel(int id, int x, int y, int width, int height,
+                               const std::string& text, LabelAlignment alignment) {
+    createControl(id, ControlKind::Label, L"STATIC", labelStyleOf(alignment) | SS_NOPREFIX, 0, x,
+                  y, width, height, text);
+}
+
+void Win32Toolkit::createEditField(int id, int x, int y, int width, int height,
+                                   const std::string& text, EditRule rule) {
+    DWORD style = WS_TABSTOP | ES_LEFT | ES_AUTOHSCROLL;
+    if (rule == EditRule::UpperCase) style |= ES_UPPERCASE;
+    if (rule == EditRule::DigitsOnly) style |= ES_NUMBER;
+    HWND handle = createControl(id, ControlKind::EditField, L"EDIT", style, WS_EX_CLIENTEDGE, x,
+                                y, width, height, text);
+    // Narrow margins, as the classic dialog font had them: the font's own
+    // would scroll "2008" out of the 35-pixel year field.
+    if (handle) {
+        const int margin = scaled(editMargin, currentWindow_);
+        SendMessageW(handle, EM_SETMARGINS, EC_LEFTMARGIN | EC_RIGHTMARGIN,
+                     MAKELPARAM(margin, margin));
+    }
+}
+
+void Win32Toolkit::createCheckBox(int id, int x, int y, int width, int height,
+                                  const std::string& caption) {
+    createControl(id, ControlKind::CheckBox, L"BUTTON", WS_TABSTOP | BS_AUTOCHECKBOX, 0, x, y,
+                  width, height, caption);
+}
+
+void Win32Toolkit::createFrame(int id, int x, int y, int width, int height,
+                               const std::string& caption) {
+    createControl(id, ControlKind::Frame, L"BUTTON", BS_GROUPBOX, 0, x, y, width, height,
+                  caption);
+}
+
+void Win32Toolkit::createOptionButton(int id, int x, int y, int width, int height,
+                                      const std::string& caption) {
+    // Only the selected option of a group is a tab stop (see selectOption),
+    // as in a dialog: an auto option button that gets the focus from the
+    // keyboard selects itself, so a tab stop on every option would change
+    // the choice while the user only moves through the form.
+    bool startsRun = !lastCreatedWasOption_;
+    createControl(id, ControlKind::OptionButton, L"BUTTON",
+                  BS_AUTORADIOBUTTON | (startsRun ? WS_TABSTOP : 0), 0, x, y, width, height,
+                  caption);
+}
+
+void Win32Toolkit::createButton(int id, int x, int y, int width, int height,
+                                const std::string& caption) {
+    createControl(id, ControlKind::Button, L"BUTTON",
+                  WS_TABSTOP | BS_PUSHLIKE | BS_AUTOCHECKBOX | BS_MULTILINE, 0, x, y, width,
+                  height, caption);
+}
+
+void Win32Toolkit::createProgressBar(int id, int x, int y, int width, int height, int minimum,
+                                     int maximum) {
+    HWND handle = createControl(id, ControlKind::ProgressBar, PROGRESS_CLASSW, 0, 0, x, y,
+                                width, height, "");
+    if (!handle) return;
+    SendMessageW(handle, PBM_SETRANGE32, static_cast<WPARAM>(minimum),
+                 static_cast<LPARAM>(maximum));
+    SendMessageW(handle, PBM_SETPOS, static_cast<WPARAM>(minimum), 0);
+}
+
+void Win32Toolkit::createListView(int id, int x, int y, int width, int height) {
+    createControl(id, ControlKind::ListView, L"LISTBOX",
+                  WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_USETABSTOPS,
+                  WS_EX_CLIENTEDGE, x, y, width, height, "");
+}
+
+void Win32Toolkit::createPictureView(int id, int x, int y, int width, int height) {
+    // The static control takes the size of the bitmap it is given.
+    HWND handle = createControl(id, ControlKind::PictureView, L"STATIC", SS_BITMAP, 0, x, y,
+                                width, height, "");
+    if (!handle || !picture_) return;
+    OLE_HANDLE pictureHandle = 0;
+    if (FAILED(picture_->get_Handle(&pictureHandle)) || pictureHandle == 0) return;
+    // The picture object keeps its own bitmap; the control gets a copy at
+    // its window's DPI that lives as long as the control.
+    HBITMAP bitmap =
+        bitmapAtDpi(reinterpret_cast<HBITMAP>(static_cast<UINT_PTR>(pictureHandle)),
+                    windowDpi(currentWindow_));
+    if (!bitmap) return;
+    controls_[id].bitmap = bitmap;
+    SendMessageW(handle, STM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+}
+
+// --- Texts and states ------------------------------------------------------
+
+HWND Win32Toolkit::handleOf(int id) const {
+    auto control = controls_.find(id);
+    return control == controls_.end() ? nullptr : control->second.handle;
+}
+
+std::string Win32Toolkit::getText(int id) {
+    HWND handle = handleOf(id);
+    if (!handle) return {};
+    return wideToCp1252(windowText(handle));
+}
+
+void Win32Toolkit::setText(int id, const std::string& text) {
+    auto control = controls_.find(id);
+    if (control == controls_.end()) return;
+    HWND handle = control->second.handle;
+    SetWindowTextW(handle, cp1252ToWide(text).c_str());
+    fitFont(control->second);
+    // The run does not return to the message loop until it has finished;
+    // what it shows on the way is painted now.
+    UpdateWindow(handle);
+}
+
+int Win32Toolkit::getState(int id) {
+    HWND handle = handleOf(id);
+    if (!handle) return 0;
+    return SendMessageW(handle, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+void Win32Toolkit::setState(int id, int value) {
+    auto control = controls_.find(id);
+    if (control == controls_.end()) return;
+    HWND handle = control->second.handle;
+    switch (control->second.kind) {
+    case ControlKind::ProgressBar:
+        SendMessageW(handle, PBM_SETPOS, static_cast<WPARAM>(value), 0);
+        UpdateWindow(handle);
+        break;
+    case ControlKind::OptionButton:
+        if (value) {
+            selectOption(id);
+        } else {
+            SendMessageW(handle, BM_SETCHECK, BST_UNCHECKED, 0);
+        }
+        break;
+    default:
+        SendMessageW(handle, BM_SETCHECK, value ? BST_CHECKED : BST_UNCHECKED, 0);
+        break;
+    }
+}
+
+// Selects one option of its group, clears the others and makes it the
+// group's one tab stop.
+void Win32Toolkit::selectOption(int id) {
+    const Control& chosen = controls_.at(id);
+    for (auto& [otherId, other] : controls_) {
+        if (other.kind != ControlKind::OptionButton || other.window != chosen.window ||
+            other.optionGroup != chosen.optionGroup) {
+            continue;
+        }
+        bool selected = otherId == id;
+        SendMessageW(other.handle, BM_SETCHECK, selected ? BST_CHECKED : BST_UNCHECKED, 0);
+        LONG_PTR style = GetWindowLongPtrW(other.handle, GWL_STYLE);
+        style = selected ? (style | WS_TABSTOP) : (style & ~static_cast<LONG_PTR>(WS_TABSTOP));
+        SetWindowLongPtrW(other.handle, GWL_STYLE, style);
+    }
+}
+
+void Win32Toolkit::addLine(int id, const std::string& text) {
+    HWND handle = handleOf(id);
+    if (!handle) return;
+    // A list redraws itself at every row it gets, which takes wine about
+    // 4 ms a row; the rows added before the next wait are drawn together.
+    if (listsBeingFilled_.insert(handle).second) SendMessageW(handle, WM_SETREDRAW, FALSE, 0);
+    SendMessageW(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp1252ToWide(text).c_str()));
+}
+
+void Win32Toolkit::redrawFilledLists() {
+    for (HWND list : listsBeingFilled_) {
+        SendMessageW(list, WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(list, nullptr, TRUE);
+    }
+    listsBeingFilled_.clear();
+}
+
+}  // namespace varerazezidedev

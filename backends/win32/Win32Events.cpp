@@ -1,0 +1,224 @@
+// The events of the Win32 toolkit: the message loop, what the windows
+// report, a window that takes no input while the run works, and the width
+// of a text as the run measures it.
+
+#include "backends/win32/Win32Toolkit.h"
+
+#include <algorithm>
+
+#include "backends/win32/Win32Common.h"
+#include "platform/WideText.h"
+
+namespace varerazezidedev {
+
+using namespace win32;
+
+// --- Events ----------------------------------------------------------------
+
+HWND Win32Toolkit::windowHandle(int id) const {
+    auto window = windows_.find(id);
+    return window == windows_.end() ? nullptr : window->second.handle;
+}
+
+int Win32Toolkit::windowIdOf(HWND window) const {
+    if (!window) return -1;
+    for (const auto& [id, entry] : windows_) {
+        if (entry.handle == window) return id;
+    }
+    return -1;
+}
+
+const Win32Toolkit::Control* Win32Toolkit::controlOf(HWND handle, int* id) const {
+    if (!handle) return nullptr;
+    for (const auto& [controlId, control] : controls_) {
+        if (control.handle == handle) {
+            *id = controlId;
+            return &control;
+        }
+    }
+    return nullptr;
+}
+
+// A window that was just built has the focus itself, not one of its
+// controls; the keyboard then starts at the first control of the Tab order.
+void Win32Toolkit::focusFirstControlIfNone() {
+    HWND focus = GetFocus();
+    if (!focus || windowIdOf(focus) < 0) return;
+    HWND first = GetNextDlgTabItem(focus, nullptr, FALSE);
+    if (first) SetFocus(first);
+}
+
+EventKind Win32Toolkit::waitEvent() {
+    showNewWindows();
+    redrawFilledLists();
+    while (pending_.empty()) {
+        focusFirstControlIfNone();
+        MSG message;
+        BOOL got = GetMessageW(&message, nullptr, 0, 0);
+        if (got == 0 || got == -1) {
+            // WM_QUIT is never posted by the program; should the system end
+            // the message loop, the main window is asked to close.
+            pending_.push_back({EventKind::CloseRequest, 0, -1});
+            break;
+        }
+        HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (root && windowIdOf(root) >= 0 && IsDialogMessageW(root, &message)) continue;
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    Event event = pending_.front();
+    pending_.pop_front();
+    eventWindow_ = event.window;
+    eventControl_ = event.control;
+    return event.kind;
+}
+
+LRESULT CALLBACK Win32Toolkit::windowProcedure(HWND window, UINT message, WPARAM wParam,
+                                               LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA,
+                          reinterpret_cast<LONG_PTR>(creation->lpCreateParams));
+    }
+    auto* toolkit = reinterpret_cast<Win32Toolkit*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (!toolkit) return DefWindowProcW(window, message, wParam, lParam);
+    return toolkit->handleMessage(window, message, wParam, lParam);
+}
+
+LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_CLOSE: {
+        // The close box only asks; the program decides and closes itself.
+        int id = windowIdOf(window);
+        if (id >= 0) pending_.push_back({EventKind::CloseRequest, id, -1});
+        return 0;
+    }
+    case WM_COMMAND: {
+        int id = -1;
+        const Control* control = controlOf(reinterpret_cast<HWND>(lParam), &id);
+        if (!control) return 0;
+        WORD notification = HIWORD(wParam);
+        bool clicked = notification == BN_CLICKED &&
+                       (control->kind == ControlKind::Button ||
+                        control->kind == ControlKind::CheckBox ||
+                        control->kind == ControlKind::OptionButton);
+        bool typed = notification == EN_CHANGE && control->kind == ControlKind::EditField;
+        if (clicked && control->kind == ControlKind::OptionButton) selectOption(id);
+        if (clicked || typed) pending_.push_back({EventKind::ControlEvent, control->window, id});
+        return 0;
+    }
+    case WM_NEXTDLGCTL: {
+        // Sent by IsDialogMessage for the arrow keys inside an option group
+        // of a window that is not a dialog box.
+        HWND next = lParam ? reinterpret_cast<HWND>(wParam)
+                           : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+        if (next) SetFocus(next);
+        return 0;
+    }
+    case WM_ACTIVATE:
+        // Like a dialog box, a window given back the activation gives the
+        // focus back to the control that had it.
+        if (LOWORD(wParam) == WA_INACTIVE) {
+            HWND focus = GetFocus();
+            if (focus && IsChild(window, focus)) savedFocus_[window] = focus;
+        } else {
+            auto saved = savedFocus_.find(window);
+            if (saved != savedFocus_.end() && IsWindow(saved->second)) {
+                SetFocus(saved->second);
+                return 0;
+            }
+        }
+        break;
+    case WM_DPICHANGED:
+        if (!fixedDpi_) {
+            rescaleWindow(windowIdOf(window), HIWORD(wParam),
+                          *reinterpret_cast<const RECT*>(lParam));
+        }
+        return 0;
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_MOUSEWHEEL: {
+        auto found = windows_.find(windowIdOf(window));
+        if (found == windows_.end() || !found->second.scrolls) break;
+        Window& scrolling = found->second;
+        const int line = scaled(scrollLine, found->first);
+        if (message == WM_MOUSEWHEEL) {
+            scrollWindowBy(scrolling, SB_VERT,
+                           -GET_WHEEL_DELTA_WPARAM(wParam) * 3 * line / WHEEL_DELTA);
+            return 0;
+        }
+        const int bar = message == WM_HSCROLL ? SB_HORZ : SB_VERT;
+        SCROLLINFO info{};
+        info.cbSize = sizeof info;
+        info.fMask = SIF_ALL;
+        GetScrollInfo(window, bar, &info);
+        const int position = bar == SB_HORZ ? scrolling.scrollX : scrolling.scrollY;
+        int delta = 0;
+        switch (LOWORD(wParam)) {
+        case SB_LINEUP: delta = -line; break;
+        case SB_LINEDOWN: delta = line; break;
+        case SB_PAGEUP: delta = -static_cast<int>(info.nPage); break;
+        case SB_PAGEDOWN: delta = static_cast<int>(info.nPage); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: delta = info.nTrackPos - position; break;
+        case SB_TOP: delta = -position; break;
+        case SB_BOTTOM: delta = info.nMax - position; break;
+        default: break;
+        }
+        scrollWindowBy(scrolling, bar, delta);
+        return 0;
+    }
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// --- Busy and covered ------------------------------------------------------
+
+// A disabled window takes no clicks or keys and its close box does nothing;
+// the system loses its focus, which comes back to the same control.
+void Win32Toolkit::setInputEnabled(int id, bool enabled) {
+    HWND window = windowHandle(id);
+    if (!window) return;
+    if (!enabled) {
+        HWND focus = GetFocus();
+        if (focus && IsChild(window, focus)) savedFocus_[window] = focus;
+    }
+    EnableWindow(window, enabled ? TRUE : FALSE);
+    if (enabled && GetActiveWindow() == window) {
+        auto saved = savedFocus_.find(window);
+        if (saved != savedFocus_.end() && IsWindow(saved->second)) SetFocus(saved->second);
+    }
+}
+
+// The keys and clicks that queued up while the program did not wait for
+// events, the non-client ones of the caption's buttons included, and the
+// events handled but not yet fetched.
+void Win32Toolkit::discardPendingInput() {
+    const UINT inputRanges[][2] = {{WM_KEYFIRST, WM_KEYLAST},
+                                   {WM_MOUSEFIRST, WM_MOUSELAST},
+                                   {WM_NCMOUSEMOVE, WM_NCXBUTTONDBLCLK}};
+    MSG message;
+    for (const auto& range : inputRanges) {
+        while (PeekMessageW(&message, nullptr, range[0], range[1], PM_REMOVE)) {
+        }
+    }
+    pending_.clear();
+}
+
+// The text's width in the form's font, in which the control shows it when
+// it fits (see fitFont), in the pixels of the layout, whatever the window's
+// DPI: rounded up, so that a text said to fit is never a pixel too wide.
+int Win32Toolkit::textWidth(int id, const std::string& text) {
+    auto control = controls_.find(id);
+    if (control == controls_.end() || text.empty()) return 0;
+    const Window& window = windows_.at(control->second.window);
+    HDC dc = GetDC(control->second.handle);
+    if (!dc) return 0;
+    const int width = pixelWidth(dc, window.font, cp1252ToWide(text));
+    ReleaseDC(control->second.handle, dc);
+    return (width * layoutDpi + window.dpi - 1) / window.dpi;
+}
+
+}  // namespace varerazezidedev

@@ -1,0 +1,52 @@
+#pragma once
+// What the user typed into the main form's five edit fields and chose in it
+// when "Berechnen" was clicked: what a calculation run starts from. The
+// window's event loop reads it from the form; the companion builds it from
+// its arguments.
+
+#include <string>
+
+#include "calendar/RunParameters.h"
+#include "form/FormValues.h"
+#include "toolkit/Toolkit.h"
+
+namespace varerazezidedev {
+
+// The five edit fields, in the order in which the run looks for a character
+// that Windows-1252 cannot hold.
+enum class EntryField { Year, PlaceName, Longitude, Latitude, TimeZone };
+
+struct FormEntries {
+    // As the fields hold them, Windows-1252.
+    std::string yearText;
+    std::string placeName;
+    std::string longitudeText;
+    std::string latitudeText;
+    std::string timeZoneText;
+    // The choices, preset as the form shows them when it is built.
+    CoordinateNotation notation = CoordinateNotation::Sexagesimal;
+    bool south = false;
+    bool west = false;
+    bool summerTime = true;
+    DocumentStyle style = DocumentStyle::SmallPrint;
+};
+
+// The rule of a field's input: capitals for the place name, digits only
+// for the year, any text for the others.
+EditRule editRuleOf(EntryField field);
+
+// The entries of a freshly built form: the texts of `values`, the preset
+// choices.
+FormEntries presetEntries(const FormValues& values);
+
+// Puts `cp1252Text` into a field as typing it into the form would: under
+// the field's rule (a place name in capitals, a year of its digits).
+void typeEntry(FormEntries& entries, EntryField field, const std::string& cp1252Text);
+
+// The text of a field.
+const std::string& entryText(const FormEntries& entries, EntryField field);
+
+// What the form holds now.
+FormEntries readFormEntries(Toolkit& toolkit);
+
+}  // namespace varerazezidedev
