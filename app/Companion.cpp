@@ -39,6 +39,11 @@ constexpr const char* usageText =
     "                       LibreOffice und Excel\n"
     "  --ganztags           nur mit --format ics: ein ganztägiger Termin je Tag mit beiden\n"
     "                       Zeiten im Titel (\"SA 8:07:55 · SU 16:16:36\")\n"
+    "  --horizont wahr|amtlich\n"
+    "                       wahr: Mitte der Sonne am wahren Horizont, wie das Fenster-\n"
+    "                       programm (Vorgabe); amtlich: oberer Sonnenrand mit Licht-\n"
+    "                       brechung, die Zeiten der Kalender und Wetterdienste, in\n"
+    "                       ORT-amtlich.RTF (.ics, .csv)\n"
     "  --ordner ORDNER      Ordner für die Tabelle (Vorgabe: der aktuelle Ordner, und wo\n"
     "                       er nicht beschrieben werden darf, der Dokumente-Ordner)\n"
     "  --hilfe, --help      diese Hilfe\n"
@@ -54,6 +59,11 @@ constexpr const char* usageText =
 const std::map<std::string, DocumentFormat> formats = {
     {"rtf", DocumentFormat::Rtf}, {"ics", DocumentFormat::Calendar},
     {"csv", DocumentFormat::Spreadsheet},
+};
+
+// The values of --horizont and the convention each one asks for.
+const std::map<std::string, HorizonConvention> horizons = {
+    {"wahr", HorizonConvention::TrueCentre}, {"amtlich", HorizonConvention::Published},
 };
 
 // The options that take a text, and the field each one fills.
@@ -82,6 +92,7 @@ struct Request {
     bool folderGiven = false;
     DocumentFormat format = DocumentFormat::Rtf;
     bool allDay = false;
+    HorizonConvention horizon = HorizonConvention::TrueCentre;
     bool help = false;
 };
 
@@ -122,6 +133,11 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             request.format = formats.at(format);
         } else if (option == "--ganztags") {
             request.allDay = true;
+        } else if (option == "--horizont") {
+            if (!hasValue) return "Zu --horizont fehlt der Wert.";
+            const std::string& horizon = arguments[++i];
+            if (!horizons.count(horizon)) return "--horizont erwartet wahr oder amtlich.";
+            request.horizon = horizons.at(horizon);
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
@@ -216,6 +232,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
                           settings.documentFolder, settings.fallbackFolder);
     }
     settings.format = request.format;
+    settings.horizon = request.horizon;
     // The run's hint lines, progress and messages go to a toolkit without
     // windows, which keeps them for this console.
     HeadlessToolkit toolkit;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/Horizon.h"
 #include "solar/RiseSet.h"
 
 namespace varerazezidedev {
@@ -25,7 +26,8 @@ struct RunParameters {
     int longitudeSign = 0;             // +1 east, -1 west
     int latitudeSign = 0;              // +1 north, -1 south
     float timeZone = 0;                // hours east of Greenwich
-    float sunAltitude = 0;             // degrees; every run sets 0.002444
+    float sunAltitude = 0;             // degrees; the window program's runs set 0.002444
+    HorizonConvention horizon = HorizonConvention::TrueCentre;  // whose times; gives sunAltitude
     bool summerTime = false;
     CoordinateNotation notation = CoordinateNotation::Decimal;
     DocumentStyle documentStyle = DocumentStyle::SmallPrint;
@@ -33,8 +35,10 @@ struct RunParameters {
     PlaceSettings place() const { return {latitude, longitude, timeZone, sunAltitude}; }
 };
 
-// The altitude of the sun's centre at rise and set used by every run: just
-// above the true geocentric horizon, with no refraction and no semi-diameter.
+// The altitude of the sun's centre at rise and set of the program's own
+// convention (HorizonConvention::TrueCentre, every run of the window
+// program): just above the true geocentric horizon, with no refraction and
+// no semi-diameter.
 constexpr float runSunAltitude = 0.002444f;
 
 }  // namespace varerazezidedev

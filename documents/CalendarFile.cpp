@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "documents/HorizonTexts.h"
 #include "documents/TableCaptions.h"
 #include "documents/TableDays.h"
 #include "platform/Cp1252.h"
@@ -107,7 +108,10 @@ std::string tableDateText(const TableDay& day, int year) {
 // The description of an event (Windows-1252, lines apart by LF).
 std::string description(const CalculationState& state, const TableDay& day, CalendarForm form) {
     const RunParameters& p = state.parameters;
-    std::string text = form == CalendarForm::AllDay ? meaningOfBothText : meaningText;
+    const std::string convention = conventionLine(p);
+    std::string text = !convention.empty()                ? convention
+                       : form == CalendarForm::AllDay ? meaningOfBothText
+                                                      : meaningText;
     text += "\nBreite " + coordinate(p.latitudeSexagesimal, p.latitude, p.latitudeSign < 0 ? "S" : "N");
     text += ", L\xE4nge " + coordinate(p.longitudeSexagesimal, p.longitude, p.longitudeSign < 0 ? "W" : "E");
     text += "\n" + timeZoneStatement(p.timeZone);
@@ -256,6 +260,11 @@ ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t sta
     calendar.text += foldCalendarLine("CALSCALE:GREGORIAN");
     calendar.text += textProperty("X-WR-CALNAME", "Sonnenauf- und -untergang " + p.placeName +
                                                       " " + std::to_string(p.year));
+    // The published times say so in the calendar's own description too,
+    // which calendar programs show beside its name.
+    if (const std::string convention = conventionLine(p); !convention.empty()) {
+        calendar.text += textProperty("X-WR-CALDESC", convention);
+    }
     calendar.text += events + foldCalendarLine("END:VCALENDAR");
     return calendar;
 }

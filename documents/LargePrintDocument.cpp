@@ -1,5 +1,6 @@
 #include "documents/LargePrintDocument.h"
 
+#include "documents/HorizonTexts.h"
 #include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
 
@@ -88,8 +89,9 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     const bool centralEuropean = parameters.timeZone == 1.0f;
     text.line(timeZoneStatement(parameters.timeZone) + (centralEuropean ? ",  " : "  "));
     text.line(summerTimeText(parameters, state.period) + " \\par");
-    text.line("Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: \\par");
-    text.line("H\xF6henwinkel = " + altitudeText(parameters.sunAltitude) + ",  ");
+    const LargePrintHorizonLines horizon = largePrintHorizonLines(parameters);
+    text.line(horizon.first + " \\par");
+    text.line(horizon.second + ",  ");
     text.line("Rechengenauigkeit ca. 2 Sec,\\par");
     text.line("zB: 17.05." + yearLastDigits(parameters.year));
     text.line("\\sa0");

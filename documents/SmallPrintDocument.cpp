@@ -1,5 +1,6 @@
 #include "documents/SmallPrintDocument.h"
 
+#include "documents/HorizonTexts.h"
 #include "documents/TableCaptions.h"
 #include "documents/TableCells.h"
 
@@ -88,8 +89,7 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.part(latitudeText(parameters) + ",  ");
     text.line(longitudeText(parameters) + "\\par");
     text.line(timeZoneStatement(parameters.timeZone));
-    text.line(",  Sonnenmitte \xFC" "ber dem wahren geozentrischen Horizont: H\xF6henwinkel = " +
-              altitudeText(parameters.sunAltitude) + "\\par");
+    text.line(",  " + smallPrintHorizonText(parameters) + "\\par");
     text.part("Rechengenauigkeit ca. 2 Sec,  zB: 17.05." + yearLastDigits(parameters.year));
     text.line("\\sa0");
     text.line(formatSampleDay(state.yearTable[517]));

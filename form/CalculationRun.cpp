@@ -5,6 +5,7 @@
 #include "calendar/CoordinateNotation.h"
 #include "documents/CalendarFile.h"
 #include "documents/DocumentSaving.h"
+#include "documents/HorizonTexts.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
@@ -160,7 +161,7 @@ RunDocument saveRunCalendar(CalendarForm form, CalculationState& state, const st
 // the calendar or spreadsheet file of the same year table.
 RunDocument saveRunDocument(DocumentFormat format, CalculationState& state,
                             const DocumentTarget& target, Platform& platform) {
-    const std::string fileName = documentFileName(state.parameters.placeName, format);
+    const std::string fileName = runDocumentFileName(state.parameters, format);
     switch (format) {
         case DocumentFormat::Calendar:
         case DocumentFormat::AllDayCalendar:
@@ -229,7 +230,8 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     formValues.timeZoneText = timeZoneText;
 
     // The altitude of the sun's centre at rise and set, and the summer time.
-    run.sunAltitude = runSunAltitude;
+    run.horizon = settings.horizon;
+    run.sunAltitude = sunAltitudeOf(settings.horizon);
     run.summerTime = entries.summerTime;
 
     // A character lost on the way into the program comes first: the checks

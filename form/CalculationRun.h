@@ -40,6 +40,9 @@ struct RunSettings {
     // The file the run ends with: the RTF table of the style chosen in the
     // form, or (from the command line) the calendar or spreadsheet file.
     DocumentFormat format = DocumentFormat::Rtf;
+    // Whose rise and set the run computes: the program's own, or (from the
+    // command line) the published ones.
+    HorizonConvention horizon = HorizonConvention::TrueCentre;
 };
 
 // Years the program computes.

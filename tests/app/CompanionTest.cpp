@@ -293,6 +293,46 @@ TEST_F(Companion, UsageErrorsExitTwo) {
     EXPECT_NE(out_.str().find("--grosse-schrift"), std::string::npos);
 }
 
+// --horizont wahr is the default, byte for byte; --horizont amtlich writes
+// every format with the published times under its own name, the RTF and
+// the calendar file saying so inside. Berlin's 21 June 2026 in the
+// almanacs: 4:43 and 21:33.
+TEST_F(Companion, HorizontAmtlichWritesThePublishedTimesInEveryFormat) {
+    struct Case { std::vector<std::string> format; const char* ending; const char* sign; };
+    const Case cases[] = {
+        {{"--format", "rtf"}, ".RTF", "oberer Sonnenrand, mit Lichtbrechung (-50')\\par"},
+        {{"--format", "rtf", "--grosse-schrift"}, ".RTF", "mit Lichtbrechung (-50'),  "},
+        {{"--format", "ics"}, ".ics", "X-WR-CALDESC:Zeiten wie in amtlichen Tafeln"},
+        {{"--format", "csv"}, ".csv", "21.06.2026;Sonntag;4:43:08;21:33:19;16:50:11\r\n"},
+    };
+    const std::vector<std::string> berlin = {"--ortsname", "BERLIN", "--jahr", "2026", "--breitengrad",
+                                             "52.3100", "--laengengrad", "13.2400"};
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = berlin;
+        arguments.insert(arguments.end(), c.format.begin(), c.format.end());
+        ASSERT_EQ(runCli(arguments, "window"), companionSaved) << err_.str();
+        arguments.insert(arguments.end(), {"--horizont", "wahr"});
+        ASSERT_EQ(runCli(arguments), companionSaved) << err_.str();
+        const std::string own = std::string("BERLIN") + c.ending;
+        EXPECT_EQ(contentOf(folder_ / "cli" / own), contentOf(folder_ / "window" / own)) << own;
+
+        arguments.back() = "amtlich";
+        ASSERT_EQ(runCli(arguments), companionSaved) << err_.str();
+        const std::string name = std::string("BERLIN-amtlich") + c.ending;
+        const std::string document = contentOf(folder_ / "cli" / name);
+        EXPECT_NE(document.find(c.sign), std::string::npos) << name << ": want \"" << c.sign << "\"";
+        EXPECT_NE(out_.str().find("speichere: " + name + "\n"), std::string::npos) << out_.str();
+        EXPECT_NE(document, contentOf(folder_ / "cli" / own));
+    }
+    struct Usage { std::vector<std::string> arguments; const char* message; };
+    for (const Usage& u : {Usage{{"--horizont", "oben"}, "--horizont erwartet wahr oder amtlich.\n"},
+                           Usage{{"--ortsname", "BERLIN", "--horizont"}, "Zu --horizont fehlt der Wert.\n"}}) {
+        err_.str("");
+        EXPECT_EQ(runCompanion(u.arguments, platform_, out_, err_), companionUsageError) << u.message;
+        EXPECT_EQ(err_.str().rfind(u.message, 0), 0u) << "want \"" << u.message << "\" got \"" << err_.str() << "\"";
+    }
+}
+
 TEST_F(Companion, ManyPlacesAndYearsInWellUnderASecond) {
     struct Place { const char* name; const char* latitude; const char* longitude; const char* zone; bool south, west; };
     const Place places[] = {

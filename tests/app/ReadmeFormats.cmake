@@ -1,5 +1,6 @@
-# The README's calendar and spreadsheet example: the lines it shows are the
-# lines the companion writes for its entries.
+# The README's calendar and spreadsheet examples, of the program's own times
+# and of the published ones: the lines it shows are the lines the companion
+# writes for its entries.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${README} readme)
@@ -18,9 +19,16 @@ foreach(format ics csv ganztags)
     message(FATAL_ERROR "${options}: exit status ${status}: ${err}")
   endif()
 endforeach()
+execute_process(COMMAND ${PROGRAM} --ortsname MÜNCHEN --jahr 2026 --breitengrad 48.0814
+                        --laengengrad 11.3431 --format csv --horizont amtlich
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "--horizont amtlich: exit status ${status}: ${err}")
+endif()
 file(READ ${WORK}/MÜNCHEN.ics calendar)
 file(READ ${WORK}/ganztags/MÜNCHEN.ics allDay)
 file(READ ${WORK}/MÜNCHEN.csv spreadsheet)
+file(READ ${WORK}/MÜNCHEN-amtlich.csv published)
 # The note of the last year's events that a calendar cannot hold.
 execute_process(COMMAND ${PROGRAM} --ortsname HONOLULU --jahr 9999 --breitengrad 21.1824
                         --laengengrad 157.5130 --west --zeitzone -10 --format ics
@@ -48,4 +56,6 @@ expect_shown(leftOut "kann:\n  Sonnenuntergang am 31.12.9999\n")
 expect_shown(spreadsheet "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Tageslänge\n")
 expect_shown(spreadsheet "21.06.2026;Sonntag;5:19:44;21:11:19;15:51:35\n")
 expect_shown(spreadsheet "22.12.2026;Dienstag;8:07:55;16:16:36;8:08:41\n")
+expect_shown(published "21.06.2026;Sonntag;5:13:27;21:17:36;16:04:09\n")
+expect_shown(published "22.12.2026;Dienstag;8:01:43;16:22:48;8:21:05\n")
 file(REMOVE_RECURSE ${WORK})

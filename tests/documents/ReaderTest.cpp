@@ -28,8 +28,10 @@
 #include <vector>
 
 #include "calendar/CalendarRules.h"
+#include "calendar/Horizon.h"
 #include "calendar/YearTable.h"
 #include "documents/DocumentSaving.h"
+#include "documents/HorizonTexts.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
 #include "platform/Cp1252.h"
@@ -61,16 +63,21 @@ struct Document {
     DocumentStyle style;
     int pages;
     bool landscape;
+    HorizonConvention horizon = HorizonConvention::TrueCentre;
 };
 
+// The published convention's documents name it in their footers and keep
+// their pages.
 const Document documents[] = {
     {"small", &konstanz, DocumentStyle::SmallPrint, 2, true},
     {"large", &konstanz, DocumentStyle::LargePrint, 4, false},
     {"small-reykjavik", &reykjavik, DocumentStyle::SmallPrint, 2, true},
     {"large-reykjavik", &reykjavik, DocumentStyle::LargePrint, 4, false},
+    {"small-amtlich", &reykjavik, DocumentStyle::SmallPrint, 2, true, HorizonConvention::Published},
+    {"large-amtlich", &reykjavik, DocumentStyle::LargePrint, 4, false, HorizonConvention::Published},
 };
 
-CalculationState stateOf(const Place& place, DocumentStyle style) {
+CalculationState stateOf(const Place& place, DocumentStyle style, HorizonConvention horizon) {
     CalculationState state;
     RunParameters& p = state.parameters;
     p.year = place.year;
@@ -82,7 +89,8 @@ CalculationState stateOf(const Place& place, DocumentStyle style) {
     p.latitudeSign = place.latitude < 0 ? -1 : 1;
     p.longitudeSign = place.longitude < 0 ? -1 : 1;
     p.timeZone = place.timeZone;
-    p.sunAltitude = runSunAltitude;
+    p.horizon = horizon;
+    p.sunAltitude = sunAltitudeOf(horizon);
     p.summerTime = place.summerTime;
     p.documentStyle = style;
     state.leap = determineLeapYear(p.year);
@@ -117,9 +125,9 @@ protected:
         for (const Document& d : documents) {
             const fs::path folder = output_ / d.key;
             fs::create_directories(folder);
-            CalculationState state = stateOf(*d.place, d.style);
+            CalculationState state = stateOf(*d.place, d.style, d.horizon);
             const bool saved =
-                composeAndSaveDocument(state, documentFileName(state.parameters.placeName),
+                composeAndSaveDocument(state, runDocumentFileName(state.parameters, DocumentFormat::Rtf),
                                        DocumentTarget{SaveFolder(folder.string() + "/")},
                                        d.style == DocumentStyle::SmallPrint ? composeSmallPrintDocument
                                                                             : composeLargePrintDocument)
@@ -131,7 +139,7 @@ protected:
             // One name per document for the converted files: the two styles
             // of a place share their document's name.
             const fs::path rtf = output_ / (std::string(d.key) + ".rtf");
-            fs::rename(folder / cp1252ToUtf8(std::string(d.place->name) + ".RTF"), rtf);
+            fs::rename(folder / cp1252ToUtf8(runDocumentFileName(state.parameters, DocumentFormat::Rtf)), rtf);
             fs::remove(folder);
             inputs += " " + quoted(rtf);
         }
@@ -286,6 +294,10 @@ TEST_F(RealReader, EveryPageShowsItsHeadingAll31RowsAndItsFooter) {
             EXPECT_NE(text.find("L\xC3\xA4nge ="), std::string::npos) << text;
             EXPECT_NE(text.find("Rechengenauigkeit ca. 2 Sec"), std::string::npos) << text;
             EXPECT_NE(text.find("zB: 17.05."), std::string::npos) << text;
+            const bool published = d.horizon == HorizonConvention::Published;
+            EXPECT_EQ(text.find("Zeiten wie in amtlichen Tafeln: oberer Sonnenrand,") != std::string::npos, published) << text;
+            EXPECT_EQ(text.find("mit Lichtbrechung (-50')") != std::string::npos, published) << text;
+            EXPECT_EQ(text.find("wahren geozentrischen Horizont") != std::string::npos, !published) << text;
             const DayRows rows = dayRowsOf(pageText(d, page, "-bbox"));
             EXPECT_EQ(rows.size(), 31u) << text;
             const std::size_t cellsPerRow = d.style == DocumentStyle::SmallPrint ? 6 : 3;

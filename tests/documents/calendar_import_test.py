@@ -35,9 +35,15 @@ PLACES = [
     # Midnight sun and polar night: days without rise or set, and sets
     # after midnight in summer time.
     ("TROMSØ", 2026, "69.3900", "18.5700", [], 1.0),
+    # The published convention: other polar days, and the calendar says so
+    # (in its description and every event's).
+    ("TROMSØ AMTLICH", 2026, "69.3900", "18.5700", ["--horizont", "amtlich"], 1.0),
     # Julian dates: the events stand on the Gregorian days.
     ("MÜNCHEN JULIANISCH", 1500, "48.0814", "11.3431", [], 1.0),
 ]
+
+# What the documents of the published convention say of their times.
+CONVENTION = "Zeiten wie in amtlichen Tafeln: oberer Sonnenrand, mit Lichtbrechung (-50')"
 
 MONTHS_PER_PAGE = 6
 CELL = 17
@@ -148,10 +154,12 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
     out = run(companion, folder, name, year, latitude, longitude, options, "rtf")
     run(companion, folder, name, year, latitude, longitude, options, "ics")
     run(companion, all_day_folder, name, year, latitude, longitude, options + ["--ganztags"], "ics")
-    times, missing = printed_times(folder / f"{name}.RTF")
+    published = "amtlich" in options
+    stem = name + ("-amtlich" if published else "")
+    times, missing = printed_times(folder / f"{stem}.RTF")
     expected = expected_events(year, times, zone, summer_period(out.splitlines()[0]))
 
-    calendar = icalendar.Calendar.from_ical((folder / f"{name}.ics").read_bytes())
+    calendar = icalendar.Calendar.from_ical((folder / f"{stem}.ics").read_bytes())
     assert str(calendar["VERSION"]) == "2.0"
     assert str(calendar["X-WR-CALNAME"]) == f"Sonnenauf- und -untergang {name} {year}", \
         calendar["X-WR-CALNAME"]
@@ -170,10 +178,12 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
         assert "DURATION" not in e
         assert e["LAST-MODIFIED"].dt == e["DTSTAMP"].dt
         assert str(e["TRANSP"]) == "TRANSPARENT"
-        assert "ohne Refraktion" in str(e["DESCRIPTION"])
-    assert len(validated(folder / f"{name}.ics")) == len(events)
+        assert (CONVENTION in str(e["DESCRIPTION"])) == published, e["DESCRIPTION"]
+        assert ("ohne Refraktion" in str(e["DESCRIPTION"])) != published, e["DESCRIPTION"]
+    assert (str(calendar.get("X-WR-CALDESC")) == CONVENTION) == published, calendar.get("X-WR-CALDESC")
+    assert len(validated(folder / f"{stem}.ics")) == len(events)
 
-    days = icalendar.Calendar.from_ical((all_day_folder / f"{name}.ics").read_bytes()).walk("VEVENT")
+    days = icalendar.Calendar.from_ical((all_day_folder / f"{stem}.ics").read_bytes()).walk("VEVENT")
     found_days = {(e["DTSTART"].dt, str(e["SUMMARY"])) for e in days}
     wanted_days = expected_days(year, times)
     assert len(days) == len(found_days) == len(wanted_days), (len(days), len(wanted_days))
@@ -183,8 +193,9 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
         assert not isinstance(e["DTSTART"].dt, datetime.datetime), "a date without a time"
         assert e["DTEND"].dt - e["DTSTART"].dt == datetime.timedelta(days=1), e
         assert str(e["TRANSP"]) == "TRANSPARENT"
+        assert (CONVENTION in str(e["DESCRIPTION"])) == published, e["DESCRIPTION"]
     assert not {str(e["UID"]) for e in days} & {str(e["UID"]) for e in events}, "UIDs of their own"
-    assert len(validated(all_day_folder / f"{name}.ics")) == len(days)
+    assert len(validated(all_day_folder / f"{stem}.ics")) == len(days)
     after_midnight = sum(1 for (h, _, _) in times.values() if h >= 24)
     print(f"{name} {year}: {len(events)} events, {missing} missing times, "
           f"{after_midnight} sets after midnight")

@@ -2,11 +2,13 @@
 """How accurate are the program's sunrise and sunset times?
 
 Runs dump_times (the program's own solar computation) for several places and
-years and compares every day with the reference of reference.py: the same
-definition (the sun's centre at the true geocentric altitude 0.002444
-degrees, no refraction), computed with ERFA / astropy's built-in ephemeris.
-A second comparison shows how far the program's times lie from the usual
-almanac times (upper limb with refraction, altitude -0.833 degrees).
+years and compares every day with the reference of reference.py, computed
+with ERFA / astropy's built-in ephemeris, for each of the program's two
+conventions: its own ("wahr", the sun's centre at the true geocentric
+altitude 0.002444 degrees, no refraction) and the one that almanacs and
+weather services publish ("amtlich", the upper limb with standard
+refraction, the centre at -0.8333 degrees; the companion's --horizont
+amtlich). Last, how far the two conventions' printed times lie apart.
 
 Usage:  tools/accuracy/compare.py BUILD/dump_times [--far] [--output FILE]
         --far adds the years 1000 and 3000 (the program accepts 1 to 9999).
@@ -23,8 +25,12 @@ import numpy as np
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import reference  # noqa: E402
 
-PROGRAM_ALTITUDE = 0.002444
-ALMANAC_ALTITUDE = -0.833
+# name, what it means, altitude of the sun's centre in degrees (as dump_times
+# reads it: rounded to single precision, as the program holds it)
+CONVENTIONS = [
+    ("wahr", "centre, 0.002444 deg, no refraction", 0.002444),
+    ("amtlich", "upper limb with refraction, centre at -0.8333 deg", -0.8333),
+]
 
 # name, latitude (north +), longitude (east +), zone (hours east of Greenwich)
 PLACES = [
@@ -139,13 +145,18 @@ def summary(label, comparisons):
             + (f"; {unmatched} times without a matching reference event" if unmatched else ""))
 
 
-def almanac_difference(dump_times, place, year):
-    """Program time - almanac time (upper limb, refraction, -0.833 degrees)
-    in minutes, for rise and set."""
+def convention_difference(dump_times, place, year):
+    """The program's printed times, "wahr" - "amtlich", in minutes: rise
+    and set of the days that have both, and the length of the day."""
     name, latitude, longitude, zone = place
-    days = program_times(dump_times, latitude, longitude, zone, year)
-    almanac = Comparison(days, zone, year, latitude, longitude, ALMANAC_ALTITUDE)
-    return {k: almanac.results[k]["exact"] / 60 for k in almanac.results}
+    own = program_times(dump_times, latitude, longitude, zone, year, CONVENTIONS[0][2])
+    published = program_times(dump_times, latitude, longitude, zone, year, CONVENTIONS[1][2])
+    rise = np.array([[a[4], b[4]] for a, b in zip(own, published)], float)
+    set_ = np.array([[a[5], b[5]] for a, b in zip(own, published)], float)
+    both = (rise >= 0).all(1) & (set_ >= 0).all(1)
+    rise, set_ = rise[both] / 60, set_[both] / 60
+    return {"rise": rise[:, 0] - rise[:, 1], "set": set_[:, 0] - set_[:, 1],
+            "day": (set_[:, 0] - rise[:, 0]) - (set_[:, 1] - rise[:, 1])}
 
 
 def main():
@@ -158,31 +169,31 @@ def main():
     lines = [f"Reference check: ERFA path vs astropy get_sun()->TETE: "
              f"{reference.check_against_astropy():.6f} arcsec"]
     years = YEARS + (FAR_YEARS if options.far else [])
-    by_year = {}
-    main_set = []
-    for name, latitude, longitude, zone in PLACES + [POLAR_PLACE]:
-        per_place = []
-        for year in years:
-            days = program_times(options.dump_times, latitude, longitude, zone, year)
-            comparison = Comparison(days, zone, year, latitude, longitude, PROGRAM_ALTITUDE)
-            lines.append(summary(f"{name} {year}", [comparison])
-                         + (f"; {comparison.missing} times marked as absent, of which "
-                            f"{comparison.absent_but_present} the reference has on that day"
-                            if comparison.missing else ""))
-            per_place.append(comparison)
-            if (name, latitude, longitude, zone) != POLAR_PLACE and year in YEARS:
-                main_set.append(comparison)
-                by_year.setdefault(year, []).append(comparison)
-    lines.append("")
-    for year in YEARS:
-        lines.append(summary(f"All places {year}", by_year[year]))
-    lines.append(summary(f"ALL (places without Tromsoe, years {YEARS})", main_set))
+    for convention, meaning, altitude in CONVENTIONS:
+        lines.append("")
+        lines.append(f"Convention {convention} ({meaning}), program - reference:")
+        by_year = {}
+        main_set = []
+        for name, latitude, longitude, zone in PLACES + [POLAR_PLACE]:
+            for year in years:
+                days = program_times(options.dump_times, latitude, longitude, zone, year, altitude)
+                comparison = Comparison(days, zone, year, latitude, longitude, altitude)
+                lines.append(summary(f"{name} {year}", [comparison])
+                             + (f"; {comparison.missing} times marked as absent, of which "
+                                f"{comparison.absent_but_present} the reference has on that day"
+                                if comparison.missing else ""))
+                if (name, latitude, longitude, zone) != POLAR_PLACE and year in YEARS:
+                    main_set.append(comparison)
+                    by_year.setdefault(year, []).append(comparison)
+        lines.append("")
+        for year in YEARS:
+            lines.append(summary(f"All places {year}", by_year[year]))
+        lines.append(summary(f"ALL {convention} (places without Tromsoe, years {YEARS})", main_set))
 
     lines.append("")
-    lines.append("Program (centre, 0.002444 deg, no refraction) - almanac (upper limb, "
-                 "refraction, -0.833 deg), minutes, 2026:")
+    lines.append("Printed times wahr - amtlich, minutes, 2026 (days with both times):")
     for place in PLACES + [POLAR_PLACE]:
-        difference = almanac_difference(options.dump_times, place, 2026)
+        difference = convention_difference(options.dump_times, place, 2026)
         text = "; ".join(f"{k}: mean {v.mean():+.2f}, from {v.min():+.2f} to {v.max():+.2f}"
                          for k, v in difference.items())
         lines.append(f"  {place[0]}: {text}")
