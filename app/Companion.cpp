@@ -25,7 +25,7 @@ constexpr const char* usageText =
     "und speichert die Jahrestabelle als ORT.RTF, genau wie das Fensterprogramm.\n"
     "\n"
     "  --ortsname TEXT      Ortsname (wird in Großbuchstaben geschrieben)\n"
-    "  --jahr ZAHL          Jahr (Vorgabe: das laufende Jahr)\n"
+    "  --jahr ZAHL          Jahr, nur Ziffern (Vorgabe: das laufende Jahr)\n"
     "  --breitengrad TEXT   Breite, positive Zahl mit Punkt\n"
     "  --laengengrad TEXT   Länge, positive Zahl mit Punkt\n"
     "  --sued               südliche Breite\n"
@@ -42,11 +42,14 @@ constexpr const char* usageText =
     "  --format rtf|ics|csv|pdf\n"
     "                       rtf: die Tabelle ORT.RTF (Vorgabe);\n"
     "                       ics: ORT.ics mit jedem Auf- und Untergang als Termin\n"
-    "                       in Weltzeit, zum Einlesen in Kalenderprogramme;\n"
+    "                       von einer Minute in Weltzeit, zum Einlesen in\n"
+    "                       Kalenderprogramme;\n"
     "                       csv: ORT.csv mit Datum, Wochentag, beiden Zeiten und\n"
     "                       Tageslänge je Tag, für LibreOffice und Excel;\n"
     "                       pdf: die Tabelle als ORT.pdf, die jeder Browser öffnet\n"
     "                       und überall mit denselben Seiten druckt\n"
+    "  --ganztags           nur mit --format ics: ein ganztägiger Termin je Tag\n"
+    "                       mit beiden Zeiten im Titel (\"SA 8:07:55 · SU 16:16:36\")\n"
     "  --horizont wahr|amtlich\n"
     "                       wahr: Mitte der Sonne am wahren Horizont, wie das\n"
     "                       Fensterprogramm (Vorgabe); amtlich: oberer Sonnenrand\n"
@@ -101,9 +104,15 @@ struct Request {
     std::string folder = ".";  // UTF-8
     bool folderGiven = false;
     DocumentFormat format = DocumentFormat::Rtf;
+    bool allDay = false;
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     bool help = false;
 };
+
+// Whether a text is a plain number of digits, as a year argument must be.
+bool isPlainDigits(const std::string& text) {
+    return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
 
 // Reads the arguments; an empty result text means they are fine.
 std::string parse(const std::vector<std::string>& arguments, Request& request) {
@@ -114,7 +123,12 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             request.help = true;
         } else if (fieldOptions.count(option)) {
             if (!hasValue) return "Zu " + option + " fehlt der Wert.";
-            request.fields[fieldOptions.at(option)] = arguments[++i];
+            const EntryField field = fieldOptions.at(option);
+            request.fields[field] = arguments[++i];
+            // The year field drops whatever is not a digit, which suits
+            // typing; an argument "-44" or "2O26" is not a year at all and
+            // reaches the run as none, which refuses it with its message.
+            if (field == EntryField::Year && !isPlainDigits(request.fields[field])) request.fields[field].clear();
         } else if (choiceOptions.count(option)) {
             request.choices.push_back(choiceOptions.at(option));
         } else if (option == "--system") {
@@ -130,6 +144,8 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             const std::string& format = arguments[++i];
             if (!formats.count(format)) return "--format erwartet rtf, ics, csv oder pdf.";
             request.format = formats.at(format);
+        } else if (option == "--ganztags") {
+            request.allDay = true;
         } else if (option == "--horizont") {
             if (!hasValue) return "Zu --horizont fehlt der Wert.";
             const std::string& horizon = arguments[++i];
@@ -142,6 +158,10 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
         } else {
             return "Unbekannte Option: " + option;
         }
+    }
+    if (request.allDay) {
+        if (request.format != DocumentFormat::Calendar) return "--ganztags gilt nur mit --format ics.";
+        request.format = DocumentFormat::AllDayCalendar;
     }
     return {};
 }
@@ -165,6 +185,16 @@ std::string unrepresentableCharacterLine(const Request& request, const FormValue
     const bool control = character.codePoint < 0x20 || (character.codePoint >= 0x7F && character.codePoint < 0xA0);
     if (control) return std::string("An dieser Stelle steht das Steuerzeichen ") + code + ".\n";
     return "An dieser Stelle steht \u201E" + character.bytes + "\u201C (" + code + ").\n";
+}
+
+// The note on the events that a calendar file of an edge year could not
+// hold, a line each; empty when it holds them all.
+std::string leftOutLines(const std::vector<std::string>& leftOut) {
+    if (leftOut.empty()) return {};
+    std::string text = "Nicht in der Kalenderdatei, weil iCalendar nur Zeiten vom 1.1.1 bis "
+                       "31.12.9999 des gregorianischen Kalenders aufnehmen kann:\n";
+    for (const std::string& event : leftOut) text += "  " + cp1252ToUtf8(event) + "\n";
+    return text;
 }
 
 }  // namespace
@@ -230,6 +260,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     }
     for (const std::string& line : finishedRunNotices(toolkit)) out << cp1252ToUtf8(line) << "\n";
     out << state.calculation.savedDocument << "\n";
+    err << leftOutLines(state.calculation.calendarLeftOut);
     return companionSaved;
 }
 

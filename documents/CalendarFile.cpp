@@ -23,9 +23,24 @@ constexpr std::int64_t lastWritableYear = 9999;
 constexpr std::uint64_t fnvOffsetBasis = 14695981039346656037ull;
 constexpr std::uint64_t fnvPrime = 1099511628211ull;
 
-// What every event's description says about its time (Windows-1252).
+// Every event lasts one minute: an event without an end is shown an hour
+// long by some calendars and refused by others, and one that ends at its
+// start is refused too.
+constexpr std::int64_t eventSeconds = 60;
+constexpr std::int64_t secondsPerMinute = 60;
+
+// The word of a missing time in the all-day title, as the table's sample
+// day writes it.
+constexpr const char* noTimeWord = "keiner";
+// Between the two times of the all-day title (Windows-1252 middle dot).
+constexpr const char* titleSeparator = " \xB7 ";
+
+// What every event's description says about its time, or the two times of
+// an all-day event (Windows-1252).
 constexpr const char* meaningText =
     "Die Zeit gilt f\xFCr die Mitte der Sonne am wahren Horizont, ohne Refraktion.";
+constexpr const char* meaningOfBothText =
+    "Die Zeiten gelten f\xFCr die Mitte der Sonne am wahren Horizont, ohne Refraktion.";
 
 // The characters that a TEXT value cannot hold; a tab it can.
 bool isControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
@@ -38,18 +53,38 @@ std::string fourDigits(std::int64_t n) {
     return text;
 }
 
+// A day number as the iCalendar date "yyyymmdd" of the Gregorian calendar;
+// nothing outside the years 1 to 9999.
+std::optional<std::string> dateText(std::int64_t dayNumber) {
+    const CivilDate date = gregorianDate(dayNumber);
+    if (date.year < firstWritableYear || date.year > lastWritableYear) return std::nullopt;
+    return fourDigits(date.year) + twoDigits(date.month) + twoDigits(date.day);
+}
+
 // A UTC instant, seconds since 0 h of day number 0, as "yyyymmddThhmmssZ".
 std::optional<std::string> utcText(std::int64_t seconds) {
     // The day, rounded down also before day 0, and the seconds into it.
     const std::int64_t day = seconds >= 0 ? seconds / secondsPerDay
                                           : -((-seconds + secondsPerDay - 1) / secondsPerDay);
     const std::int64_t ofDay = seconds - day * secondsPerDay;
-    const CivilDate date = gregorianDate(day);
-    if (date.year < firstWritableYear || date.year > lastWritableYear) return std::nullopt;
-    return fourDigits(date.year) + twoDigits(date.month) + twoDigits(date.day) + "T" +
-           twoDigits(static_cast<int>(ofDay / secondsPerHour)) +
-           twoDigits(static_cast<int>(ofDay / 60 % 60)) +
-           twoDigits(static_cast<int>(ofDay % 60)) + "Z";
+    const std::optional<std::string> date = dateText(day);
+    if (!date) return std::nullopt;
+    return *date + "T" + twoDigits(static_cast<int>(ofDay / secondsPerHour)) +
+           twoDigits(static_cast<int>(ofDay / secondsPerMinute % 60)) +
+           twoDigits(static_cast<int>(ofDay % secondsPerMinute)) + "Z";
+}
+
+// The instant of a printed time, seconds since 0 h of day number 0 (UTC).
+std::int64_t utcSeconds(std::int64_t dayNumber, int localSeconds, float timeZone, bool summerTime) {
+    const std::int64_t zoneSeconds = std::llround(static_cast<double>(timeZone) * secondsPerHour);
+    return dayNumber * secondsPerDay + localSeconds - zoneSeconds -
+           (summerTime ? secondsPerHour : 0);
+}
+
+// The instant in UT of a time printed in a named zone's civil time, whose
+// offset from UT (seconds) held at that instant.
+std::int64_t civilUtcSeconds(std::int64_t dayNumber, int localSeconds, std::int32_t offset) {
+    return dayNumber * secondsPerDay + localSeconds - offset;
 }
 
 // A short, stable mark of the place name for the UIDs (64-bit FNV-1a in hex):
@@ -71,18 +106,24 @@ std::string coordinate(const std::string& sexagesimal, float degrees, const char
            formatDecimalDegrees(degrees) + "\xB0" + letter + ")";
 }
 
+// The table's date of a day, "31.12.9999".
+std::string tableDateText(const TableDay& day, int year) {
+    return std::to_string(day.day) + "." + std::to_string(day.month) + "." + std::to_string(year);
+}
+
 // The description of an event (Windows-1252, lines apart by LF).
-std::string description(const CalculationState& state, const TableDay& day) {
+std::string description(const CalculationState& state, const TableDay& day, CalendarForm form) {
     const RunParameters& p = state.parameters;
     const std::string convention = conventionLine(p);
-    std::string text = convention.empty() ? meaningText : convention;
+    std::string text = !convention.empty()                ? convention
+                       : form == CalendarForm::AllDay ? meaningOfBothText
+                                                      : meaningText;
     text += "\nBreite " + coordinate(p.latitudeSexagesimal, p.latitude, p.latitudeSign < 0 ? "S" : "N");
     text += ", L\xE4nge " + coordinate(p.longitudeSexagesimal, p.longitude, p.longitudeSign < 0 ? "W" : "E");
     text += "\n" + timeZoneStatement(p);
     if (day.summerTime) text += ", Sommerzeit";
     if (isJulianDate(p.year, day.month, day.day)) {
-        text += "\nDatum der Tabelle: " + std::to_string(day.day) + "." + std::to_string(day.month) +
-                "." + std::to_string(p.year) + " (julianischer Kalender)";
+        text += "\nDatum der Tabelle: " + tableDateText(day, p.year) + " (julianischer Kalender)";
     }
     return text;
 }
@@ -98,6 +139,28 @@ struct EventKind {
 };
 const EventKind riseKind{"Sonnenaufgang", "SA"};
 const EventKind setKind{"Sonnenuntergang", "SU"};
+// What the note of a left-out all-day event calls it (Windows-1252).
+constexpr const char* allDayKind = "ganzt\xE4giger Termin";
+constexpr const char* allDayUidMark = "TAG";
+
+// "SA 8:07:55 · SU 16:16:36", "SA keiner · SU 15:02:44" (Windows-1252).
+std::string allDayTitle(const TableDay& day) {
+    const auto shown = [](const PrintedTime& time) {
+        return time.present ? hoursMinutesSeconds(time.secondsOfDay()) : std::string(noTimeWord);
+    };
+    return "SA " + shown(day.rise) + titleSeparator + "SU " + shown(day.set);
+}
+
+// The lines that every event of one file has behind its UID: when the file
+// was made, and its version of the event.
+std::string stampLines(std::int64_t stampSeconds) {
+    // A clock outside the years the format writes (never a real one)
+    // stamps the file as of 1970.
+    const std::string stamp =
+        utcText(dayNumberOf1970 * secondsPerDay + stampSeconds).value_or("19700101T000000Z");
+    return foldCalendarLine("DTSTAMP:" + stamp) + foldCalendarLine("LAST-MODIFIED:" + stamp) +
+           foldCalendarLine("SEQUENCE:" + std::to_string(calendarSequence(stampSeconds)));
+}
 
 }  // namespace
 
@@ -135,60 +198,84 @@ std::string foldCalendarLine(const std::string& line) {
 
 std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSeconds,
                                           float timeZone, bool summerTime) {
-    const std::int64_t zoneSeconds = std::llround(static_cast<double>(timeZone) * secondsPerHour);
-    return utcText(dayNumber * secondsPerDay + localSeconds - zoneSeconds -
-                   (summerTime ? secondsPerHour : 0));
+    return utcText(utcSeconds(dayNumber, localSeconds, timeZone, summerTime));
 }
 
-// A time printed in the offset of a named zone's civil time.
-static std::optional<std::string> civilInstantText(std::int64_t dayNumber, int localSeconds, std::int32_t offset) {
-    return utcText(dayNumber * secondsPerDay + localSeconds - offset);
+std::int64_t calendarSequence(std::int64_t stampSeconds) {
+    return stampSeconds > 0 ? stampSeconds / secondsPerMinute : 0;
 }
 
-std::optional<std::string> composeCalendar(const CalculationState& state,
-                                           std::int64_t stampSeconds) {
+ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t stampSeconds,
+                                 CalendarForm form) {
     const RunParameters& p = state.parameters;
-    const std::optional<std::string> stamp = utcText(dayNumberOf1970 * secondsPerDay + stampSeconds);
-    if (!stamp) return std::nullopt;
-    std::string text = foldCalendarLine("BEGIN:VCALENDAR");
-    text += foldCalendarLine("VERSION:2.0");
-    text += foldCalendarLine("PRODID:-//Varerazezidedev//Sonnenauf- und -untergang//DE");
-    text += foldCalendarLine("CALSCALE:GREGORIAN");
-    text += textProperty("X-WR-CALNAME", "Sonnenauf- und -untergang " + p.placeName + " " +
-                                             std::to_string(p.year));
-    // The published times say so in the calendar's own description too,
-    // which calendar programs show beside its name.
-    if (const std::string convention = conventionLine(p); !convention.empty()) {
-        text += textProperty("X-WR-CALDESC", convention);
-    }
+    ComposedCalendar calendar;
+    const std::string shared = stampLines(stampSeconds);
     const std::string mark = placeMark(p.placeName);
+    std::string events;
+    const auto addEvent = [&](const TableDay& day, const char* uidMark, const std::string& when,
+                              const std::string& summary) {
+        const std::string date = fourDigits(p.year) + twoDigits(day.month) + twoDigits(day.day);
+        events += foldCalendarLine("BEGIN:VEVENT");
+        events += foldCalendarLine("UID:" + date + "-" + uidMark + "-" + mark + "@varerazezidedev");
+        events += shared + when;
+        events += textProperty("SUMMARY", summary);
+        events += textProperty("DESCRIPTION", description(state, day, form));
+        events += foldCalendarLine("TRANSP:TRANSPARENT");
+        events += foldCalendarLine("END:VEVENT");
+        ++calendar.events;
+    };
+
     std::int64_t lastDayNumber = std::numeric_limits<std::int64_t>::min();
     for (const TableDay& day : tableDays(state)) {
         // The table's 5 to 14 October 1582 repeat earlier days by day number.
         if (day.dayNumber <= lastDayNumber) continue;
         lastDayNumber = day.dayNumber;
-        const std::string date = fourDigits(p.year) + twoDigits(day.month) + twoDigits(day.day);
+        if (form == CalendarForm::AllDay) {
+            const std::optional<std::string> first = dateText(day.dayNumber);
+            const std::optional<std::string> next = dateText(day.dayNumber + 1);
+            if (first && next) {
+                addEvent(day, allDayUidMark,
+                         foldCalendarLine("DTSTART;VALUE=DATE:" + *first) +
+                             foldCalendarLine("DTEND;VALUE=DATE:" + *next),
+                         allDayTitle(day));
+            } else {
+                calendar.leftOut.push_back(std::string(allDayKind) + " am " + tableDateText(day, p.year));
+            }
+            continue;
+        }
         for (const auto& [kind, time] : {std::pair{riseKind, day.rise}, std::pair{setKind, day.set}}) {
             if (!time.present) continue;
-            const std::optional<std::string> start =
+            const std::int64_t instant =
                 p.timeZoneName.empty()
-                    ? utcInstantText(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime)
-                    : civilInstantText(day.dayNumber, time.secondsOfDay(),
-                                       kind.uidMark == riseKind.uidMark ? day.riseOffset : day.setOffset);
-            if (!start) return std::nullopt;
-            text += foldCalendarLine("BEGIN:VEVENT");
-            text += foldCalendarLine("UID:" + date + "-" + kind.uidMark + "-" + mark +
-                                     "@varerazezidedev");
-            text += foldCalendarLine("DTSTAMP:" + *stamp);
-            text += foldCalendarLine("DTSTART:" + *start);
-            text += textProperty("SUMMARY", std::string(kind.summary) + " " +
-                                                hoursMinutesSeconds(time.secondsOfDay()));
-            text += textProperty("DESCRIPTION", description(state, day));
-            text += foldCalendarLine("TRANSP:TRANSPARENT");
-            text += foldCalendarLine("END:VEVENT");
+                    ? utcSeconds(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime)
+                    : civilUtcSeconds(day.dayNumber, time.secondsOfDay(),
+                                      kind.uidMark == riseKind.uidMark ? day.riseOffset : day.setOffset);
+            const std::optional<std::string> start = utcText(instant);
+            const std::optional<std::string> end = utcText(instant + eventSeconds);
+            if (!start || !end) {
+                calendar.leftOut.push_back(std::string(kind.summary) + " am " + tableDateText(day, p.year));
+                continue;
+            }
+            addEvent(day, kind.uidMark,
+                     foldCalendarLine("DTSTART:" + *start) + foldCalendarLine("DTEND:" + *end),
+                     std::string(kind.summary) + " " + hoursMinutesSeconds(time.secondsOfDay()));
         }
     }
-    return text + foldCalendarLine("END:VCALENDAR");
+    if (calendar.events == 0) return calendar;
+
+    calendar.text = foldCalendarLine("BEGIN:VCALENDAR");
+    calendar.text += foldCalendarLine("VERSION:2.0");
+    calendar.text += foldCalendarLine("PRODID:-//Varerazezidedev//Sonnenauf- und -untergang//DE");
+    calendar.text += foldCalendarLine("CALSCALE:GREGORIAN");
+    calendar.text += textProperty("X-WR-CALNAME", "Sonnenauf- und -untergang " + p.placeName +
+                                                      " " + std::to_string(p.year));
+    // The published times say so in the calendar's own description too,
+    // which calendar programs show beside its name.
+    if (const std::string convention = conventionLine(p); !convention.empty()) {
+        calendar.text += textProperty("X-WR-CALDESC", convention);
+    }
+    calendar.text += events + foldCalendarLine("END:VCALENDAR");
+    return calendar;
 }
 
 }  // namespace varerazezidedev

@@ -1,12 +1,14 @@
 #pragma once
 // The year as an iCalendar file (RFC 5545) for calendar programs: one event
-// at every sunrise and one at every sunset, each at the instant of the
-// printed second, written in UTC so that any calendar shows it in its own
-// zone. Saved as the first 25 characters of the place name and ".ics".
+// at every sunrise and one at every sunset, each a minute long from the
+// instant of the printed second, written in UTC so that any calendar shows
+// it in its own zone; or one all-day event a day with both times in its
+// title. Saved as the first 25 characters of the place name and ".ics".
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/CalculationState.h"
 
@@ -40,28 +42,58 @@ std::string foldCalendarLine(const std::string& line);
 std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSeconds,
                                           float timeZone, bool summerTime);
 
-// The whole iCalendar text of a run's year, UTF-8 with CR LF.
+// The two forms of the calendar file: an event at every printed time, or
+// one all-day event per day that names both times.
+enum class CalendarForm { Events, AllDay };
+
+// The calendar text of a run's year and what it had to leave out.
+struct ComposedCalendar {
+    std::string text;  // UTF-8 with CR LF; empty when it would hold no event at all
+    std::size_t events = 0;
+    // Windows-1252, one per event left out because iCalendar cannot write
+    // its date, in the table's order: its kind and the table's date,
+    // "Sonnenuntergang am 31.12.9999", "ganzt\xE4giger Termin am 1.1.1".
+    std::vector<std::string> leftOut;
+};
+
+// The SEQUENCE of every event of a file made at `stampSeconds` (UTC seconds
+// since 1970): the whole minutes since 1970, 0 before. A newer file has the
+// higher number or, within the same minute, the same number and the later
+// DTSTAMP, which is how iTIP orders two versions of an event; a fixed clock
+// gives the same file. Minutes stay within a 32-bit INTEGER until the year
+// 6053, seconds would leave it in 2038.
+std::int64_t calendarSequence(std::int64_t stampSeconds);
+
+// The whole iCalendar text of a run's year.
 //
 // Given:    state         the run's data and filled year table
-//           stampSeconds  UTC seconds since 1970 of the export (DTSTAMP)
+//           stampSeconds  UTC seconds since 1970 of the export (DTSTAMP,
+//                         LAST-MODIFIED and calendarSequence)
+//           form          events at the times, or one all-day event a day
 // Returns:  one VCALENDAR named "Sonnenauf- und -untergang " + place + " " +
-//           year, with an event "Sonnenaufgang 8:07:55" / "Sonnenuntergang
-//           16:16:36" for every time the table prints, at its instant
-//           (utcInstantText), without a duration, transparent (the time
-//           stays free). Each event's UID is made of the table's date, the
-//           kind and the place name, so importing a newer file of the same
-//           place and year updates the events instead of adding them again.
-//           Nothing when an instant lies outside the years 1 to 9999, as
-//           every year 1 does: its Julian 1 January is 30 December of the
-//           year before in the Gregorian calendar. The run then says so
-//           and saves nothing.
-// Notes:    a day without a rise or without a set has no event for it.
-//           Dates up to 4 October 1582 are Julian in the table; the events
-//           stand on the Gregorian dates of the same days (by day number),
-//           and their description names the table's date. The table's rows
-//           5 to 14 October 1582 repeat the days before the change of
-//           calendars by day number and give no events.
-std::optional<std::string> composeCalendar(const CalculationState& state,
-                                           std::int64_t stampSeconds);
+//           year. In the form Events an event "Sonnenaufgang 8:07:55" /
+//           "Sonnenuntergang 16:16:36" for every time the table prints, from
+//           its instant (utcInstantText) to one minute later, both in UTC. In
+//           the form AllDay an event "SA 8:07:55 \xB7 SU 16:16:36" for every
+//           day, from its date to the next (VALUE=DATE); a missing time reads
+//           "keiner", as in the table's sample day. Every event is
+//           transparent (the time stays free). Each event's UID is made of
+//           the table's date, the kind (SA, SU, TAG) and the place name, so
+//           importing a newer file of the same place and year updates the
+//           events instead of adding them again.
+// Notes:    a day without a rise or without a set has no event for it in
+//           the form Events. An event whose start or end falls outside the
+//           years 1 to 9999, which the format cannot write, is left out and
+//           named in `leftOut` (the Julian 1 and 2 January of the year 1 fall
+//           in the Gregorian year 0; the set of 31.12.9999 west of about
+//           UTC-7 falls in the year 10000). Dates up to 4 October 1582 are
+//           Julian in the table; the events stand on the Gregorian dates of
+//           the same days (by day number), and their description names the
+//           table's date. The table's rows 5 to 14 October 1582 repeat the
+//           days before the change of calendars by day number and give no
+//           events. A file without any event is not saved: the run says why
+//           (the year beyond the format, or no rise and set all year).
+ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t stampSeconds,
+                                 CalendarForm form = CalendarForm::Events);
 
 }  // namespace varerazezidedev

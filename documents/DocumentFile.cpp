@@ -10,8 +10,11 @@ namespace {
 
 constexpr std::size_t fileNamePlaceCharacters = 25;
 
-// Ending of the temporary file beside the document it will replace.
+// The temporary file beside the document it will replace is named after it,
+// with a number that no file or folder there has yet: "BERLIN.RTF.1.tmp".
 const std::string temporaryEnding = ".tmp";
+// Where that many names are taken, something else is amiss.
+constexpr int temporaryNameTries = 1000;
 
 // Failures that another folder can mend: this one may not be written.
 bool isRefusedFolder(int error) { return error == EACCES || error == EPERM || error == EROFS; }
@@ -20,21 +23,27 @@ std::optional<DocumentFile> openIn(const SaveFolder& folder, const std::string& 
                                    std::vector<SaveFailure>& failures) {
     if (folder.createIfMissing) createFolders(folder.path);
     const std::string documentPath = folder.path + nativeFileName(fileName);
-    const std::string temporaryPath = documentPath + temporaryEnding;
-    errno = 0;
-    std::FILE* stream = openFileForWriting(temporaryPath);
-    if (!stream) {
-        failures.push_back({folder.path, errno});
-        return std::nullopt;
+    int error = 0;
+    for (int number = 1; number <= temporaryNameTries; ++number) {
+        const std::string temporaryPath =
+            documentPath + "." + std::to_string(number) + temporaryEnding;
+        errno = 0;
+        if (std::FILE* stream = createNewFile(temporaryPath)) {
+            return DocumentFile(stream, temporaryPath, documentPath, folder);
+        }
+        error = errno;
+        if (error != EEXIST) break;
     }
-    return DocumentFile(stream, temporaryPath, documentPath, folder);
+    failures.push_back({folder.path, error});
+    return std::nullopt;
 }
 
 }  // namespace
 
 std::string fileEnding(DocumentFormat format) {
     switch (format) {
-        case DocumentFormat::Calendar: return ".ics";
+        case DocumentFormat::Calendar:
+        case DocumentFormat::AllDayCalendar: return ".ics";
         case DocumentFormat::Spreadsheet: return ".csv";
         case DocumentFormat::Pdf: return ".pdf";
         case DocumentFormat::Rtf: break;
@@ -75,6 +84,9 @@ std::optional<SaveFailure> DocumentFile::save(const std::string& bytes) {
     const bool written = std::fwrite(bytes.data(), 1, bytes.size(), stream_) == bytes.size();
     const bool flushed = std::fflush(stream_) == 0;
     int error = errno;
+    // A replaced document keeps who may read and write it.
+    if (written && flushed) copyPermissions(documentPath_, stream_);
+    errno = 0;
     const bool closed = std::fclose(stream_) == 0;
     if (error == 0) error = errno;
     stream_ = nullptr;

@@ -1,8 +1,9 @@
 #pragma once
 // Saving a document so that nothing is lost when it fails: the new text goes
-// into a temporary file in the document folder, and only a complete,
-// closed file replaces the document of the same name. Where the folder may
-// not be written, the document goes into a second folder instead.
+// into a temporary file of its own in the document folder, and only a
+// complete, closed file replaces the document of the same name, keeping its
+// permissions. Where the folder may not be written, the document goes into a
+// second folder instead.
 
 #include <cstdio>
 #include <optional>
@@ -12,11 +13,13 @@
 namespace varerazezidedev {
 
 // The kinds of file a run saves: the printable RTF year table (of either
-// style), the calendar file for calendar programs, the spreadsheet file,
-// the year table as PDF (of either style).
-enum class DocumentFormat { Rtf, Calendar, Spreadsheet, Pdf };
+// style), the calendar file for calendar programs (an event at every time,
+// or one all-day event a day), the spreadsheet file, the year table as PDF
+// (of either style).
+enum class DocumentFormat { Rtf, Calendar, AllDayCalendar, Spreadsheet, Pdf };
 
-// The ending of the format's file names: ".RTF", ".ics", ".csv" or ".pdf".
+// The ending of the format's file names: ".RTF", ".ics" (both calendar
+// forms), ".csv" or ".pdf".
 std::string fileEnding(DocumentFormat format);
 
 // The file name of a place's document, Windows-1252: the first 25
@@ -56,8 +59,10 @@ public:
 
     // Writes the whole document, flushes and closes the temporary file and
     // puts it in the place of the document, replacing an older one of any
-    // length. Nothing when all went well; otherwise the failure: the
-    // temporary file is then removed and an older document is unchanged.
+    // length, whose permission bits it takes over (POSIX). Nothing when all
+    // went well; otherwise the failure (in the document's folder, as the
+    // messages name the document): the temporary file is then removed and
+    // an older document is unchanged.
     std::optional<SaveFailure> save(const std::string& bytes);
 
     // UTF-8 path of the document.
@@ -75,11 +80,13 @@ private:
     bool saved_ = false;
 };
 
-// Creates the temporary file of the place's document in `folder`; where that
-// is refused for lack of permission (or on a read-only medium) and a
-// `fallback` folder is given, in the fallback. Nothing when it cannot be
-// created anywhere: `failures` then holds why, a folder a line, and nothing
-// was written.
+// Creates the temporary file of the place's document in `folder`, under the
+// document's name, a number and ".tmp" ("BERLIN.RTF.1.tmp"), the first
+// number that no file or folder there has, made exclusively so that a file
+// of that name is never overwritten; where that is refused for lack of
+// permission (or on a read-only medium) and a `fallback` folder is given, in
+// the fallback. Nothing when it cannot be created anywhere: `failures` then
+// holds why, a folder a line, and nothing was written.
 std::optional<DocumentFile> openDocumentFile(const SaveFolder& folder, const SaveFolder& fallback,
                                              const std::string& fileName,
                                              std::vector<SaveFailure>& failures);

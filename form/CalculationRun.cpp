@@ -1,6 +1,6 @@
 #include "form/CalculationRun.h"
 
-#include <optional>
+#include <utility>
 
 #include "calendar/CoordinateNotation.h"
 #include "documents/CalendarFile.h"
@@ -55,6 +55,13 @@ constexpr Refusal outsideCalendar{
     "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
     "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
     "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern."};
+// A calendar file of events at the times would hold none: the sun neither
+// rises nor sets all year.
+constexpr Refusal noRiseOrSet{
+    "Achtung !",
+    "An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter, eine Kalenderdatei "
+    "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine oder die Tabelle als RTF oder CSV "
+    "zeigen jeden Tag."};
 
 // The end of a saved run: the progress bar goes on from where the year
 // table's build left it, 30 ms a step, after a short rise and fall of tones.
@@ -128,19 +135,40 @@ std::string todayLine(const std::string& todayText, const YearTable& table) {
            table[month * 100 + day];
 }
 
+// The run's file composed and saved, or why it was not even tried.
+struct RunDocument {
+    RunDocument(SaveResult result) : saved(std::move(result)) {}
+    explicit RunDocument(const Refusal& why) : refusal(&why) {}
+
+    SaveResult saved;
+    const Refusal* refusal = nullptr;  // a calendar file without any event: nothing saved
+};
+
+// The calendar file of the run's year. Where the format cannot write some
+// events of an edge year, the file holds the others and the state names
+// those left out.
+RunDocument saveRunCalendar(CalendarForm form, CalculationState& state, const std::string& fileName,
+                            const DocumentTarget& target, Platform& platform) {
+    ComposedCalendar calendar = composeCalendar(state, platform.utcSecondsSince1970(), form);
+    if (calendar.events == 0) {
+        return RunDocument(calendar.leftOut.empty() ? noRiseOrSet : outsideCalendar);
+    }
+    SaveResult saved = saveDocumentBytes(calendar.text, fileName, target);
+    if (saved.saved()) state.calendarLeftOut = std::move(calendar.leftOut);
+    return saved;
+}
+
 // The run's file composed and saved: the RTF table of the run's style, or
-// the calendar or spreadsheet file of the same year table. Nothing when the
-// calendar file cannot hold the year.
-std::optional<SaveResult> saveRunDocument(DocumentFormat format, CalculationState& state,
-                                          const DocumentTarget& target, Platform& platform) {
+// the calendar or spreadsheet file of the same year table.
+RunDocument saveRunDocument(DocumentFormat format, CalculationState& state,
+                            const DocumentTarget& target, Platform& platform) {
     const std::string fileName = runDocumentFileName(state.parameters, format);
     switch (format) {
-        case DocumentFormat::Calendar: {
-            const std::optional<std::string> calendar =
-                composeCalendar(state, platform.utcSecondsSince1970());
-            if (!calendar) return std::nullopt;
-            return saveDocumentBytes(*calendar, fileName, target);
-        }
+        case DocumentFormat::Calendar:
+        case DocumentFormat::AllDayCalendar:
+            return saveRunCalendar(format == DocumentFormat::AllDayCalendar ? CalendarForm::AllDay
+                                                                            : CalendarForm::Events,
+                                   state, fileName, target, platform);
         case DocumentFormat::Spreadsheet:
             return saveDocumentBytes(composeSpreadsheet(state), fileName, target);
         case DocumentFormat::Pdf:
@@ -311,28 +339,30 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     // and what the user is told of it.
     run.documentStyle = entries.style;
     state.savedDocument.clear();
+    state.calendarLeftOut.clear();
     const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
-    const std::optional<SaveResult> saved = saveRunDocument(settings.format, state, target, platform);
-    if (!saved) return refuse(toolkit, outsideCalendar);
-    if (!saved->saved()) {
-        toolkit.messageBox("Achtung !", saveFailureText(saved->fileName, saved->failures));
+    const RunDocument document = saveRunDocument(settings.format, state, target, platform);
+    if (document.refusal) return refuse(toolkit, *document.refusal);
+    const SaveResult& saved = document.saved;
+    if (!saved.saved()) {
+        toolkit.messageBox("Achtung !", saveFailureText(saved.fileName, saved.failures));
         return RunOutcome::Abandoned;
     }
-    state.savedDocument = saved->path;
+    state.savedDocument = saved.path;
 
     // The PDF of the same table beside the RTF, by the same rule; the user
     // is told of both at once. A PDF that cannot be saved leaves the RTF and
     // the finished run as they are.
-    std::string fileNames = saved->fileName;
+    std::string fileNames = saved.fileName;
     std::optional<SaveResult> pdf;
     if (settings.format == DocumentFormat::Rtf && settings.pdfBesideRtf) {
         pdf = saveDocumentBytes(composePdfYearTable(state, platform.utcSecondsSince1970()),
                                 runDocumentFileName(run, DocumentFormat::Pdf), target);
-        if (pdf->saved()) fileNames = savedFileNames(saved->folder, saved->fileName, pdf->folder, pdf->fileName);
+        if (pdf->saved()) fileNames = savedFileNames(saved.folder, saved.fileName, pdf->folder, pdf->fileName);
     }
-    announceSaved(saved->folder, fileNames, settings.pauses, toolkit, platform);
+    announceSaved(saved.folder, fileNames, settings.pauses, toolkit, platform);
     if (pdf && !pdf->saved()) {
-        toolkit.messageBox("Achtung !", pdfFailureText(saved->fileName, pdf->fileName, pdf->failures));
+        toolkit.messageBox("Achtung !", pdfFailureText(saved.fileName, pdf->fileName, pdf->failures));
     }
     return RunOutcome::Finished;
 }

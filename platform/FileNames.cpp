@@ -5,9 +5,15 @@
 #include <system_error>
 
 #ifdef _WIN32
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include "platform/WideText.h"
+#else
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 #include "platform/Cp1252.h"
@@ -44,6 +50,8 @@ int errnoOf(DWORD error) {
         case ERROR_PATH_NOT_FOUND: return ENOENT;
         case ERROR_INVALID_NAME:
         case ERROR_FILENAME_EXCED_RANGE: return EINVAL;
+        case ERROR_FILE_EXISTS:
+        case ERROR_ALREADY_EXISTS: return EEXIST;
         default: return EIO;
     }
 }
@@ -65,9 +73,32 @@ bool heldOpenByAnotherProgram(const std::string& utf8Path) {
 
 }  // namespace
 
-std::FILE* openFileForWriting(const std::string& utf8Path) {
-    return _wfopen(wide(utf8Path).c_str(), L"wb");
+std::FILE* createNewFile(const std::string& utf8Path) {
+    const std::wstring path = wide(utf8Path);
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        errno = errnoOf(GetLastError());
+        // Windows reports a folder of that name as a denied access.
+        if (errno == EACCES && GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES) errno = EEXIST;
+        return nullptr;
+    }
+    const int descriptor = _open_osfhandle(reinterpret_cast<intptr_t>(handle), _O_WRONLY | _O_BINARY);
+    if (descriptor == -1) {
+        CloseHandle(handle);
+        DeleteFileW(path.c_str());
+        errno = EIO;
+        return nullptr;
+    }
+    std::FILE* stream = _fdopen(descriptor, "wb");
+    if (!stream) {
+        _close(descriptor);
+        DeleteFileW(path.c_str());
+    }
+    return stream;
 }
+
+void copyPermissions(const std::string&, std::FILE*) {}
 
 void removeFile(const std::string& utf8Path) { DeleteFileW(wide(utf8Path).c_str()); }
 
@@ -89,7 +120,25 @@ bool replaceFile(const std::string& from, const std::string& to) {
 
 #else
 
-std::FILE* openFileForWriting(const std::string& utf8Path) { return std::fopen(utf8Path.c_str(), "wb"); }
+std::FILE* createNewFile(const std::string& utf8Path) {
+    // Read and write for all, less the umask, as a file made by fopen.
+    const int descriptor = open(utf8Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (descriptor == -1) return nullptr;
+    std::FILE* stream = fdopen(descriptor, "wb");
+    if (!stream) {
+        const int error = errno;
+        close(descriptor);
+        unlink(utf8Path.c_str());
+        errno = error;
+    }
+    return stream;
+}
+
+void copyPermissions(const std::string& original, std::FILE* stream) {
+    struct stat status {};
+    if (stat(original.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) return;
+    fchmod(fileno(stream), status.st_mode & 0777);
+}
 
 void removeFile(const std::string& utf8Path) { std::remove(utf8Path.c_str()); }
 

@@ -15,9 +15,16 @@ namespace varerazezidedev {
 // A file name held in Windows-1252 as a path piece in UTF-8.
 std::string nativeFileName(const std::string& cp1252Name);
 
-// Opens a file for writing in binary mode, creating or truncating it. Null
-// when it cannot be opened; errno then says why.
-std::FILE* openFileForWriting(const std::string& utf8Path);
+// Creates a new file for writing in binary mode, only where no file or
+// folder of that name exists yet (made in one step, so two programs never
+// get the same file). Null when it cannot be created; errno then says why,
+// EEXIST where the name is taken.
+std::FILE* createNewFile(const std::string& utf8Path);
+
+// Gives the open file `stream` the permission bits of the file `original`
+// where there is one (POSIX; Windows keeps no such bits). Nothing happens
+// where `original` does not exist or the bits cannot be set.
+void copyPermissions(const std::string& original, std::FILE* stream);
 
 // Removes a file; nothing happens when there is none.
 void removeFile(const std::string& utf8Path);

@@ -145,16 +145,77 @@ TEST_F(Companion, CalendarSpreadsheetAndPdfFilesOfTheSameRun) {
         << "one file of each format, no RTF";
 }
 
-TEST_F(Companion, YearOneHasNoCalendarFile) {
-    EXPECT_EQ(runCli({"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad",
-                      "12.30", "--format", "ics"}),
-              companionRefused);
-    EXPECT_EQ(err_.str().rfind("Achtung !: Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999", 0), 0u)
+// The years at the edge of what iCalendar can write: the file holds every
+// event it can, the companion names the others and still saves. Only a
+// file without any event is refused.
+TEST_F(Companion, EdgeYearsWriteWhatTheCalendarCanHoldAndNameTheRest) {
+    const std::string note =
+        "Nicht in der Kalenderdatei, weil iCalendar nur Zeiten vom 1.1.1 bis 31.12.9999 des "
+        "gregorianischen Kalenders aufnehmen kann:\n";
+    struct Case { std::vector<std::string> arguments; const char* name; int events; std::string err; };
+    const Case cases[] = {
+        {{"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad", "12.30"},
+         "ROM.ics", 726,
+         note + "  Sonnenaufgang am 1.1.1\n  Sonnenuntergang am 1.1.1\n"
+                "  Sonnenaufgang am 2.1.1\n  Sonnenuntergang am 2.1.1\n"},
+        {{"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad", "12.30",
+          "--ganztags"},
+         "ROM.ics", 363, note + "  ganztägiger Termin am 1.1.1\n  ganztägiger Termin am 2.1.1\n"},
+        {{"--ortsname", "HONOLULU", "--jahr", "9999", "--breitengrad", "21.1824", "--laengengrad",
+          "157.5130", "--west", "--zeitzone", "-10"},
+         "HONOLULU.ics", 729, note + "  Sonnenuntergang am 31.12.9999\n"},
+        {{"--ortsname", "BERLIN", "--jahr", "9998", "--breitengrad", "52.31", "--laengengrad", "13.24"},
+         "BERLIN.ics", 730, ""},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--format", "ics"});
+        fs::remove_all(folder_ / "cli");
+        fs::create_directory(folder_ / "cli");
+        ASSERT_EQ(runCli(arguments), companionSaved) << err_.str();
+        EXPECT_EQ(err_.str(), c.err) << c.name;
+        const std::string calendar = contentOf(folder_ / "cli" / c.name);
+        std::size_t events = 0;
+        for (std::size_t at = 0; (at = calendar.find("BEGIN:VEVENT", at)) != std::string::npos; ++at) ++events;
+        EXPECT_EQ(events, static_cast<std::size_t>(c.events)) << c.name;
+        EXPECT_NE(out_.str().find(c.name), std::string::npos);
+    }
+
+    // At the pole the table has no rise and no set: a calendar of events
+    // would be empty, the all-day form has every day.
+    const std::vector<std::string> pole = {"--ortsname", "POL", "--breitengrad", "90",
+                                           "--laengengrad", "0", "--system", "10", "--format", "ics"};
+    fs::remove_all(folder_ / "cli");
+    fs::create_directory(folder_ / "cli");
+    EXPECT_EQ(runCli(pole), companionRefused);
+    EXPECT_EQ(err_.str().rfind("Achtung !: An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter", 0), 0u)
         << err_.str();
+    EXPECT_TRUE(out_.str().empty());
     EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
-    EXPECT_EQ(runCli({"--ortsname", "ROM", "--jahr", "1", "--breitengrad", "41.54", "--laengengrad",
-                      "12.30", "--format", "csv"}),
-              companionSaved) << err_.str();
+    std::vector<std::string> allDay = pole;
+    allDay.push_back("--ganztags");
+    EXPECT_EQ(runCli(allDay), companionSaved) << err_.str();
+    EXPECT_NE(contentOf(folder_ / "cli" / "POL.ics").find("SUMMARY:SA keiner · SU keiner\r\n"), std::string::npos);
+}
+
+// The year field takes the digits of whatever is typed into it; an argument
+// that is not a plain number is refused as no year, whatever the format.
+TEST_F(Companion, AYearThatIsNotAPlainNumberIsRefused) {
+    for (const char* year : {"-44", "2O26", "20 26", "+2026", "2026.0", "", "٢٠٢٦"}) {
+        for (const char* format : {"rtf", "ics", "csv"}) {
+            EXPECT_EQ(runCli({"--ortsname", "BERLIN", "--jahr", year, "--breitengrad", "52.31",
+                              "--laengengrad", "13.24", "--format", format}),
+                      companionRefused) << year;
+            EXPECT_EQ(err_.str(), "Achtung !: Fehlende oder falsche Eingabe Jahr, Ort, Länge oder Breite.\n")
+                << "\"" << year << "\"";
+            EXPECT_TRUE(out_.str().empty());
+            EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << year;
+        }
+    }
+    // Digits alone are a year, also with leading zeros.
+    ASSERT_EQ(runCli({"--ortsname", "BERLIN", "--jahr", "0044", "--breitengrad", "52.31",
+                      "--laengengrad", "13.24", "--format", "csv"}), companionSaved) << err_.str();
+    EXPECT_NE(contentOf(folder_ / "cli" / "BERLIN.csv").find("\r\n01.01.0044;"), std::string::npos);
 }
 
 TEST_F(Companion, CharacterOutsideWindows1252IsRefusedAndShown) {
@@ -226,10 +287,17 @@ TEST_F(Companion, OptionsWithUmlautsAreTheSameOptions) {
 TEST_F(Companion, UsageErrorsExitTwo) {
     for (const std::vector<std::string>& arguments :
          {std::vector<std::string>{"--unbekannt"}, {"--ortsname"}, {"--system", "12"}, {"BERLIN"},
-          {"--format", "docx"}, {"--format"}}) {
+          {"--format", "docx"}, {"--format"}, {"--ganztags"}, {"--ganztags", "--format", "rtf"},
+          {"--format", "csv", "--ganztags"}, {"--format", "pdf", "--ganztags"}}) {
         EXPECT_EQ(runCli(arguments), companionUsageError) << arguments[0];
         EXPECT_NE(err_.str().find("Aufruf: varerazezidedev-tabelle"), std::string::npos);
     }
+    // The all-day form is a form of the calendar file only.
+    EXPECT_EQ(runCli({"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24",
+                      "--ganztags", "--format", "csv"}),
+              companionUsageError);
+    EXPECT_EQ(err_.str().rfind("--ganztags gilt nur mit --format ics.\n\nAufruf:", 0), 0u) << err_.str();
+    EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
     EXPECT_EQ(runCli({"--ortsname", "BERLIN"}, "nicht-da"), companionUsageError);
     EXPECT_EQ(runCompanion({"--hilfe"}, platform_, out_, err_), companionSaved);
     EXPECT_NE(out_.str().find("--grosse-schrift"), std::string::npos);

@@ -4,12 +4,19 @@
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${README} readme)
-foreach(format ics csv)
+foreach(format ics csv ganztags)
+  set(options --format ${format})
+  set(folder "")
+  if(format STREQUAL ganztags)
+    set(options --format ics --ganztags)
+    file(MAKE_DIRECTORY ${WORK}/ganztags)
+    set(folder --ordner ${WORK}/ganztags)
+  endif()
   execute_process(COMMAND ${PROGRAM} --ortsname MÜNCHEN --jahr 2026 --breitengrad 48.0814
-                          --laengengrad 11.3431 --format ${format}
+                          --laengengrad 11.3431 ${options} ${folder}
                   WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
-    message(FATAL_ERROR "--format ${format}: exit status ${status}: ${err}")
+    message(FATAL_ERROR "${options}: exit status ${status}: ${err}")
   endif()
 endforeach()
 execute_process(COMMAND ${PROGRAM} --ortsname MÜNCHEN --jahr 2026 --breitengrad 48.0814
@@ -19,8 +26,16 @@ if(NOT status EQUAL 0)
   message(FATAL_ERROR "--horizont amtlich: exit status ${status}: ${err}")
 endif()
 file(READ ${WORK}/MÜNCHEN.ics calendar)
+file(READ ${WORK}/ganztags/MÜNCHEN.ics allDay)
 file(READ ${WORK}/MÜNCHEN.csv spreadsheet)
 file(READ ${WORK}/MÜNCHEN-amtlich.csv published)
+# The note of the last year's events that a calendar cannot hold.
+execute_process(COMMAND ${PROGRAM} --ortsname HONOLULU --jahr 9999 --breitengrad 21.1824
+                        --laengengrad 157.5130 --west --zeitzone -10 --format ics
+                WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status ERROR_VARIABLE leftOut)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "HONOLULU 9999: exit status ${status}: ${leftOut}")
+endif()
 
 # `lines` must stand in the README and in the file's content, line after
 # line (the line ends of the files are checked by the unit tests).
@@ -33,9 +48,11 @@ function(expect_shown content lines)
   endif()
 endfunction()
 
-expect_shown(calendar "DTSTART:20261222T070755Z\nSUMMARY:Sonnenaufgang 8:07:55\n")
-expect_shown(calendar "DTSTART:20261222T151636Z\nSUMMARY:Sonnenuntergang 16:16:36\n")
-expect_shown(calendar "DTSTART:20260621T031944Z\nSUMMARY:Sonnenaufgang 5:19:44\n")
+expect_shown(calendar "DTSTART:20261222T070755Z\nDTEND:20261222T070855Z\nSUMMARY:Sonnenaufgang 8:07:55\n")
+expect_shown(calendar "DTSTART:20261222T151636Z\nDTEND:20261222T151736Z\nSUMMARY:Sonnenuntergang 16:16:36\n")
+expect_shown(calendar "DTSTART:20260621T031944Z\nDTEND:20260621T032044Z\nSUMMARY:Sonnenaufgang 5:19:44\n")
+expect_shown(allDay "DTSTART;VALUE=DATE:20261222\nDTEND;VALUE=DATE:20261223\nSUMMARY:SA 8:07:55 · SU 16:16:36\n")
+expect_shown(leftOut "kann:\n  Sonnenuntergang am 31.12.9999\n")
 expect_shown(spreadsheet "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Tageslänge\n")
 expect_shown(spreadsheet "21.06.2026;Sonntag;5:19:44;21:11:19;15:51:35\n")
 expect_shown(spreadsheet "22.12.2026;Dienstag;8:07:55;16:16:36;8:08:41\n")

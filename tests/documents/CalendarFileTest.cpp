@@ -3,10 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <map>
 #include <set>
 
 #include "documents/CalendarFile.h"
+#include "documents/TableCells.h"
 #include "solar/DateAngle.h"
 #include "tests/documents/DocumentTestData.h"
 #include "tests/support/DocumentChecks.h"
@@ -132,37 +134,79 @@ CalculationState yearWithGaps() {
     state.yearTable[101] = " -:--'-- 16:26'21";
     state.yearTable[102] = " 8:01'02 --:--'--";
     state.yearTable[621] = " 8:06'21 24:30'37";
+    state.yearTable[1231] = " -:--'-- --:--'--";
     return state;
 }
 
 constexpr std::int64_t stamp2026 = 1797924611;  // 2026-12-22 07:30:11 UTC
 
-TEST(CalendarText, OneCalendarWithAnEventPerPrintedTime) {
-    const CalculationState state = yearWithGaps();
-    const std::optional<std::string> text = composeCalendar(state, stamp2026);
-    ASSERT_TRUE(text);
+// "yyyymmddThhmmssZ" (or "yyyymmdd") plus seconds, as written; by the
+// Gregorian days of the years 1 to 9999, counted here on their own.
+std::string later(const std::string& instant, int seconds) {
+    const auto daysBefore = [](int year, int month) {
+        static const int monthStart[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+        const int y = year - 1;
+        const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+        return 365LL * y + y / 4 - y / 100 + y / 400 + monthStart[month - 1] + (leap && month > 2);
+    };
+    const int year = std::stoi(instant.substr(0, 4));
+    const int month = std::stoi(instant.substr(4, 2));
+    const bool dateOnly = instant.size() == 8;
+    long long total = (daysBefore(year, month) + std::stoi(instant.substr(6, 2)) - 1) * 86400LL;
+    if (!dateOnly) {
+        total += std::stoi(instant.substr(9, 2)) * 3600 + std::stoi(instant.substr(11, 2)) * 60 +
+                 std::stoi(instant.substr(13, 2));
+    }
+    total += seconds;
+    const long long days = total / 86400;
+    int y = 1;
+    while (daysBefore(y + 1, 1) <= days) ++y;
+    int m = 1;
+    while (m < 12 && daysBefore(y, m + 1) <= days) ++m;
+    char text[64];
+    const long long ofDay = total % 86400;
+    if (dateOnly) {
+        std::snprintf(text, sizeof text, "%04d%02d%02lld", y, m, days - daysBefore(y, m) + 1);
+    } else {
+        std::snprintf(text, sizeof text, "%04d%02d%02lldT%02lld%02lld%02lldZ", y, m,
+                      days - daysBefore(y, m) + 1, ofDay / 3600, ofDay / 60 % 60, ofDay % 60);
+    }
+    return text;
+}
 
+// The lines every calendar has, whatever its form.
+void expectWellFormedCalendar(const std::string& text) {
     // CR LF, lines of at most 75 octets, content lines, paired components.
-    EXPECT_EQ(calendarFault(*text), "");
-
-    const std::vector<std::string> lines = unfold(*text);
+    EXPECT_EQ(calendarFault(text), "");
+    const std::vector<std::string> lines = unfold(text);
     ASSERT_GE(lines.size(), 6u);
     EXPECT_EQ(lines.front(), "BEGIN:VCALENDAR");
     EXPECT_EQ(lines.back(), "END:VCALENDAR");
     EXPECT_EQ(lines[1], "VERSION:2.0");
     EXPECT_EQ(lines[2].rfind("PRODID:", 0), 0u);
-    EXPECT_EQ(lines[4],
+}
+
+TEST(CalendarText, OneCalendarWithAMinuteEventPerPrintedTime) {
+    const CalculationState state = yearWithGaps();
+    const ComposedCalendar calendar = composeCalendar(state, stamp2026);
+    expectWellFormedCalendar(calendar.text);
+    EXPECT_EQ(unfold(calendar.text)[4],
               "X-WR-CALNAME:Sonnenauf- und -untergang BAD T\xC3\x96LZ\\, BAYERN\\; ALT 2008");
 
-    const auto events = eventsOf(*text);
-    EXPECT_EQ(events.size(), 2u * 366 - 2) << "no event for the missing rise and set";
+    const auto events = eventsOf(calendar.text);
+    EXPECT_EQ(events.size(), 2u * 366 - 4) << "no event for the missing rises and sets";
+    EXPECT_EQ(calendar.events, events.size());
+    EXPECT_TRUE(calendar.leftOut.empty());
     std::set<std::string> uids;
     for (const auto& event : events) {
         uids.insert(event.at("UID"));
         EXPECT_EQ(event.at("DTSTAMP"), "20261222T073011Z");
+        EXPECT_EQ(event.at("LAST-MODIFIED"), "20261222T073011Z");
+        EXPECT_EQ(event.at("SEQUENCE"), "29965410");
+        EXPECT_EQ(event.at("DTEND"), later(event.at("DTSTART"), 60)) << event.at("SUMMARY");
+        EXPECT_EQ(event.count("DURATION"), 0u);
         EXPECT_EQ(event.at("TRANSP"), "TRANSPARENT");
-        EXPECT_EQ(event.count("DTEND") + event.count("DURATION"), 0u);
-        EXPECT_NE(event.at("DESCRIPTION").find("Mitte der Sonne am wahren Horizont\\, ohne Refraktion"),
+        EXPECT_NE(event.at("DESCRIPTION").find("Die Zeit gilt f\xC3\xBCr die Mitte der Sonne am wahren Horizont\\, ohne Refraktion"),
                   std::string::npos);
         EXPECT_NE(event.at("DESCRIPTION").find("Breite 47\xC2\xB0 45' 12'' N"), std::string::npos);
     }
@@ -172,6 +216,7 @@ TEST(CalendarText, OneCalendarWithAnEventPerPrintedTime) {
     const auto* set0101 = eventWithStart(events, "20080101T152621Z");
     ASSERT_TRUE(set0101);
     EXPECT_EQ(set0101->at("SUMMARY"), "Sonnenuntergang 16:26:21");
+    EXPECT_EQ(set0101->at("DTEND"), "20080101T152721Z");
     EXPECT_EQ(eventWithStart(events, "20080102T070102Z")->at("SUMMARY"), "Sonnenaufgang 8:01:02");
     // 21 June, summer time: two hours off, the set after midnight on the same UTC day.
     const auto* set0621 = eventWithStart(events, "20080621T223037Z");
@@ -181,24 +226,74 @@ TEST(CalendarText, OneCalendarWithAnEventPerPrintedTime) {
     EXPECT_EQ(eventWithStart(events, "20080621T060621Z")->at("SUMMARY"), "Sonnenaufgang 8:06:21");
 }
 
-TEST(CalendarText, TheSamePlaceAndYearKeepsItsUids) {
-    CalculationState state = yearWithGaps();
-    const auto first = eventsOf(composeCalendar(state, stamp2026).value());
-    state.parameters.latitude = 47.8f;  // corrected coordinates, a new table
-    state.yearTable[103] = " 8:11'11 16:11'11";
-    const auto again = eventsOf(composeCalendar(state, stamp2026 + 3600).value());
-    ASSERT_EQ(first.size(), again.size());
-    for (std::size_t i = 0; i < first.size(); ++i) EXPECT_EQ(first[i].at("UID"), again[i].at("UID"));
-    state.parameters.placeName = "BAD T\xD6LZ";
-    const auto otherPlace = eventsOf(composeCalendar(state, stamp2026).value());
-    EXPECT_NE(otherPlace[0].at("UID"), first[0].at("UID"));
+TEST(CalendarText, OneAllDayEventPerDayWithBothTimes) {
+    const CalculationState state = yearWithGaps();
+    const ComposedCalendar calendar = composeCalendar(state, stamp2026, CalendarForm::AllDay);
+    expectWellFormedCalendar(calendar.text);
+    const auto events = eventsOf(calendar.text);
+    ASSERT_EQ(events.size(), 366u) << "every day, also those without a rise or set";
+    EXPECT_EQ(calendar.events, 366u);
+
+    std::map<std::string, std::string> titles;  // DTSTART;VALUE=DATE -> SUMMARY
+    std::set<std::string> uids;
+    for (const auto& event : events) {
+        const std::string& day = event.at("DTSTART;VALUE=DATE");
+        titles[day] = event.at("SUMMARY");
+        uids.insert(event.at("UID"));
+        EXPECT_EQ(event.at("DTEND;VALUE=DATE"), later(day, 86400)) << day;
+        EXPECT_EQ(event.count("DTSTART") + event.count("DTEND"), 0u) << "no time of day";
+        EXPECT_EQ(event.at("TRANSP"), "TRANSPARENT");
+        EXPECT_EQ(event.at("SEQUENCE"), "29965410");
+        EXPECT_NE(event.at("DESCRIPTION").find("Die Zeiten gelten f\xC3\xBC" "r die Mitte"), std::string::npos);
+    }
+    EXPECT_EQ(uids.size(), 366u);
+    EXPECT_EQ(titles.size(), 366u) << "one event a day";
+    // The middle dot in UTF-8; a missing time in the sample day's word.
+    EXPECT_EQ(titles.at("20080101"), "SA keiner \xC2\xB7 SU 16:26:21");
+    EXPECT_EQ(titles.at("20080102"), "SA 8:01:02 \xC2\xB7 SU keiner");
+    EXPECT_EQ(titles.at("20080621"), "SA 8:06:21 \xC2\xB7 SU 24:30:37");
+    EXPECT_EQ(titles.at("20080717"), "SA 8:07:17 \xC2\xB7 SU 16:26:21");
+    EXPECT_EQ(titles.at("20081231"), "SA keiner \xC2\xB7 SU keiner");
+    EXPECT_EQ(eventsOf(calendar.text).back().at("DTEND;VALUE=DATE"), "20090101");
+
+    // Their UIDs are their own: both files can stand in one calendar.
+    for (const auto& event : eventsOf(composeCalendar(state, stamp2026).text))
+        EXPECT_EQ(uids.count(event.at("UID")), 0u) << event.at("UID");
+}
+
+TEST(CalendarText, TheSamePlaceAndYearKeepsItsUidsANewerFileHasAHigherSequence) {
+    struct Case { std::int64_t stamp; std::int64_t sequence; };
+    const Case cases[] = {
+        {-1, 0}, {0, 0}, {59, 0}, {60, 1}, {stamp2026, 29965410}, {stamp2026 + 48, 29965410},
+        {stamp2026 + 60, 29965411}, {253402300799, 4223371679},  // the last second of 9999
+    };
+    for (const Case& c : cases) EXPECT_EQ(calendarSequence(c.stamp), c.sequence) << c.stamp;
+
+    for (const CalendarForm form : {CalendarForm::Events, CalendarForm::AllDay}) {
+        CalculationState state = yearWithGaps();
+        const std::string text = composeCalendar(state, stamp2026, form).text;
+        EXPECT_EQ(composeCalendar(state, stamp2026, form).text, text) << "a fixed clock, the same file";
+        const auto first = eventsOf(text);
+        state.parameters.latitude = 47.8f;  // corrected coordinates, a new table
+        state.yearTable[103] = " 8:11'11 16:11'11";
+        const auto again = eventsOf(composeCalendar(state, stamp2026 + 3600, form).text);
+        ASSERT_EQ(first.size(), again.size());
+        for (std::size_t i = 0; i < first.size(); ++i) {
+            EXPECT_EQ(first[i].at("UID"), again[i].at("UID"));
+            EXPECT_GT(std::stoll(again[i].at("SEQUENCE")), std::stoll(first[i].at("SEQUENCE")));
+            EXPECT_EQ(again[i].at("LAST-MODIFIED"), "20261222T083011Z");
+        }
+        state.parameters.placeName = "BAD T\xD6LZ";
+        const auto otherPlace = eventsOf(composeCalendar(state, stamp2026, form).text);
+        EXPECT_NE(otherPlace[0].at("UID"), first[0].at("UID"));
+    }
 }
 
 TEST(CalendarText, JulianYearsStandOnTheirGregorianDays) {
     CalculationState state = commonYearState();
     state.parameters.year = 1582;
     fillFakeTable(state);
-    const auto events = eventsOf(composeCalendar(state, stamp2026).value());
+    const auto events = eventsOf(composeCalendar(state, stamp2026).text);
     EXPECT_EQ(events.size(), 2u * (365 - 10)) << "the rows 5 to 14 October repeat earlier days";
     // 4 October (Julian), zone 1.5: 8:10'04 - 1.5 h on 14 October (Gregorian).
     const auto* lastJulian = eventWithStart(events, "15821014T064004Z");
@@ -210,9 +305,67 @@ TEST(CalendarText, JulianYearsStandOnTheirGregorianDays) {
     EXPECT_EQ(firstGregorian->at("DESCRIPTION").find("julianisch"), std::string::npos);
     EXPECT_FALSE(eventWithStart(events, "15821005T064005Z")) << "no event for the table's 5 October";
 
-    // Year 1 begins on 30 December of year 0 (Gregorian), which the format cannot write.
-    state.parameters.year = 1;
-    EXPECT_FALSE(composeCalendar(state, stamp2026));
+    const auto days = eventsOf(composeCalendar(state, stamp2026, CalendarForm::AllDay).text);
+    ASSERT_EQ(days.size(), 365u - 10);
+    std::set<std::string> dates;
+    for (const auto& day : days) dates.insert(day.at("DTSTART;VALUE=DATE"));
+    EXPECT_EQ(dates.size(), days.size());
+    EXPECT_EQ(dates.count("15821014") + dates.count("15821015"), 2u);
+}
+
+// The first and last year: what iCalendar can hold is written, the rest is
+// named by the table's date and kind; a file without any event is none.
+TEST(CalendarText, TheEdgesOfTheYearsLeaveOutOnlyWhatCannotBeWritten) {
+    struct Case {
+        int year;
+        float zone;
+        const char* slot1231;  // the table's 31 December
+        CalendarForm form;
+        std::vector<std::string> leftOut;
+    };
+    const Case cases[] = {
+        // Year 1: its Julian 1 and 2 January are 30 and 31 December of the
+        // Gregorian year 0.
+        {1, 1.5f, nullptr, CalendarForm::Events,
+         {"Sonnenaufgang am 1.1.1", "Sonnenuntergang am 1.1.1", "Sonnenaufgang am 2.1.1",
+          "Sonnenuntergang am 2.1.1"}},
+        {1, 1.5f, nullptr, CalendarForm::AllDay,
+         {"ganzt\xE4giger Termin am 1.1.1", "ganzt\xE4giger Termin am 2.1.1"}},
+        // Year 9999 ten hours west: the set of 31 December is in the year 10000.
+        {9999, -10, nullptr, CalendarForm::Events, {"Sonnenuntergang am 31.12.9999"}},
+        // Its start can be written, its end a minute later not.
+        {9999, 0, " 8:12'31 23:59'30", CalendarForm::Events, {"Sonnenuntergang am 31.12.9999"}},
+        {9999, 0, " 8:12'31 23:58'59", CalendarForm::Events, {}},
+        // An all-day 31 December 9999 would end on 1 January 10000.
+        {9999, 1, nullptr, CalendarForm::AllDay, {"ganzt\xE4giger Termin am 31.12.9999"}},
+    };
+    for (const Case& c : cases) {
+        CalculationState state = commonYearState();
+        state.parameters.year = static_cast<std::int16_t>(c.year);
+        state.parameters.timeZone = c.zone;
+        if (c.slot1231) state.yearTable[1231] = c.slot1231;
+        const ComposedCalendar calendar = composeCalendar(state, stamp2026, c.form);
+        SCOPED_TRACE(std::to_string(c.year) + " zone " + std::to_string(c.zone) +
+                     (c.form == CalendarForm::AllDay ? " all-day" : ""));
+        EXPECT_EQ(calendar.leftOut, c.leftOut);
+        const std::size_t all = (c.form == CalendarForm::AllDay ? 1 : 2) * 365;
+        EXPECT_EQ(calendar.events, all - c.leftOut.size());
+        EXPECT_EQ(eventsOf(calendar.text).size(), calendar.events);
+        expectWellFormedCalendar(calendar.text);
+    }
+
+    // At the pole the sun neither rises nor sets by the table: no events,
+    // no file; the all-day form still has every day.
+    CalculationState pole = commonYearState();
+    for (int month = 1; month <= 12; ++month)
+        for (int day = 1; day <= 31; ++day)
+            if (!namesNoDay(month * 100 + day, pole.leap.leapFactor))
+                pole.yearTable[month * 100 + day] = " -:--'-- --:--'--";
+    const ComposedCalendar none = composeCalendar(pole, stamp2026);
+    EXPECT_EQ(none.events, 0u);
+    EXPECT_TRUE(none.text.empty());
+    EXPECT_TRUE(none.leftOut.empty());
+    EXPECT_EQ(composeCalendar(pole, stamp2026, CalendarForm::AllDay).events, 365u);
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -68,12 +69,20 @@ SaveResult saveLargePrint(CalculationState& state, const DocumentTarget& target)
 }
 std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
 std::string calendarBytes(CalculationState& state) {
-    return composeCalendar(state, FakePlatform().utcSeconds).value();
+    return composeCalendar(state, FakePlatform().utcSeconds).text;
+}
+std::string allDayCalendarBytes(CalculationState& state) {
+    return composeCalendar(state, FakePlatform().utcSeconds, CalendarForm::AllDay).text;
 }
 SaveResult saveCalendar(CalculationState& state, const DocumentTarget& target) {
     return saveDocumentBytes(calendarBytes(state),
                              documentFileName(state.parameters.placeName, DocumentFormat::Calendar),
                              target);
+}
+SaveResult saveAllDayCalendar(CalculationState& state, const DocumentTarget& target) {
+    return saveDocumentBytes(
+        allDayCalendarBytes(state),
+        documentFileName(state.parameters.placeName, DocumentFormat::AllDayCalendar), target);
 }
 SaveResult saveSpreadsheet(CalculationState& state, const DocumentTarget& target) {
     return saveDocumentBytes(
@@ -100,6 +109,7 @@ const Style styles[] = {
     {"SmallPrint", saveSmallPrint, composeSmallPrintDocument, ".RTF"},
     {"LargePrint", saveLargePrint, composeLargePrintDocument, ".RTF"},
     {"Calendar", saveCalendar, calendarBytes, ".ics"},
+    {"AllDayCalendar", saveAllDayCalendar, allDayCalendarBytes, ".ics"},
     {"Spreadsheet", saveSpreadsheet, spreadsheetBytes, ".csv"},
     {"Pdf", savePdf, pdfBytes, ".pdf"},
 };
@@ -159,6 +169,50 @@ TEST_P(DocumentSaving, ReplacesALongerDocumentWithoutLeavingItsBytes) {
     EXPECT_EQ(readFile(document), expected);
     EXPECT_EQ(folder.fileNames(), std::vector<std::string>{fileName("SANTIAGO")});
 }
+
+// The temporary file is made under a name that nothing in the folder has:
+// files and folders that look like an earlier save's stay as they are.
+TEST_P(DocumentSaving, TemporaryNamesTakenByOtherFilesAreLeftAlone) {
+    const std::string document = fileName("SANTIAGO");
+    const std::vector<std::string> taken = {document + ".tmp", document + ".1.tmp", document + ".2.tmp"};
+    std::ofstream(folder.path() / taken[0]) << "stale";
+    fs::create_directory(folder.path() / taken[1]);
+    std::ofstream(folder.path() / taken[2]) << "another program's";
+    const std::string expected = expectedBytes();
+    const SaveResult result = save(folder.withSeparator());
+    ASSERT_TRUE(result.saved()) << result.failures.at(0).error;
+    EXPECT_EQ(readFile(folder.path() / document), expected);
+    EXPECT_EQ(readFile(folder.path() / taken[0]), "stale");
+    EXPECT_TRUE(fs::is_directory(folder.path() / taken[1]));
+    EXPECT_EQ(readFile(folder.path() / taken[2]), "another program's");
+    std::vector<std::string> names = taken;
+    names.push_back(document);
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(folder.fileNames(), names) << "no temporary file left";
+}
+
+#ifndef _WIN32
+// A replaced document keeps its permission bits; a new one gets those of
+// any new file (0666 less the umask).
+TEST_P(DocumentSaving, AReplacedDocumentKeepsItsPermissions) {
+    const fs::path document = folder.path() / fileName("SANTIAGO");
+    for (const fs::perms mode : {fs::perms::owner_read | fs::perms::owner_write,
+                                 fs::perms::owner_read | fs::perms::owner_write |
+                                     fs::perms::group_read | fs::perms::others_read |
+                                     fs::perms::others_write}) {
+        std::ofstream(document) << "older";
+        fs::permissions(document, mode);
+        ASSERT_TRUE(save(folder.withSeparator()).saved());
+        EXPECT_EQ(fs::status(document).permissions(), mode);
+        EXPECT_EQ(readFile(document), expectedBytes());
+    }
+    fs::remove(document);
+    const mode_t mask = umask(022);
+    umask(mask);
+    ASSERT_TRUE(save(folder.withSeparator()).saved());
+    EXPECT_EQ(static_cast<unsigned>(fs::status(document).permissions()), 0666u & ~mask);
+}
+#endif
 
 TEST_P(DocumentSaving, AFolderThatCannotBeWrittenChangesNothingAndIsNamed) {
     std::ofstream(folder.path() / "file") << "in the place of a folder";

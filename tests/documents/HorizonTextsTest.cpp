@@ -76,23 +76,34 @@ TEST(PublishedConvention, TheRtfFootersNameItOnEveryPage) {
 }
 
 // The calendar says it once for itself and in every event's description, in
-// place of the program's own sentence; the events stay the same.
+// place of the program's own sentence, in either form; the events stay the
+// same.
 TEST(PublishedConvention, TheCalendarNamesItInItsDescriptionAndEveryEvent) {
+    struct Case {
+        CalendarForm form;
+        const char* ownStart;
+        int events;
+    };
+    const Case cases[] = {
+        {CalendarForm::Events, "DESCRIPTION:Die Zeit gilt f\xC3\xBCr die Mitte der Sonne", 2 * 366},
+        {CalendarForm::AllDay, "DESCRIPTION:Die Zeiten gelten f\xC3\xBCr die Mitte der Sonne", 366},
+    };
     const CalculationState own = leapYearState();
-    const std::string ownText = composeCalendar(own, 0).value();
-    const std::string text = composeCalendar(published(own), 0).value();
-    EXPECT_EQ(ownText.find("X-WR-CALDESC"), std::string::npos);
-    const std::string caldesc =
-        "X-WR-CALDESC:Zeiten wie in amtlichen Tafeln: oberer Sonnenrand\\, mit Lichtb\r\n rechung (-50')\r\n";
-    EXPECT_EQ(countOf(text, caldesc), 1) << text.substr(0, 400);
-    const std::string ownStart = "DESCRIPTION:Die Zeit gilt f\xC3\xBCr die Mitte der Sonne";
-    const std::string start = "DESCRIPTION:Zeiten wie in amtlichen Tafeln: oberer Sonnenrand\\, mit Lichtbr";
-    const int events = countOf(ownText, "BEGIN:VEVENT");
-    EXPECT_EQ(events, 2 * 366);
-    EXPECT_EQ(countOf(ownText, ownStart), events);
-    EXPECT_EQ(countOf(text, start), events);
-    EXPECT_EQ(countOf(text, "BEGIN:VEVENT"), events);
-    EXPECT_EQ(countOf(text, "wahren Horizont"), 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.ownStart);
+        const std::string ownText = composeCalendar(own, 0, c.form).text;
+        const std::string text = composeCalendar(published(own), 0, c.form).text;
+        EXPECT_EQ(ownText.find("X-WR-CALDESC"), std::string::npos);
+        const std::string caldesc =
+            "X-WR-CALDESC:Zeiten wie in amtlichen Tafeln: oberer Sonnenrand\\, mit Lichtb\r\n rechung (-50')\r\n";
+        EXPECT_EQ(countOf(text, caldesc), 1) << text.substr(0, 400);
+        const std::string start = "DESCRIPTION:Zeiten wie in amtlichen Tafeln: oberer Sonnenrand\\, mit Lichtbr";
+        EXPECT_EQ(countOf(ownText, "BEGIN:VEVENT"), c.events);
+        EXPECT_EQ(countOf(ownText, c.ownStart), c.events);
+        EXPECT_EQ(countOf(text, start), c.events);
+        EXPECT_EQ(countOf(text, "BEGIN:VEVENT"), c.events);
+        EXPECT_EQ(countOf(text, "wahren Horizont"), 0);
+    }
 }
 
 // The spreadsheet keeps its header and columns: its file name says it.

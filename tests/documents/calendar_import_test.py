@@ -2,11 +2,15 @@
 """The calendar file as a calendar program reads it.
 
 For each place the companion writes the RTF year table and the .ics file of
-the same entries. The .ics is read with the icalendar library (Debian's
-python3-icalendar); every event must stand at the instant of a time that the
-RTF table prints, taken to UTC here on its own (the printed local time less
-the zone and less the summer hour), and every printed time must have its
-event. Days without a rise or set have none.
+the same entries, in both forms. The .ics is read with the icalendar library
+(Debian's python3-icalendar) and validated by vobject (python3-vobject);
+every event must stand at the instant of a time that the RTF table prints,
+taken to UTC here on its own (the printed local time less the zone and less
+the summer hour), and last one minute, and every printed time must have its
+event. Days without a rise or set have none. The all-day form has an event
+for every day of the table, its title naming both printed times.
+
+calendar_clients_test.py takes its expectations from here.
 
 Usage: calendar_import_test.py --companion PROGRAM --work FOLDER
 """
@@ -20,6 +24,7 @@ import sys
 from pathlib import Path
 
 import icalendar
+import vobject
 
 # name, year, latitude, longitude (60er), options, zone in hours
 PLACES = [
@@ -92,11 +97,25 @@ def summer_period(status_line):
     return ((3, int(match[1])), (10, int(match[2]))) if match else None
 
 
+def gregorian_day(year, month, day):
+    """The day that a date of the table stands for, in the Gregorian calendar."""
+    julian = (year, month, day) <= (1582, 10, 4)
+    return julian_to_gregorian(year, month, day) if julian else datetime.date(year, month, day)
+
+
+def table_dates(year):
+    """(month, day) of every row of the table's year (not 1582, which repeats days).
+    The table takes the Gregorian leap rule also for Julian years."""
+    leap = (year % 4 == 0 and year % 100 != 0) or year % 400 == 0
+    lengths = [31, 29 if leap else 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31]
+    return [(month, day) for month in range(1, 13) for day in range(1, lengths[month - 1] + 1)]
+
+
 def expected_events(year, times, zone, summer):
+    """{(UTC start, title)} of the events of the printed times."""
     expected = set()
     for (month, day, kind), (h, m, s) in times.items():
-        julian = (year, month, day) <= (1582, 10, 4)
-        date = julian_to_gregorian(year, month, day) if julian else datetime.date(year, month, day)
+        date = gregorian_day(year, month, day)
         shifted = summer is not None and summer[0] <= (month, day) <= summer[1]
         local = datetime.datetime.combine(date, datetime.time()) + datetime.timedelta(
             hours=h, minutes=m, seconds=s)
@@ -104,6 +123,20 @@ def expected_events(year, times, zone, summer):
         name = "Sonnenaufgang" if kind == "rise" else "Sonnenuntergang"
         expected.add((utc, f"{name} {h}:{m:02d}:{s:02d}"))
     return expected
+
+
+def expected_days(year, times):
+    """{(day, title)} of the all-day events, a missing time "keiner"."""
+    def shown(time):
+        return "keiner" if time is None else f"{time[0]}:{time[1]:02d}:{time[2]:02d}"
+    return {(gregorian_day(year, month, day),
+             f"SA {shown(times.get((month, day, 'rise')))} · SU {shown(times.get((month, day, 'set')))}")
+            for month, day in table_dates(year)}
+
+
+def validated(path):
+    """The file's events, read by vobject with its checks of every component."""
+    return vobject.readOne(path.read_text(encoding="utf-8"), validate=True).vevent_list
 
 
 def run(companion, folder, place, year, latitude, longitude, options, file_format):
@@ -116,9 +149,11 @@ def run(companion, folder, place, year, latitude, longitude, options, file_forma
 
 def check_place(companion, work, name, year, latitude, longitude, options, zone):
     folder = work / name.replace(" ", "_")
-    folder.mkdir(parents=True)
+    all_day_folder = folder / "ganztags"
+    all_day_folder.mkdir(parents=True)
     out = run(companion, folder, name, year, latitude, longitude, options, "rtf")
     run(companion, folder, name, year, latitude, longitude, options, "ics")
+    run(companion, all_day_folder, name, year, latitude, longitude, options + ["--ganztags"], "ics")
     published = "amtlich" in options
     stem = name + ("-amtlich" if published else "")
     times, missing = printed_times(folder / f"{stem}.RTF")
@@ -136,12 +171,31 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
         f"{name}: events not printed: {sorted(found - expected)[:5]}, "
         f"printed without event: {sorted(expected - found)[:5]}")
     assert len({str(e["UID"]) for e in events}) == len(events), "UIDs repeat"
+    sequences = {int(e["SEQUENCE"]) for e in events}
+    assert len(sequences) == 1 and sequences.pop() > 0, "one version for the whole file"
     for e in events:
-        assert "DTEND" not in e and "DURATION" not in e, e
+        assert e["DTEND"].dt - e["DTSTART"].dt == datetime.timedelta(minutes=1), e
+        assert "DURATION" not in e
+        assert e["LAST-MODIFIED"].dt == e["DTSTAMP"].dt
         assert str(e["TRANSP"]) == "TRANSPARENT"
         assert (CONVENTION in str(e["DESCRIPTION"])) == published, e["DESCRIPTION"]
         assert ("ohne Refraktion" in str(e["DESCRIPTION"])) != published, e["DESCRIPTION"]
     assert (str(calendar.get("X-WR-CALDESC")) == CONVENTION) == published, calendar.get("X-WR-CALDESC")
+    assert len(validated(folder / f"{stem}.ics")) == len(events)
+
+    days = icalendar.Calendar.from_ical((all_day_folder / f"{stem}.ics").read_bytes()).walk("VEVENT")
+    found_days = {(e["DTSTART"].dt, str(e["SUMMARY"])) for e in days}
+    wanted_days = expected_days(year, times)
+    assert len(days) == len(found_days) == len(wanted_days), (len(days), len(wanted_days))
+    assert found_days == wanted_days, (
+        f"{name}: {sorted(found_days - wanted_days)[:3]} instead of {sorted(wanted_days - found_days)[:3]}")
+    for e in days:
+        assert not isinstance(e["DTSTART"].dt, datetime.datetime), "a date without a time"
+        assert e["DTEND"].dt - e["DTSTART"].dt == datetime.timedelta(days=1), e
+        assert str(e["TRANSP"]) == "TRANSPARENT"
+        assert (CONVENTION in str(e["DESCRIPTION"])) == published, e["DESCRIPTION"]
+    assert not {str(e["UID"]) for e in days} & {str(e["UID"]) for e in events}, "UIDs of their own"
+    assert len(validated(all_day_folder / f"{stem}.ics")) == len(days)
     after_midnight = sum(1 for (h, _, _) in times.values() if h >= 24)
     print(f"{name} {year}: {len(events)} events, {missing} missing times, "
           f"{after_midnight} sets after midnight")

@@ -78,9 +78,10 @@ std::string describe(const Entry& e) {
            shortened(e.latitude) + (e.south ? " S" : " N") + ", longitude " + shortened(e.longitude) +
            (e.west ? " W" : " E") + ", zone " + shortened(e.zone) + (e.decimal ? ", 10er" : ", 60er") +
            (e.summerTime ? ", summer time" : "") + (e.largePrint ? ", large print" : ", small print") +
-           (e.format == DocumentFormat::Calendar      ? ", calendar file"
-            : e.format == DocumentFormat::Spreadsheet ? ", spreadsheet file"
-                                                      : "");
+           (e.format == DocumentFormat::Calendar         ? ", calendar file"
+            : e.format == DocumentFormat::AllDayCalendar ? ", all-day calendar file"
+            : e.format == DocumentFormat::Spreadsheet    ? ", spreadsheet file"
+                                                         : "");
 }
 
 // Texts that a user could leave in a field, on purpose or by a slip.
@@ -133,6 +134,7 @@ public:
         const int format = below(8);  // the window program's RTF table most often
         e.format = format == 0 ? DocumentFormat::Calendar
                    : format == 1 ? DocumentFormat::Spreadsheet
+                   : format == 2 ? DocumentFormat::AllDayCalendar
                                  : DocumentFormat::Rtf;
         return e;
     }
@@ -326,7 +328,9 @@ protected:
             }
         }
         const std::string bytes = contentOf(saved);
-        if (format == DocumentFormat::Calendar) return calendarFault(bytes);
+        if (format == DocumentFormat::Calendar || format == DocumentFormat::AllDayCalendar) {
+            return calendarFault(bytes);
+        }
         if (format == DocumentFormat::Spreadsheet) return spreadsheetFault(bytes);
         const RunParameters& p = state.calculation.parameters;
         const ReadRtf read = readRtf(bytes, p.placeName + p.latitudeSexagesimal + p.longitudeSexagesimal);
