@@ -14,6 +14,8 @@ trap 'rm -rf "$work"' EXIT
 [ -f "$(dirname "$windows")/DatenA/zoneinfo/tzdata.zi" ] || { echo "FAIL: no DatenA/zoneinfo beside $windows"; exit 1; }
 
 failures=0
+# DTSTAMP and LAST-MODIFIED are the moment each file was written.
+undated() { grep -avE '^(DTSTAMP|LAST-MODIFIED):' "$1"; }
 check() {
   local name=$1; shift
   mkdir -p "$work/native" "$work/windows"
@@ -26,7 +28,7 @@ check() {
     if cmp -s "$work/native/$file" "$work/windows/$file"; then echo "same bytes: $file"; else
       echo "FAIL: $file differs"; failures=$((failures + 1)); fi
   done
-  if cmp -s <(grep -av '^DTSTAMP' "$work/native/$name.ics") <(grep -av '^DTSTAMP' "$work/windows/$name.ics"); then
+  if cmp -s <(undated "$work/native/$name.ics") <(undated "$work/windows/$name.ics"); then
     echo "same events: $name.ics"; else echo "FAIL: $name.ics differs"; failures=$((failures + 1)); fi
   rm -rf "$work/native" "$work/windows"
 }
