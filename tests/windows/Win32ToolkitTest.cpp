@@ -518,6 +518,7 @@ TEST_F(Win32ToolkitTest, MessageBoxIsAsWideAsItsTitle) {
     const std::string title = "Darstellung Stellen nach dem Punkt bei Koordinate L\xe4nge falsch !";
     const std::wstring wideTitle = cp1252ToWide(title);
     std::atomic<int> boxWidth{0}, needed{0};
+    std::atomic<bool> okInside{false};
     std::thread user([&] {
         HWND box = waitFor([&] { return FindWindowW(L"#32770", wideTitle.c_str()); });
         if (!box) return;
@@ -535,21 +536,23 @@ TEST_F(Win32ToolkitTest, MessageBoxIsAsWideAsItsTitle) {
         // The title, the close box and the frame at both ends.
         needed = size.cx + GetSystemMetrics(SM_CXSIZE) + 2 * GetSystemMetrics(SM_CXFIXEDFRAME);
         // The box is widened when it is first activated, which may come
-        // after it can be found.
-        RECT rect;
-        waitFor([&] { return GetWindowRect(box, &rect) && rect.right - rect.left >= needed; });
-        boxWidth = rect.right - rect.left;
-        // The OK button stays inside the box.
+        // after it can be found, and its button moved along after that:
+        // both read together until the box is wide enough with the OK
+        // button inside it.
         HWND ok = GetDlgItem(box, IDOK);
-        RECT button;
-        GetWindowRect(ok, &button);
-        if (button.right > rect.right || button.left < rect.left) boxWidth = -1;
+        RECT rect{}, button{};
+        const auto read = [&] { return GetWindowRect(box, &rect) && GetWindowRect(ok, &button); };
+        const auto buttonInside = [&] { return button.left >= rect.left && button.right <= rect.right; };
+        waitFor([&] { return read() && rect.right - rect.left >= needed && buttonInside(); });
+        boxWidth = rect.right - rect.left;
+        okInside = buttonInside();
         PostMessageW(box, WM_COMMAND, IDOK, 0);
     });
     toolkit.messageBox(title, "Nur 2 Stellen nach dem Punkt.");
     user.join();
     ASSERT_GT(needed, 0) << "no message box";
     EXPECT_GE(boxWidth, needed);
+    EXPECT_TRUE(okInside) << "the OK button lies outside the widened box";
 }
 
 // The map window's client area (1020 x 707 at 96 DPI) fits a 1280 x 1024
