@@ -70,15 +70,18 @@ bool readFrameExtents(Window xid, FrameExtents& extents) {
     return read;
 }
 
-// The frame's corner to (x, y); with a size, the client area fixed at it.
-void placeFrame(Fl_Window& window, int x, int y, const int* width, const int* height) {
+// The window to (x, y): with NorthWestGravity the frame's corner goes
+// there, with StaticGravity the client area's; with a size, the client area
+// fixed at it.
+void placeWindow(Fl_Window& window, int gravity, int x, int y, const int* width,
+                 const int* height) {
     const Window xid = fl_xid(&window);
     if (xid == 0) return;
     XSizeHints* hints = XAllocSizeHints();
     long supplied = 0;
     XGetWMNormalHints(fl_display, xid, hints, &supplied);
     hints->flags |= PWinGravity | USPosition;
-    hints->win_gravity = NorthWestGravity;
+    hints->win_gravity = gravity;
     if (width != nullptr) {
         hints->flags |= PMinSize | PMaxSize;
         hints->min_width = hints->max_width = *width;
@@ -99,35 +102,41 @@ void placeFrame(Fl_Window& window, int x, int y, const int* width, const int* he
 
 }  // namespace
 
-void placeFrameAt(Fl_Window& window, int x, int y) { placeFrame(window, x, y, nullptr, nullptr); }
+void placeFrameAt(Fl_Window& window, int x, int y) {
+    placeWindow(window, NorthWestGravity, x, y, nullptr, nullptr);
+}
 
 void placeFixedFrameAt(Fl_Window& window, int x, int y, int width, int height,
                        const FrameExtents& frame) {
     // Not through FLTK's resize, whose requests to the window manager would
     // go with FLTK's gravity, which places the client area; FLTK learns the
     // new size from the server as after a resize by the user.
-    placeFrame(window, x, y, &width, &height);
-    // openbox at times takes the first request after mapping a window with
-    // the gravity it was mapped with: asked again until the client area is
-    // where the frame's corner puts it.
+    // The client area's corner is asked for, with the static gravity FLTK
+    // maps its windows with: openbox at times takes the requests after
+    // mapping a window with the gravity it was mapped with, whatever the
+    // hints say since (on a busy machine it kept the client area at the
+    // frame's corner for every request that asked for the frame's corner).
+    const int clientX = x + frame.left;
+    const int clientY = y + frame.top;
+    placeWindow(window, StaticGravity, clientX, clientY, &width, &height);
+    // Asked again until the client area is there.
     const Window xid = fl_xid(&window);
     if (!windowManagerRuns()) return;
     const auto deadline = std::chrono::steady_clock::now() + framingTime;
     auto askAgain = std::chrono::steady_clock::now() + retryTime;
     while (xid != 0 && std::chrono::steady_clock::now() < deadline) {
         XSync(fl_display, False);
-        int clientX = 0, clientY = 0;
+        int seenX = 0, seenY = 0;
         Window child = 0;
         XWindowAttributes attributes;
-        if (XTranslateCoordinates(fl_display, xid, DefaultRootWindow(fl_display), 0, 0, &clientX,
-                                  &clientY, &child) &&
-            XGetWindowAttributes(fl_display, xid, &attributes) != 0 &&
-            clientX == x + frame.left && clientY == y + frame.top && attributes.width == width &&
-            attributes.height == height) {
+        if (XTranslateCoordinates(fl_display, xid, DefaultRootWindow(fl_display), 0, 0, &seenX,
+                                  &seenY, &child) &&
+            XGetWindowAttributes(fl_display, xid, &attributes) != 0 && seenX == clientX &&
+            seenY == clientY && attributes.width == width && attributes.height == height) {
             return;
         }
         if (std::chrono::steady_clock::now() >= askAgain) {
-            placeFrame(window, x, y, &width, &height);
+            placeWindow(window, StaticGravity, clientX, clientY, &width, &height);
             askAgain = std::chrono::steady_clock::now() + retryTime;
         }
         std::this_thread::sleep_for(framingPoll);

@@ -23,8 +23,9 @@ void syncX11Display();
 void placeFrameAt(Fl_Window& window, int x, int y);
 
 // The same for a shown window of fixed size that gets a new client area of
-// width x height inside the window manager's `frame`; waits up to a second
-// until the window is there.
+// width x height inside the window manager's `frame` (its client area asked
+// for at the frame's corner plus the frame); waits until the window is
+// there, up to the time a busy machine may take.
 void placeFixedFrameAt(Fl_Window& window, int x, int y, int width, int height,
                        const FrameExtents& frame);
 
