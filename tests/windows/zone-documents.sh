@@ -14,8 +14,9 @@ trap 'rm -rf "$work"' EXIT
 [ -f "$(dirname "$windows")/DatenA/zoneinfo/tzdata.zi" ] || { echo "FAIL: no DatenA/zoneinfo beside $windows"; exit 1; }
 
 failures=0
-# DTSTAMP and LAST-MODIFIED are the moment each file was written.
-undated() { grep -avE '^(DTSTAMP|LAST-MODIFIED):' "$1"; }
+# DTSTAMP and LAST-MODIFIED are the moment each file was written, and
+# SEQUENCE its minute: two runs may fall into different minutes.
+undated() { grep -avE '^(DTSTAMP|LAST-MODIFIED|SEQUENCE):' "$1"; }
 check() {
   local name=$1; shift
   mkdir -p "$work/native" "$work/windows"
