@@ -28,10 +28,19 @@ int monthLength(int month, int leapFactor) {
     }
 }
 
-void showBuildProgress(std::int16_t dayOfYear, const ProgressSink& progress, const PauseFunction& pause) {
-    if (dayOfYear < firstDayWithoutProgress) {
-        if (progress) progress(dayOfYear);
-        if (pause) pause(pausePerDayMs);
+void buildEveryDay(const LeapYear& leap, const ProgressSink& progress, const PauseFunction& pause,
+                   const DayOfYearFunction& computeDay) {
+    std::int16_t dayOfYear = 0;
+    for (int month = 1; month <= 12; ++month) {
+        const int length = monthLength(month, leap.leapFactor);
+        for (int day = 1; day <= length; ++day) {
+            ++dayOfYear;
+            computeDay(static_cast<std::int8_t>(month), static_cast<std::int8_t>(day), dayOfYear);
+            if (dayOfYear < firstDayWithoutProgress) {
+                if (progress) progress(dayOfYear);
+                if (pause) pause(pausePerDayMs);
+            }
+        }
     }
 }
 
@@ -40,17 +49,9 @@ void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
                     const ProgressSink& progress, const PauseFunction& pause) {
     const PlaceSettings place = parameters.place();
     const SummerTimeDays summerTime = period.days();
-    std::int16_t dayOfYear = 0;
-    for (int month = 1; month <= 12; ++month) {
-        const int length = monthLength(month, leap.leapFactor);
-        for (int day = 1; day <= length; ++day) {
-            ++dayOfYear;
-            const DayKey key = month * 100 + day;
-            table[key] = computeDayEntry(place, parameters.year, static_cast<std::int8_t>(month),
-                                         static_cast<std::int8_t>(day), dayOfYear, summerTime);
-            showBuildProgress(dayOfYear, progress, pause);
-        }
-    }
+    buildEveryDay(leap, progress, pause, [&](std::int8_t month, std::int8_t day, std::int16_t dayOfYear) {
+        table[month * 100 + day] = computeDayEntry(place, parameters.year, month, day, dayOfYear, summerTime);
+    });
 }
 
 }  // namespace varerazezidedev

@@ -36,9 +36,13 @@ using PauseFunction = std::function<void(int milliseconds)>;
 // 1, else 28.
 int monthLength(int month, int leapFactor);
 
-// The progress of a table build after day `dayOfYear`: shown, with a pause
-// of 7 ms, for the days 1 to 329 (see buildYearTable).
-void showBuildProgress(std::int16_t dayOfYear, const ProgressSink& progress, const PauseFunction& pause);
+// The day walk of a table build: calls computeDay for every day from
+// 1 January to 31 December (February as monthLength gives it), dayOfYear
+// counting from 1, and after each shows the progress, with a pause of 7 ms,
+// for the days 1 to 329 (see buildYearTable).
+using DayOfYearFunction = std::function<void(std::int8_t month, std::int8_t day, std::int16_t dayOfYear)>;
+void buildEveryDay(const LeapYear& leap, const ProgressSink& progress, const PauseFunction& pause,
+                   const DayOfYearFunction& computeDay);
 
 // Fills the year table of a run, day by day from 1 January to 31 December.
 //

@@ -62,19 +62,12 @@ void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, c
                         YearTable& table, CivilOffsetTable& offsets, const ProgressSink& progress,
                         const PauseFunction& pause) {
     const PlaceSettings place = parameters.place();
-    std::int16_t dayOfYear = 0;
-    for (int month = 1; month <= 12; ++month) {
-        const int length = monthLength(month, leap.leapFactor);
-        for (int day = 1; day <= length; ++day) {
-            ++dayOfYear;
-            const DayKey key = month * 100 + day;
-            ZoneDay computed = computeZoneDay(place, zone, parameters.year, static_cast<std::int8_t>(month),
-                                              static_cast<std::int8_t>(day));
-            table[key] = std::move(computed.entry);
-            offsets[key] = computed.offsets;
-            showBuildProgress(dayOfYear, progress, pause);
-        }
-    }
+    buildEveryDay(leap, progress, pause, [&](std::int8_t month, std::int8_t day, std::int16_t) {
+        const DayKey key = month * 100 + day;
+        ZoneDay computed = computeZoneDay(place, zone, parameters.year, month, day);
+        table[key] = std::move(computed.entry);
+        offsets[key] = computed.offsets;
+    });
 }
 
 std::string zoneSummerTimeText(const TimeZoneRules& zone, std::int16_t year) {

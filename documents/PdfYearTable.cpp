@@ -234,6 +234,15 @@ Line textLine(Face face, double size, std::string text, double spaceAfter, bool 
     return line;
 }
 
+// A centred line of texts in their own faces and sizes: a page's heading.
+Line centredLine(std::vector<Run> runs, double spaceAfter) {
+    Line line;
+    line.runs = std::move(runs);
+    line.centred = true;
+    line.spaceAfter = spaceAfter;
+    return line;
+}
+
 Line rowLine(const RowPieces& pieces, double size, double spaceAfter) {
     Line line;
     for (const RowPiece& piece : pieces) line.runs.push_back({Face::Mono, size, piece.text, piece.condensed});
@@ -303,15 +312,12 @@ PageText smallPage(const CalculationState& state, YearTable& table, const RunTex
                    int page) {
     const double size = smallTableSize;
     PageText text(landscape);
-    Line heading;
-    heading.runs = {{Face::Sans, 15, texts.year + "  "},
-                    {Face::Sans, size, state.leap.leapText + " " + texts.summerTime},
-                    {Face::Sans, 14, "  Varerazezidedev  "},
-                    {Face::Sans, size, "f\xFCr:"},
-                    {Face::Sans, 14, "  " + state.parameters.placeName}};
-    heading.centred = true;
-    heading.spaceAfter = points(80);
-    text.add(heading);
+    text.add(centredLine({{Face::Sans, 15, texts.year + "  "},
+                          {Face::Sans, size, state.leap.leapText + " " + texts.summerTime},
+                          {Face::Sans, 14, "  Varerazezidedev  "},
+                          {Face::Sans, size, "f\xFCr:"},
+                          {Face::Sans, 14, "  " + state.parameters.placeName}},
+                         points(80)));
     text.add(textLine(Face::Mono, size, smallMonthNames[page], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[0], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[1], points(80), false));
@@ -328,14 +334,11 @@ PageText largePage(const CalculationState& state, YearTable& table, const RunTex
                    int page) {
     const double size = largeTableSize;
     PageText text(portrait);
-    Line heading;
-    heading.runs = {{Face::Sans, 22, texts.year + "  "},
-                    {Face::Sans, size, state.leap.leapText},
-                    {Face::Sans, 20, "  Varerazezidedev  "},
-                    {Face::Sans, size, "f\xFCr:"}};
-    heading.centred = true;
-    heading.spaceAfter = points(120);
-    text.add(heading);
+    text.add(centredLine({{Face::Sans, 22, texts.year + "  "},
+                          {Face::Sans, size, state.leap.leapText},
+                          {Face::Sans, 20, "  Varerazezidedev  "},
+                          {Face::Sans, size, "f\xFCr:"}},
+                         points(120)));
     text.add(textLine(Face::Sans, 18, state.parameters.placeName, points(240), true));
     text.add(textLine(Face::Mono, size, largeMonthNames[page], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[0], points(40), false));

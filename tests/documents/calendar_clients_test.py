@@ -29,6 +29,9 @@ from pathlib import Path
 sys.path.insert(0, str(Path(__file__).resolve().parent))
 import calendar_import_test as table  # noqa: E402
 
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from companion_runs import run_companion  # noqa: E402
+
 PLACES = [place for place in table.PLACES if place[0] in ("MÜNCHEN", "TROMSØ", "MÜNCHEN JULIANISCH")]
 ENVIRONMENT = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8")
 MINUTE = datetime.timedelta(minutes=1)
@@ -116,7 +119,7 @@ path = {folder / "khal.db"}
 
 def write(companion, folder, name, year, latitude, longitude, options, file_format):
     folder.mkdir(parents=True, exist_ok=True)
-    return table.run(companion, folder, name, year, latitude, longitude, options, file_format)
+    return run_companion(companion, folder, name, year, latitude, longitude, options, file_format)
 
 
 def span(year):

@@ -15,16 +15,17 @@ calendar_clients_test.py takes its expectations from here.
 Usage: calendar_import_test.py --companion PROGRAM --work FOLDER
 """
 
-import argparse
 import datetime
 import re
 import shutil
-import subprocess
 import sys
 from pathlib import Path
 
 import icalendar
 import vobject
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from companion_runs import run_companion, test_arguments  # noqa: E402
 
 # name, year, latitude, longitude (60er), options, zone in hours
 PLACES = [
@@ -139,21 +140,13 @@ def validated(path):
     return vobject.readOne(path.read_text(encoding="utf-8"), validate=True).vevent_list
 
 
-def run(companion, folder, place, year, latitude, longitude, options, file_format):
-    command = [companion, "--ortsname", place, "--jahr", str(year), "--breitengrad", latitude,
-               "--laengengrad", longitude, "--format", file_format, "--ordner", str(folder)] + options
-    result = subprocess.run(command, capture_output=True, text=True, timeout=60)
-    assert result.returncode == 0, f"{command}: {result.stderr}"
-    return result.stdout
-
-
 def check_place(companion, work, name, year, latitude, longitude, options, zone):
     folder = work / name.replace(" ", "_")
     all_day_folder = folder / "ganztags"
     all_day_folder.mkdir(parents=True)
-    out = run(companion, folder, name, year, latitude, longitude, options, "rtf")
-    run(companion, folder, name, year, latitude, longitude, options, "ics")
-    run(companion, all_day_folder, name, year, latitude, longitude, options + ["--ganztags"], "ics")
+    out = run_companion(companion, folder, name, year, latitude, longitude, options, "rtf")
+    run_companion(companion, folder, name, year, latitude, longitude, options, "ics")
+    run_companion(companion, all_day_folder, name, year, latitude, longitude, options + ["--ganztags"], "ics")
     published = "amtlich" in options
     stem = name + ("-amtlich" if published else "")
     times, missing = printed_times(folder / f"{stem}.RTF")
@@ -203,11 +196,7 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--companion", required=True)
-    parser.add_argument("--work", required=True, type=Path)
-    args = parser.parse_args()
-    shutil.rmtree(args.work, ignore_errors=True)
+    args = test_arguments()
     results = {place[0]: check_place(args.companion, args.work, *place) for place in PLACES}
     missing, after_midnight = results["TROMSØ"]
     assert missing > 0 and after_midnight > 0, "the polar place must show both edge cases"

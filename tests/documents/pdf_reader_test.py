@@ -17,14 +17,14 @@ in the work folder as a picture to look at.
 Usage: pdf_reader_test.py --companion PROGRAM --fonts FONTS_CONF --work FOLDER
 """
 
-import argparse
-import os
 import re
 import shutil
 import subprocess
 import sys
-import tempfile
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from companion_runs import convert_with_libreoffice, test_arguments  # noqa: E402
 
 PLACES = {
     "berlin": ["--ortsname", "BERLIN", "--jahr", "2026", "--breitengrad", "52.3100",
@@ -164,14 +164,9 @@ def check(key, own, printed, pages, landscape, title, work):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--companion", required=True)
-    parser.add_argument("--fonts", required=True)
-    parser.add_argument("--work", required=True, type=Path)
-    args = parser.parse_args()
-    shutil.rmtree(args.work, ignore_errors=True)
+    args = test_arguments(fonts=True)
     rtf_folder = args.work / "rtf"
-    rtf_folder.mkdir(parents=True)
+    rtf_folder.mkdir()
 
     cases = []
     for place, arguments in PLACES.items():
@@ -187,15 +182,7 @@ def main():
             cases.append((key, own, pages, landscape, f"Sonnenauf- und -untergang {name} {year}"))
     shutil.rmtree(args.work / "made")
 
-    profile = tempfile.mkdtemp(prefix="pdf-reader-profile-")
-    try:
-        conversion = subprocess.run(
-            ["soffice", f"-env:UserInstallation=file://{profile}", "--headless", "--convert-to",
-             "pdf", "--outdir", str(args.work)] + sorted(str(p) for p in rtf_folder.iterdir()),
-            capture_output=True, text=True, timeout=240,
-            env=dict(os.environ, FONTCONFIG_FILE=str(Path(args.fonts).resolve())))
-    finally:
-        shutil.rmtree(profile, ignore_errors=True)
+    conversion = convert_with_libreoffice(sorted(rtf_folder.iterdir()), "pdf", args.work, fonts=args.fonts)
 
     failures = 0
     for key, own, pages, landscape, title in cases:

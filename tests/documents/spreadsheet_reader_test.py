@@ -11,15 +11,15 @@ as times, equal to the text of the file; empty cells stay empty.
 Usage: spreadsheet_reader_test.py --companion PROGRAM --work FOLDER
 """
 
-import argparse
 import datetime
 import re
 import shutil
-import subprocess
 import sys
-import tempfile
 import xml.etree.ElementTree as ElementTree
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from companion_runs import convert_with_libreoffice, run_companion, test_arguments  # noqa: E402
 
 PLACES = [
     ("MÜNCHEN", "48.0814", "11.3431"),
@@ -88,27 +88,13 @@ def check_place(csv_path, fods_path):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--companion", required=True)
-    parser.add_argument("--work", required=True, type=Path)
-    args = parser.parse_args()
-    shutil.rmtree(args.work, ignore_errors=True)
-    args.work.mkdir(parents=True)
+    args = test_arguments()
     inputs = []
     for name, latitude, longitude in PLACES:
-        subprocess.run([args.companion, "--ortsname", name, "--jahr", str(YEAR), "--breitengrad",
-                        latitude, "--laengengrad", longitude, "--format", "csv", "--ordner",
-                        str(args.work)], check=True, capture_output=True, timeout=60)
+        run_companion(args.companion, args.work, name, YEAR, latitude, longitude, file_format="csv")
         inputs.append(args.work / f"{name}.csv")
 
-    profile = tempfile.mkdtemp(prefix="spreadsheet-profile-")
-    try:
-        conversion = subprocess.run(
-            ["soffice", f"-env:UserInstallation=file://{profile}", "--headless",
-             f"--infilter={CSV_IMPORT}", "--convert-to", "fods", "--outdir", str(args.work)]
-            + [str(p) for p in inputs], capture_output=True, text=True, timeout=240)
-    finally:
-        shutil.rmtree(profile, ignore_errors=True)
+    conversion = convert_with_libreoffice(inputs, "fods", args.work, infilter=CSV_IMPORT)
     for name, _, _ in PLACES:
         fods = args.work / f"{name}.fods"
         assert fods.exists(), f"LibreOffice said:\n{conversion.stdout}{conversion.stderr}"

@@ -13,7 +13,6 @@ year's periods of summer time.
 Usage: zone_calendar_test.py --companion PROGRAM --work FOLDER
 """
 
-import argparse
 import datetime
 import shutil
 import sys
@@ -23,7 +22,10 @@ from pathlib import Path
 import icalendar
 
 sys.path.insert(0, str(Path(__file__).parent))
-from calendar_import_test import julian_to_gregorian, printed_times, run  # noqa: E402
+from calendar_import_test import julian_to_gregorian, printed_times  # noqa: E402
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from companion_runs import run_companion, test_arguments  # noqa: E402
 
 # name, year, latitude, longitude (60er), options, zone, status line after the leap text
 PLACES = [
@@ -41,8 +43,8 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone_
     folder = work / name.replace(" ", "_")
     folder.mkdir(parents=True)
     options = options + ["--zeitzone", zone_name]
-    out = run(companion, folder, name, year, latitude, longitude, options, "rtf")
-    run(companion, folder, name, year, latitude, longitude, options, "ics")
+    out = run_companion(companion, folder, name, year, latitude, longitude, options, "rtf")
+    run_companion(companion, folder, name, year, latitude, longitude, options, "ics")
     status_line = out.splitlines()[0]
     assert status_line.endswith(" " + status), f"{name}: {status_line!r}"
     times, _ = printed_times(folder / f"{name}.RTF")
@@ -67,11 +69,7 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone_
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--companion", required=True)
-    parser.add_argument("--work", required=True, type=Path)
-    args = parser.parse_args()
-    shutil.rmtree(args.work, ignore_errors=True)
+    args = test_arguments()
     for place in PLACES:
         check_place(args.companion, args.work, *place)
     shutil.rmtree(args.work)

@@ -11,14 +11,13 @@ year's summer time (the en dash of Windows-1252 arriving as U+2013).
 Usage: zone_pages_test.py --companion PROGRAM --fonts FONTS_CONF --work FOLDER
 """
 
-import argparse
-import os
 import re
-import shutil
 import subprocess
 import sys
-import tempfile
 from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "support"))
+from companion_runs import convert_with_libreoffice, run_companion, test_arguments  # noqa: E402
 
 # name, year, latitude, longitude, options, zone, the heading's summer time
 PLACES = [
@@ -35,28 +34,19 @@ def style_is_small(pages):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--companion", required=True)
-    parser.add_argument("--fonts", required=True)
-    parser.add_argument("--work", required=True, type=Path)
-    args = parser.parse_args()
-    shutil.rmtree(args.work, ignore_errors=True)
-    args.work.mkdir(parents=True)
+    args = test_arguments(fonts=True)
     documents = []
     for name, year, latitude, longitude, options, zone, summer in PLACES:
         for style, style_options, pages, landscape in STYLES:
             folder = args.work / f"{name}-{style}"
             folder.mkdir()
-            subprocess.run([args.companion, "--ortsname", name, "--jahr", str(year), "--breitengrad", latitude,
-                            "--laengengrad", longitude, "--zeitzone", zone, "--ordner", str(folder)]
-                           + options + style_options, check=True, capture_output=True)
+            run_companion(args.companion, folder, name, year, latitude, longitude,
+                          ["--zeitzone", zone] + options + style_options)
             rtf = args.work / f"{name}-{style}.rtf"
             (folder / f"{name}.RTF").rename(rtf)
             documents.append((rtf, zone, summer, pages, landscape))
-    with tempfile.TemporaryDirectory() as profile:
-        subprocess.run(["timeout", "240", "soffice", f"-env:UserInstallation=file://{profile}", "--headless",
-                        "--convert-to", "pdf", "--outdir", str(args.work)] + [str(d[0]) for d in documents],
-                       check=True, capture_output=True, env=dict(os.environ, FONTCONFIG_FILE=str(Path(args.fonts).resolve())))
+    conversion = convert_with_libreoffice([d[0] for d in documents], "pdf", args.work, fonts=args.fonts)
+    assert conversion.returncode == 0, f"LibreOffice said:\n{conversion.stdout}{conversion.stderr}"
     for rtf, zone, summer, pages, landscape in documents:
         pdf = rtf.with_suffix(".pdf")
         info = subprocess.run(["pdfinfo", str(pdf)], check=True, capture_output=True, text=True).stdout

@@ -637,29 +637,6 @@ def map_scenario(s, dpi, scrolls):
     s.expect_exit_status_zero()
 
 
-def scenario_no_settings(s):
-    """The program keeps no settings: after a session with the help, the map
-    and a run, the fresh home holds nothing of the program's (the window
-    manager's log is the session's own)."""
-    home = s.session.env["HOME"]
-    s.start()
-    for button, title in ((HELP_BUTTON, "Info"), (MAP_BUTTON, "Zeitzonenkarte")):
-        s.click(button)
-        window = s.session.wait_for_window(title)
-        s.close_by_close_box(window)
-        s.session.wait_for_window_gone(window)
-        s.session.wait_for_window(MAIN_TITLE)
-    enter_place(s, "ohne", "52.3100", "13.2400")
-    s.click(CALCULATE_BUTTON)
-    wait_for_document(s, os.path.join(s.program_folder, "OHNE.RTF"))
-    s.click(END_BUTTON)
-    s.expect_exit_status_zero()
-    left = sorted(os.path.relpath(os.path.join(folder, name), home)
-                  for folder, _, names in os.walk(home) for name in names)
-    left = [path for path in left if not path.startswith(os.path.join(".cache", "openbox"))]
-    check(not left, f"the program left {left} in the home folder")
-
-
 def test_no_settings(s):
     """The program keeps no settings: after a session with the help, the map
     and a run, the fresh home holds nothing of the program's (the window

@@ -23,6 +23,7 @@ import time
 
 import pytest
 
+from conftest import option
 from xsession import wait_until
 
 MAIN_TITLE = " Varerazezidedev"
@@ -52,9 +53,9 @@ class WindowsProgram:
         self.wine = wine
         self.x = wine.x
         self.work = work
-        self.program_folder = _option(request, "--windows-program-folder")
-        self.reference_tool = _option(request, "--reference-document")
-        self.window_texts_tool = _option(request, "--window-texts")
+        self.program_folder = option(request, "--windows-program-folder")
+        self.reference_tool = option(request, "--reference-document")
+        self.window_texts_tool = option(request, "--window-texts")
         self.shots = os.path.join(work, "screenshots")
         os.makedirs(self.shots)
         self.process = None
@@ -205,13 +206,6 @@ class WindowsProgram:
                          lambda: self.process.poll() is not None, what="the program to end")
         assert self.process.wait() == 0, f"exit status {self.process.returncode}"
         self.process = None
-
-
-def _option(request, name):
-    value = request.config.getoption(name)
-    if value is None:
-        pytest.skip(f"{name} not given")
-    return os.path.abspath(value)
 
 
 @pytest.fixture
@@ -420,9 +414,9 @@ def test_code_page_1251(program_cp1251, request):
     bytes of the Linux build's document."""
     p, x = program_cp1251, program_cp1251.x
     p.step("the toolkit's tests under code page 1251")
-    toolkit_tests = _option(request, "--toolkit-tests")
+    toolkit_tests = option(request, "--toolkit-tests")
     result = p.wine.run([toolkit_tests], check=False, timeout=600,
-                        cwd=_option(request, "--toolkit-tests-folder"))
+                        cwd=option(request, "--toolkit-tests-folder"))
     assert result.returncode == 0, f"the toolkit's tests:\n{result.stdout[-6000:]}{result.stderr[-2000:]}"
     assert "ANSI code page 1251" in result.stdout, \
         f"not code page 1251: {[line for line in result.stdout.splitlines() if 'ANSI' in line]}"

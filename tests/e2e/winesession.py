@@ -13,12 +13,12 @@ import os
 import shutil
 import subprocess
 
-from xsession import DEFAULT_TIMEOUT, XSession
+from xsession import DEFAULT_TIMEOUT, StartedSession, XSession
 
 WINE_FONTS = ("marlett.ttf", "tahoma.ttf", "tahomabd.ttf")
 
 
-class WineSession:
+class WineSession(StartedSession):
     def __init__(self, work_folder, locale=None):
         self.work_folder = work_folder
         self.locale = locale
@@ -27,22 +27,10 @@ class WineSession:
         self.prefix = os.path.join(self.folder, "prefix")
         self.x = None
 
-    def __enter__(self):
-        os.makedirs(os.path.join(self.home, "Documents"))
-        self.x = XSession(self.work_folder, window_manager=False, home=self.home)
-        self.x.__enter__()
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
-
     def _start(self):
+        os.makedirs(os.path.join(self.home, "Documents"))
+        # Kept only once it is up: a display that failed to start has ended itself.
+        self.x = XSession(self.work_folder, window_manager=False, home=self.home).__enter__()
         env = self.x.env
         for name in ("LC_ALL", "XDG_DOCUMENTS_DIR", "XDG_CONFIG_HOME"):
             env.pop(name, None)

@@ -74,7 +74,24 @@ class Geometry:
         return f"{self.width}x{self.height}+{self.x}+{self.y}"
 
 
-class XSession:
+class StartedSession:
+    """A context manager around _start() and close(): what a failed start had
+    already started is ended too."""
+
+    def __enter__(self):
+        try:
+            self._start()
+        except BaseException:
+            self.close()
+            raise
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+
+class XSession(StartedSession):
     """Xvfb, openbox and the keyboard layout; use it as a context manager."""
 
     def __init__(self, work_folder, keyboard_layout="de", window_manager=True, home=None,
@@ -91,18 +108,6 @@ class XSession:
         self._home = home
 
     # -- start and end ---------------------------------------------------
-
-    def __enter__(self):
-        try:
-            self._start()
-        except BaseException:
-            self.close()
-            raise
-        return self
-
-    def __exit__(self, *exc):
-        self.close()
-        return False
 
     def _spawn(self, args, **kwargs):
         process = subprocess.Popen(args, preexec_fn=_die_with_parent, **kwargs)
