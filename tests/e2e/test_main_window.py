@@ -139,6 +139,13 @@ class Scenario:
     def wait_for_message_box(self, title):
         return self.session.wait_for_window(title)
 
+    def dismiss_message_box(self, box, old_window):
+        """Return on the message box of an abandoned run: the box goes and
+        the form is rebuilt as a new window; returns it."""
+        self.session.key("Return")
+        self.session.wait_for_window_gone(box)
+        return self.wait_for_rebuilt_form(old_window)
+
     def pixels(self, point, size=12):
         """The square of pixels around a point of the main window's client area."""
         image = self.session.screenshot(os.path.join(self.work, "pixels.png"))
@@ -309,9 +316,7 @@ def test_zone(s):
     s.click(CALCULATE_BUTTON)
     box = s.wait_for_message_box("Achtung bei Zeitzone !")
     s.screenshot("zone-refused")
-    s.session.key("Return")
-    s.session.wait_for_window_gone(box)
-    s.wait_for_rebuilt_form(old)
+    s.dismiss_message_box(box, old)
     s.expect_field(TIME_ZONE_FIELD, "europe/berlin", "time zone in the rebuilt form")
 
     s.replace_field(TIME_ZONE_FIELD, "Europe/Berlin")
@@ -462,10 +467,7 @@ def test_refused(s):
     check(s.session.is_viewable(box) and s.process.poll() is None,
           "a click in the main window got past the message box")
     s.session.wait_for_window("Achtung bei Breite Koordinaten !")
-    s.session.key("Return")
-    s.session.wait_for_window_gone(box)
-
-    s.wait_for_rebuilt_form(old)
+    s.dismiss_message_box(box, old)
     check(s.process.poll() is None, "a click in the main window got past the message box")
     s.expect_main_window_at_top_left()
     s.expect_field(PLACE_FIELD, "ORT", "place name in the rebuilt form")
@@ -485,9 +487,7 @@ def test_refused(s):
     s.click(CALCULATE_BUTTON)
     box = s.wait_for_message_box("Achtung, Zeichen nicht darstellbar !")
     s.screenshot("character-refused")
-    s.session.key("Return")
-    s.session.wait_for_window_gone(box)
-    s.wait_for_rebuilt_form(old)
+    s.dismiss_message_box(box, old)
     s.expect_field(PLACE_FIELD, "\ufffdÓD\ufffd", "place name in the form rebuilt after the refusal")
     check(not [n for n in os.listdir(s.program_folder) if n.upper().endswith(".RTF")],
           "a place name with a lost character saved a document")
@@ -531,9 +531,7 @@ def test_title(s):
     check(frame_width >= needed,
           f"the box is {frame_width} pixels wide, its title bar needs {needed}")
 
-    s.session.key("Return")
-    s.session.wait_for_window_gone(box)
-    s.wait_for_rebuilt_form(old)
+    s.dismiss_message_box(box, old)
     s.close_by_close_box()
     s.expect_exit_status_zero()
 
@@ -886,9 +884,7 @@ def scale_scenario(s, dpi):
     check(area.width >= scaled(200, dpi) and area.height >= scaled(60, dpi),
           f"message box too small at {dpi} DPI: {area}")
     s.screenshot(f"refused-{dpi}")
-    s.session.key("Return")
-    s.session.wait_for_window_gone(box)
-    s.wait_for_rebuilt_form(old)
+    s.dismiss_message_box(box, old)
     s.replace_field(LATITUDE_FIELD, "48.0830")
     s.replace_field(LONGITUDE_FIELD, "11.3445")
     s.expect_field(LONGITUDE_FIELD, "11.3445", "longitude")
