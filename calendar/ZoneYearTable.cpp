@@ -1,6 +1,7 @@
 #include "calendar/ZoneYearTable.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "solar/DateAngle.h"
@@ -13,14 +14,16 @@ constexpr std::int64_t secondsPerDay = 86400;
 constexpr double secondsPerHour = 3600.0;
 // The modified Julian day of 1 January 1970, where the zone files count from.
 constexpr std::int64_t dayNumberOf1970 = 40587;
+constexpr std::int64_t halfDay = secondsPerDay / 2;
 constexpr const char* enDash = "\x96";
 
-std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 // A time of the solver in the civil time of its instant; `offset` receives
-// the offset, `summer` whether it is summer time.
+// the offset, `summer` whether it is summer time. An offset half a day or
+// more away from the day's standard time is the other side of a jump across
+// the date line: the instant lies on the date before or after the row's, and
+// the time is left out (NaN). Summer time moves a time by an hour or two and
+// keeps it on its row, a set after midnight as "24:30'37".
 float civilTime(float time, std::int64_t dayStartUt, std::int32_t standard, const TimeZoneRules& zone,
                 std::int32_t& offset, bool& summer) {
     if (std::isnan(time)) return time;
@@ -29,11 +32,18 @@ float civilTime(float time, std::int64_t dayStartUt, std::int32_t standard, cons
     offset = civil.utcOffset;
     summer = civil.summerTime;
     if (civil.utcOffset == standard) return time;
-    return static_cast<float>(time + (civil.utcOffset - standard) / secondsPerHour);
+    const std::int64_t shift = std::int64_t{civil.utcOffset} - standard;
+    if (shift >= halfDay || shift <= -halfDay) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(time + shift / secondsPerHour);
 }
 
-std::string dayMonth(std::int64_t instant, std::int32_t offset) {
-    const GregorianDay date = civilFromDays(floorDivide(instant + offset, secondsPerDay));
+// Whether the clocks show summer time at noon of a day (days since 1970).
+bool summerAtNoon(const TimeZoneRules& zone, std::int64_t unixDay) {
+    return zone.atLocalTime(unixDay * secondsPerDay + secondsPerDay / 2).summerTime;
+}
+
+std::string dayMonth(std::int64_t unixDay) {
+    const GregorianDay date = civilFromDays(unixDay);
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
 }
 
@@ -54,6 +64,7 @@ ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, st
                                  result.offsets.riseInSummerTime);
     const float set =
         civilTime(times.set, dayStartUt, standard, zone, result.offsets.set, result.offsets.setInSummerTime);
+    result.offsets.noonInSummerTime = summerAtNoon(zone, unixDay);
     result.entry = formatDayEntry(packClockTime(rise), packClockTime(set));
     return result;
 }
@@ -71,35 +82,28 @@ void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, c
 }
 
 std::string zoneSummerTimeText(const TimeZoneRules& zone, std::int16_t year) {
-    const std::int64_t newYear = daysFromCivil(year, 1, 1) * secondsPerDay;
-    const std::int64_t nextYear = daysFromCivil(year + 1, 1, 1) * secondsPerDay;
-    const std::int64_t from = newYear - zone.at(newYear).utcOffset;
-    const std::int64_t to = nextYear - zone.at(nextYear).utcOffset - 1;
-    bool summer = zone.at(from).summerTime;
-    const bool summerAtNewYear = summer;
+    const std::int64_t newYear = daysFromCivil(year, 1, 1);
+    const std::int64_t lastDay = daysFromCivil(year + 1, 1, 1) - 1;
 
-    // The periods as texts: "bis 5.4.", "29.3.-25.10.", "ab 27.9.".
+    // The runs of days with summer time at noon, as texts: "bis 4.4.",
+    // "29.3.-24.10.", "ab 27.9.".
     std::vector<std::string> parts;
-    std::string start;
-    bool startsInYear = false;
-    for (const ZoneTransition& change : zone.transitionsBetween(from + 1, to)) {
-        if (change.after.summerTime == summer) continue;
-        summer = change.after.summerTime;
-        const std::string date = dayMonth(change.instant, change.before.utcOffset);
-        if (summer) {
-            start = date;
-            startsInYear = true;
+    for (std::int64_t day = newYear; day <= lastDay; ++day) {
+        if (!summerAtNoon(zone, day)) continue;
+        const std::int64_t first = day;
+        while (day < lastDay && summerAtNoon(zone, day + 1)) ++day;
+        if (first == newYear && day == lastDay) return "SZ ganzj\xE4hrig";
+        if (first == newYear) {
+            parts.push_back("bis " + dayMonth(day));
+        } else if (day == lastDay) {
+            parts.push_back("ab " + dayMonth(first));
         } else {
-            parts.push_back(startsInYear ? start + enDash + date : "bis " + date);
-            startsInYear = false;
+            parts.push_back(dayMonth(first) + enDash + dayMonth(day));
         }
     }
-    if (summer) {
-        if (!startsInYear) return "SZ ganzj\xE4hrig";
-        parts.push_back("ab " + start);
-    }
     if (parts.empty()) return "keine SZ";
-    std::string text = summerAtNewYear || parts.front().rfind("ab ", 0) == 0 ? "SZ " : "mit SZ: ";
+    const std::string& front = parts.front();
+    std::string text = front.rfind("bis ", 0) == 0 || front.rfind("ab ", 0) == 0 ? "SZ " : "mit SZ: ";
     for (std::size_t i = 0; i < parts.size(); ++i) text += (i ? " und " : "") + parts[i];
     return text;
 }

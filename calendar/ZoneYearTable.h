@@ -21,6 +21,7 @@ struct CivilOffsets {
     std::int32_t set = 0;
     bool riseInSummerTime = false;
     bool setInSummerTime = false;
+    bool noonInSummerTime = false;  // the day counts as a day of summer time
 };
 
 // One slot per DayKey, as the year table's.
@@ -37,14 +38,20 @@ struct ZoneDay {
 // Given:    place             the run's place and altitude (its time zone unused)
 //           zone              the zone's rules
 //           year, month, day  the day, as the year table counts it
-// Returns:  the day's entry and the offset of each of its two times.
+// Returns:  the day's entry, the offset of each of its two times and whether
+//           the clocks show summer time at the day's noon.
 // Notes:    the solver works in the zone's standard time of the day (the
 //           offset outside summer time at the place's mean noon), so a day of
 //           standard time prints exactly the seconds of the same zone typed
 //           as a number. Each time t is then the instant t - standard in UT,
 //           and is printed as t + (offset at that instant - standard): a
 //           rise before the clocks change on a switch day stays in the old
-//           time, a set after it is in the new one.
+//           time, a set after it is in the new one. A time whose offset is
+//           half a day or more from the standard time lies across a jump of
+//           the date line, on another date, and is left out: on a day the
+//           clocks skip (Samoa's 30.12.2011) the entry shows no rise and no
+//           set, so that no row holds a time of another day and none is
+//           printed twice.
 ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, std::int16_t year,
                        std::int8_t month, std::int8_t day);
 
@@ -56,9 +63,11 @@ void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, c
 
 // The periods of summer time of a (Gregorian) year in a zone, as the status
 // line and the documents write them (Windows-1252, 0x96 the en dash):
-// "mit SZ: 29.3.\x96" "25.10.", "SZ bis 5.4. und ab 27.9." (a southern year),
-// "SZ ganzj\xE4hrig", or "keine SZ". A day is that of the change in the time
-// before it.
+// "mit SZ: 29.3.\x96" "24.10.", "SZ bis 4.4. und ab 4.10." (a southern year),
+// "SZ ganzj\xE4hrig", or "keine SZ". A period runs from the first to the last
+// day whose local noon is in summer time, so it names days that have summer
+// time whatever the hour of the change (Dhaka's began on 19.6.2009 at 23:00:
+// "SZ ab 20.6."), as the summer-time box's period does.
 std::string zoneSummerTimeText(const TimeZoneRules& zone, std::int16_t year);
 
 }  // namespace varerazezidedev

@@ -24,9 +24,13 @@ std::string timeCell(const PrintedTime& time) {
     return time.present ? hoursMinutesSeconds(time.secondsOfDay()) : std::string();
 }
 
-std::string dayLengthCell(const PrintedTime& rise, const PrintedTime& set) {
-    if (!rise.present || !set.present || set.secondsOfDay() < rise.secondsOfDay()) return {};
-    return hoursMinutesSeconds(set.secondsOfDay() - rise.secondsOfDay());
+// The time from the rise's instant to the set's: where the clocks change
+// between the two, the printed times stand in different offsets.
+std::string dayLengthCell(const TableDay& day) {
+    if (!day.rise.present || !day.set.present) return {};
+    const int length = (day.set.secondsOfDay() - day.setOffset) - (day.rise.secondsOfDay() - day.riseOffset);
+    if (length < 0) return {};
+    return hoursMinutesSeconds(length);
 }
 
 }  // namespace
@@ -36,7 +40,7 @@ std::string composeSpreadsheet(const CalculationState& state) {
     for (const TableDay& day : tableDays(state)) {
         text += dateCell(day.day, day.month, state.parameters.year) + ";" +
                 weekdays[weekdayOf(day.dayNumber)] + ";" + timeCell(day.rise) + ";" +
-                timeCell(day.set) + ";" + dayLengthCell(day.rise, day.set) + "\r\n";
+                timeCell(day.set) + ";" + dayLengthCell(day) + "\r\n";
     }
     return text;
 }

@@ -67,7 +67,7 @@ std::vector<TableDay> tableDays(const CalculationState& state) {
             entry.summerTime = isSummerTimeDay(dayOfYear, summerTime);
             if (!state.parameters.timeZoneName.empty()) {
                 const CivilOffsets& civil = state.civilOffsets[key];
-                entry.summerTime = civil.riseInSummerTime;
+                entry.summerTime = civil.noonInSummerTime;
                 entry.riseOffset = civil.rise;
                 entry.setOffset = civil.set;
             }

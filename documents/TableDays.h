@@ -40,7 +40,8 @@ struct TableDay {
     std::int32_t dayNumber = 0;  // modifiedJulianDay of the date, the day the sun was computed for
     bool summerTime = false;     // the printed times are one hour ahead of standard time
     // With a named zone: the offsets (seconds east of Greenwich) in which
-    // the two times are printed; summerTime is then the rise's.
+    // the two times are printed, 0 otherwise; summerTime is then whether the
+    // clocks show summer time at the day's noon.
     std::int32_t riseOffset = 0;
     std::int32_t setOffset = 0;
     PrintedTime rise;

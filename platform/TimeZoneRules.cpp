@@ -12,6 +12,13 @@ constexpr std::int32_t secondsPerHour = 3600;
 // POSIX offsets stop at 24.
 constexpr int longestRuleHours = 167;
 constexpr int longestOffsetHours = 24;
+// The offsets a zone file may give (RFC 8536, 3.2: more than -25 h, less
+// than 26 h), and the farthest instant it may store a change at: 2^59 s
+// either way, some 18 billion years, so that no sum of an instant and an
+// offset or a day leaves 64 bits.
+constexpr std::int32_t lowestOffset = -89999;
+constexpr std::int32_t highestOffset = 93599;
+constexpr std::int64_t latestInstant = std::int64_t{1} << 59;
 
 std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
     return a >= 0 ? a / b : -((-a + b - 1) / b);
@@ -316,8 +323,12 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
     std::vector<std::uint8_t> nameAt(header->typecnt);
     for (std::size_t i = 0; i < types.size(); ++i) {
         types[i].utcOffset = static_cast<std::int32_t>(in.u32());
-        types[i].isDst = in.byte() != 0;
+        const std::uint8_t isDst = in.byte();
         nameAt[i] = in.byte();
+        if (types[i].utcOffset < lowestOffset || types[i].utcOffset > highestOffset || isDst > 1) {
+            return std::nullopt;
+        }
+        types[i].isDst = isDst == 1;
     }
     const std::size_t namesStart = in.position();
     in.skip(header->charcnt);
@@ -328,9 +339,16 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
         if (to == std::string::npos || to >= namesStart + header->charcnt) return std::nullopt;
         types[i].abbreviation = in.text(from, to);
     }
-    in.skip(header->isstdcnt + header->isutcnt);
-    for (std::size_t i = 1; i < times.size(); ++i) {
-        if (times[i] <= times[i - 1]) return std::nullopt;
+    // The standard/wall and UT/local indicators: none, or a 0 or 1 for each type.
+    for (const std::uint32_t count : {header->isstdcnt, header->isutcnt}) {
+        if (count != 0 && count != header->typecnt) return std::nullopt;
+        for (std::uint32_t i = 0; i < count; ++i) {
+            if (in.byte() > 1) return std::nullopt;
+        }
+    }
+    for (std::size_t i = 0; i < times.size(); ++i) {
+        if (times[i] < -latestInstant || times[i] > latestInstant) return std::nullopt;
+        if (i > 0 && times[i] <= times[i - 1]) return std::nullopt;
     }
 
     // The footer: a line feed, the rule (empty when there is none), a line feed.
@@ -353,37 +371,62 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
         rules.periods_.push_back({times[i], {}});
     }
     const std::size_t count = periodType.size();
-    // Summer time: a saving period ahead of the standard time next to it
-    // (before it, else after it), or a standard period ahead of a saving
-    // period beside it (a negative saving, as in Dublin).
-    auto nearestStandard = [&](std::size_t i) -> const ZoneTimeType* {
-        for (std::size_t j = i; j-- > 0;) {
-            if (!periodType[j]->isDst) return periodType[j];
+    // The saving of a period flagged as daylight saving: its offset less
+    // that of the standard period beside it. Of the nearest standard period
+    // before it and the nearest after it, the one that makes the saving
+    // smallest and still positive counts: Samoa's +14 of 2011/12 saved one
+    // hour on its +13, not 25 on the -11 before it. Where neither makes it
+    // positive (Dublin's winter, the database's negative saving), the one
+    // before counts, else the one after. Nothing where no period is standard.
+    auto standardBeside = [&](std::size_t i) -> std::optional<std::int32_t> {
+        std::optional<std::int32_t> before, after;
+        for (std::size_t j = i; j-- > 0 && !before;) {
+            if (!periodType[j]->isDst) before = periodType[j]->utcOffset;
         }
-        for (std::size_t j = i + 1; j < count; ++j) {
-            if (!periodType[j]->isDst) return periodType[j];
+        for (std::size_t j = i + 1; j < count && !after; ++j) {
+            if (!periodType[j]->isDst) after = periodType[j]->utcOffset;
         }
-        return nullptr;
+        const std::int32_t offset = periodType[i]->utcOffset;
+        std::optional<std::int32_t> chosen;
+        for (const std::optional<std::int32_t>& standard : {before, after}) {
+            if (standard && *standard < offset && (!chosen || *standard > *chosen)) chosen = standard;
+        }
+        if (chosen) return chosen;
+        return before ? before : after;
     };
+    std::vector<std::optional<std::int32_t>> standardOf(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (periodType[i]->isDst) standardOf[i] = standardBeside(i);
+    }
+    // Summer time: a saving period ahead of its standard time, or a standard
+    // period ahead of a negative saving beside it (Dublin's summer).
     for (std::size_t i = 0; i < count; ++i) {
         const ZoneTimeType& type = *periodType[i];
         ZoneInstant& time = rules.periods_[i].time;
         time.utcOffset = type.utcOffset;
         time.isDst = type.isDst;
         if (type.isDst) {
-            const ZoneTimeType* standard = nearestStandard(i);
-            time.summerTime = standard == nullptr || type.utcOffset > standard->utcOffset;
+            time.summerTime = !standardOf[i] || type.utcOffset > *standardOf[i];
         } else {
             auto behind = [&](std::size_t j) {
-                return periodType[j]->isDst && periodType[j]->utcOffset < type.utcOffset;
+                return periodType[j]->isDst && standardOf[j] && periodType[j]->utcOffset < *standardOf[j] &&
+                       periodType[j]->utcOffset < type.utcOffset;
             };
             time.summerTime = (i > 0 && behind(i - 1)) || (i + 1 < count && behind(i + 1));
         }
     }
+    // The standard offset of each period: its own outside summer time; in a
+    // saving period the standard time it saves on (an hour less where the
+    // file has no standard time at all); in Dublin's summer the nearest time
+    // that is not summer time.
     for (std::size_t i = 0; i < count; ++i) {
         ZoneInstant& time = rules.periods_[i].time;
         time.standardOffset = time.utcOffset;
         if (!time.summerTime) continue;
+        if (time.isDst) {
+            time.standardOffset = standardOf[i] ? *standardOf[i] : time.utcOffset - secondsPerHour;
+            continue;
+        }
         bool found = false;
         for (std::size_t j = i; j-- > 0 && !found;) {
             if (!rules.periods_[j].time.summerTime) {
@@ -433,9 +476,11 @@ ZoneInstant TimeZoneRules::at(std::int64_t instant) const {
 
 std::vector<ZoneTransition> TimeZoneRules::transitionsBetween(std::int64_t from, std::int64_t to) const {
     std::vector<ZoneTransition> found;
-    for (std::size_t i = 1; i < periods_.size(); ++i) {
-        const std::int64_t t = periods_[i].start;
-        if (t >= from && t <= to) found.push_back({t, at(t - 1), at(t)});
+    const auto first = std::lower_bound(periods_.begin() + 1, periods_.end(), from,
+                                        [](const Period& period, std::int64_t t) { return period.start < t; });
+    for (auto period = first; period != periods_.end() && period->start <= to; ++period) {
+        const std::int64_t t = period->start;
+        found.push_back({t, at(t - 1), at(t)});
     }
     if (!footer_ || !footer_->hasDaylightSaving) return found;
     const std::int64_t lastStored = periods_.size() > 1 ? periods_.back().start : from - 1;
@@ -455,6 +500,18 @@ std::vector<ZoneTransition> TimeZoneRules::transitionsBetween(std::int64_t from,
         found.push_back({t, before, after});
     }
     return found;
+}
+
+ZoneInstant TimeZoneRules::atLocalTime(std::int64_t localSeconds) const {
+    // Every change that a local time can lie beside falls within a day and
+    // the largest offset of it, in UT.
+    constexpr std::int64_t margin = 2 * secondsPerDay;
+    ZoneInstant time = at(localSeconds - margin);
+    for (const ZoneTransition& change : transitionsBetween(localSeconds - margin + 1, localSeconds + margin)) {
+        const std::int64_t ahead = std::max(change.before.utcOffset, change.after.utcOffset);
+        if (change.instant + ahead <= localSeconds) time = change.after;
+    }
+    return time;
 }
 
 }  // namespace varerazezidedev

@@ -31,7 +31,9 @@ struct ZoneInstant {
     std::int32_t utcOffset = 0;       // seconds east of Greenwich
     bool isDst = false;               // the database's flag
     // The offset of the zone's standard time then: the offset itself outside
-    // daylight saving, else the standard offset next to the saving period.
+    // summer time, else the standard time the summer time is ahead of (of
+    // the standard periods before and after a saving period, the one it is
+    // least ahead of).
     std::int32_t standardOffset = 0;
     // The clocks are ahead of the zone's other time of the year: the saving
     // period where it adds time, and Dublin's summer (which the database
@@ -94,6 +96,12 @@ public:
     // first type, the local mean time of the zone's place; after the last
     // stored change: the footer rule.
     ZoneInstant at(std::int64_t instant) const;
+
+    // The time in force at a local clock time, in seconds since 1 January
+    // 1970 0 h of the zone's clocks. A clock time that the clocks skipped,
+    // or showed twice, is read in the time before the change (as Python's
+    // zoneinfo reads it with fold 0).
+    ZoneInstant atLocalTime(std::int64_t localSeconds) const;
 
     // The changes at the instants from `from` to `to`, both included, in
     // order of time.

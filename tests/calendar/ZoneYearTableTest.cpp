@@ -90,17 +90,77 @@ TEST(ZoneYearTable, EveryDayOfBerlin2026MatchesTheNumberWithTheSummerBox) {
     EXPECT_EQ(dayOfYear, 365);
 }
 
-TEST(ZoneYearTable, SummerTimeOfTheYearAsTheStatusLineWritesIt) {
-    const std::pair<const char*, std::int16_t> zones[] = {
-        // Dublin: the database's negative saving in winter; Sao Paulo: the
-        // change back at midnight falls on the day its clocks began in summer time.
-        {"Europe/Dublin", 2026}, {"Asia/Tokyo", 2026}, {"Australia/Sydney", 2026}, {"America/Sao_Paulo", 2018},
+TEST(ZoneYearTable, SummerTimeOfTheYearRunsFromTheFirstToTheLastDayWithSummerTimeAtNoon) {
+    // Every text judged by Python's zoneinfo as well (zone_summer_judge.py);
+    // these are the kinds of year that the rule must get right.
+    struct Case {
+        const char* zone;
+        std::int16_t year;
+        const char* text;
     };
-    const char* const expected[] = {
-        "mit SZ: 29.3.\x96" "25.10.", "keine SZ", "SZ bis 5.4. und ab 4.10.", "SZ bis 18.2. und ab 4.11.",
+    const Case cases[] = {
+        // The European rule: the last day is the Saturday before the change,
+        // as the summer-time box's period has it.
+        {"Europe/Berlin", 2027, "mit SZ: 28.3.\x96" "30.10."},
+        // Dublin: the database's negative saving in winter.
+        {"Europe/Dublin", 2026, "mit SZ: 29.3.\x96" "24.10."},
+        {"Asia/Tokyo", 2026, "keine SZ"},
+        {"Australia/Sydney", 2026, "SZ bis 4.4. und ab 4.10."},
+        // Sao Paulo's clocks went back at midnight, so 18.2. had none.
+        {"America/Sao_Paulo", 2018, "SZ bis 17.2. und ab 4.11."},
+        // Summer time that begins or ends with a change of standard time.
+        {"Europe/Lisbon", 1996, "mit SZ: 31.3.\x96" "26.10."},
+        {"Europe/Moscow", 1991, "mit SZ: 31.3.\x96" "28.9."},
+        {"Asia/Tbilisi", 2004, "mit SZ: 28.3.\x96" "30.10."},
+        {"Europe/Kyiv", 1931, "keine SZ"},
+        // Changes at 24:00: Dhaka's began on 19.6.2009 at 23:00, after the
+        // day's noon; Santiago's ends when 4.4.2026 ends.
+        {"Asia/Dhaka", 2009, "SZ ab 20.6."},
+        {"America/Santiago", 2026, "SZ bis 4.4. und ab 6.9."},
+        // Samoa skipped 30.12.2011 in summer time.
+        {"Pacific/Apia", 2011, "SZ bis 1.4. und ab 24.9."},
     };
-    for (std::size_t i = 0; i < std::size(zones); ++i) {
-        EXPECT_EQ(zoneSummerTimeText(zone(zones[i].first), zones[i].second), expected[i]) << zones[i].first;
+    for (const Case& c : cases) {
+        EXPECT_EQ(zoneSummerTimeText(zone(c.zone), c.year), c.text) << c.zone << " " << c.year;
+    }
+}
+
+TEST(ZoneYearTable, ADayTheClocksSkipShowsNoTimesAndTheDaysBesideItTheirOwn) {
+    // The days beside each jump across the date line, judged by the number
+    // of their standard time (shifted in summer time); a skipped day shows
+    // neither time. Every row of these years is judged by Python's zoneinfo
+    // in zone_days_judge.py.
+    const PlaceSettings apia{-13.8333f, -171.7333f, 0, runSunAltitude};
+    const PlaceSettings kwajalein{9.0833f, 167.3333f, 0, runSunAltitude};
+    const PlaceSettings manila{14.5833f, 121.0f, 0, runSunAltitude};
+    const float manilaBefore = static_cast<float>(-57368 / 3600.0);  // -15:56:08, local mean time
+    const float manilaAfter = static_cast<float>(29032 / 3600.0);    // +8:03:52
+    struct Case {
+        const char* zone;
+        const PlaceSettings* place;
+        int year, month, day;
+        bool skipped;
+        float hours;
+        bool shifted;
+    };
+    const Case cases[] = {
+        {"Pacific/Apia", &apia, 2011, 12, 29, false, -11, true},
+        {"Pacific/Apia", &apia, 2011, 12, 30, true, 0, false},
+        {"Pacific/Apia", &apia, 2011, 12, 31, false, 13, true},
+        {"Pacific/Apia", &apia, 2012, 1, 1, false, 13, true},
+        {"Pacific/Kwajalein", &kwajalein, 1993, 8, 20, false, -12, false},
+        {"Pacific/Kwajalein", &kwajalein, 1993, 8, 21, true, 0, false},
+        {"Pacific/Kwajalein", &kwajalein, 1993, 8, 22, false, 12, false},
+        {"Asia/Manila", &manila, 1844, 12, 30, false, manilaBefore, false},
+        {"Asia/Manila", &manila, 1844, 12, 31, true, 0, false},
+        {"Asia/Manila", &manila, 1845, 1, 1, false, manilaAfter, false},
+    };
+    const std::string noTimes = std::string(noRiseText) + " " + noSetText;
+    for (const Case& c : cases) {
+        const ZoneDay day = computeZoneDay(*c.place, zone(c.zone), static_cast<std::int16_t>(c.year),
+                                           static_cast<std::int8_t>(c.month), static_cast<std::int8_t>(c.day));
+        EXPECT_EQ(day.entry, c.skipped ? noTimes : byHours(*c.place, c.hours, c.year, c.month, c.day, c.shifted))
+            << c.zone << " " << c.day << "." << c.month << "." << c.year;
     }
 }
 

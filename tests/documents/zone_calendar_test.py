@@ -29,13 +29,13 @@ from companion_runs import run_companion, test_arguments  # noqa: E402
 
 # name, year, latitude, longitude (60er), options, zone, status line after the leap text
 PLACES = [
-    ("BERLIN", 1990, "52.3100", "13.2400", [], "Europe/Berlin", "mit SZ: 25.3.\u201330.9."),
-    ("ST. JOHN'S", 2026, "47.3400", "52.4300", ["--west"], "America/St_Johns", "mit SZ: 8.3.\u20131.11."),
+    ("BERLIN", 1990, "52.3100", "13.2400", [], "Europe/Berlin", "mit SZ: 25.3.\u201329.9."),
+    ("ST. JOHN'S", 2026, "47.3400", "52.4300", ["--west"], "America/St_Johns", "mit SZ: 8.3.\u201331.10."),
     ("AUCKLAND", 2026, "36.5100", "174.4600", ["--sued"], "Pacific/Auckland",
-     "SZ bis 5.4. und ab 27.9."),
+     "SZ bis 4.4. und ab 27.9."),
     ("BERLIN 1500", 1500, "52.3100", "13.2400", [], "Europe/Berlin", "keine SZ"),
     # Midnight sun: sets after midnight in summer time stand on the next day.
-    ("TROMSØ", 2026, "69.3900", "18.5700", [], "Europe/Oslo", "mit SZ: 29.3.\u201325.10."),
+    ("TROMSØ", 2026, "69.3900", "18.5700", [], "Europe/Oslo", "mit SZ: 29.3.\u201324.10."),
 ]
 
 

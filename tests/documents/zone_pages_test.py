@@ -22,8 +22,8 @@ from companion_runs import convert_with_libreoffice, run_companion, test_argumen
 # name, year, latitude, longitude, options, zone, the heading's summer time
 PLACES = [
     ("CORDOBA", 2026, "31.2500", "64.1100", ["--sued", "--west"], "America/Argentina/ComodRivadavia", "keine SZ"),
-    ("AUCKLAND", 2026, "36.5100", "174.4600", ["--sued"], "Pacific/Auckland", "SZ bis 5.4. und ab 27.9."),
-    ("BERLIN", 1990, "52.3100", "13.2400", [], "Europe/Berlin", "mit SZ: 25.3.\u201330.9."),
+    ("AUCKLAND", 2026, "36.5100", "174.4600", ["--sued"], "Pacific/Auckland", "SZ bis 4.4. und ab 27.9."),
+    ("BERLIN", 1990, "52.3100", "13.2400", [], "Europe/Berlin", "mit SZ: 25.3.\u201329.9."),
 ]
 STYLES = [("small", [], 2, True), ("large", ["--grosse-schrift"], 4, False)]
 

@@ -330,7 +330,7 @@ def test_zone(s):
         "--ortsname", "berlin", "--jahr", "1990", "--breitengrad", "52.3100", "--laengengrad", "13.2400",
         "--zeitzone", "Europe/Berlin"])
     with open(document, "rb") as f:
-        check(b"mit SZ: 25.3.\x9630.9." in f.read(), "the heading lacks the summer time of 1990")
+        check(b"mit SZ: 25.3.\x9629.9." in f.read(), "the heading lacks the summer time of 1990")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()

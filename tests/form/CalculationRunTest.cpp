@@ -337,10 +337,10 @@ TEST_F(ProgramFolder, ZoneByItsNameGivesTheCivilTimeOfEachDay) {
         const char* status;
     };
     const Case cases[] = {
-        {"Europe/Berlin", "1990", "ist kein Schaltjahr! mit SZ: 25.3.\x96" "30.9."},
-        {"Europe/Berlin", "2026", "ist kein Schaltjahr! mit SZ: 29.3.\x96" "25.10."},
-        {"Pacific/Auckland", "2026", "ist kein Schaltjahr! SZ bis 5.4. und ab 27.9."},
-        {"America/St_Johns", "2026", "ist kein Schaltjahr! mit SZ: 8.3.\x96" "1.11."},
+        {"Europe/Berlin", "1990", "ist kein Schaltjahr! mit SZ: 25.3.\x96" "29.9."},
+        {"Europe/Berlin", "2026", "ist kein Schaltjahr! mit SZ: 29.3.\x96" "24.10."},
+        {"Pacific/Auckland", "2026", "ist kein Schaltjahr! SZ bis 4.4. und ab 27.9."},
+        {"America/St_Johns", "2026", "ist kein Schaltjahr! mit SZ: 8.3.\x96" "31.10."},
         {"Europe/Berlin", "1500", "ist kein Schaltjahr! keine SZ"},
         {"Europe/Berlin", "1965", "ist kein Schaltjahr! keine SZ"},
     };
