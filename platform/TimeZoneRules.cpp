@@ -372,48 +372,64 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
     }
     const std::size_t count = periodType.size();
     // The saving of a period flagged as daylight saving: its offset less
-    // that of the standard period beside it. Of the nearest standard period
+    // that of the standard time it saves on. Of the nearest standard period
     // before it and the nearest after it, the one that makes the saving
     // smallest and still positive counts: Samoa's +14 of 2011/12 saved one
-    // hour on its +13, not 25 on the -11 before it. Where neither makes it
-    // positive (Dublin's winter, the database's negative saving), the one
-    // before counts, else the one after. Nothing where no period is standard.
-    auto standardBeside = [&](std::size_t i) -> std::optional<std::int32_t> {
-        std::optional<std::int32_t> before, after;
-        for (std::size_t j = i; j-- > 0 && !before;) {
-            if (!periodType[j]->isDst) before = periodType[j]->utcOffset;
-        }
-        for (std::size_t j = i + 1; j < count && !after; ++j) {
-            if (!periodType[j]->isDst) after = periodType[j]->utcOffset;
-        }
-        const std::int32_t offset = periodType[i]->utcOffset;
-        std::optional<std::int32_t> chosen;
-        for (const std::optional<std::int32_t>& standard : {before, after}) {
-            if (standard && *standard < offset && (!chosen || *standard > *chosen)) chosen = standard;
-        }
-        if (chosen) return chosen;
-        return before ? before : after;
-    };
-    std::vector<std::optional<std::int32_t>> standardOf(count);
+    // hour on its +13, not 25 on the -11 before it. Where neither does, the
+    // saving of another period of the same type (Paris's WEST of the winter
+    // 1944/45 between two CET periods saved on WET, as in the 1930s); else
+    // a neighbour ahead of it makes it a negative saving (Dublin's winter);
+    // else (no standard time beside it, or one of the same offset, as
+    // Samara's in 1991) the flag counts: an hour on the offset an hour less.
+    std::vector<std::optional<std::int32_t>> positiveStandard(count);
+    std::vector<std::optional<std::int32_t>> standardBefore(count), standardAfter(count);
     for (std::size_t i = 0; i < count; ++i) {
-        if (periodType[i]->isDst) standardOf[i] = standardBeside(i);
+        if (!periodType[i]->isDst) continue;
+        for (std::size_t j = i; j-- > 0 && !standardBefore[i];) {
+            if (!periodType[j]->isDst) standardBefore[i] = periodType[j]->utcOffset;
+        }
+        for (std::size_t j = i + 1; j < count && !standardAfter[i]; ++j) {
+            if (!periodType[j]->isDst) standardAfter[i] = periodType[j]->utcOffset;
+        }
+        for (const std::optional<std::int32_t>& standard : {standardBefore[i], standardAfter[i]}) {
+            if (standard && *standard < periodType[i]->utcOffset &&
+                (!positiveStandard[i] || *standard > *positiveStandard[i])) {
+                positiveStandard[i] = standard;
+            }
+        }
+    }
+    std::vector<std::int32_t> standardOf(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!periodType[i]->isDst) continue;
+        const std::int32_t offset = periodType[i]->utcOffset;
+        std::optional<std::int32_t> chosen = positiveStandard[i];
+        for (std::size_t j = 0; j < count && !chosen; ++j) {
+            if (periodType[j] == periodType[i] && positiveStandard[j]) chosen = positiveStandard[j];
+        }
+        if (!chosen && standardBefore[i] && *standardBefore[i] > offset) chosen = standardBefore[i];
+        if (!chosen && standardAfter[i] && *standardAfter[i] > offset) chosen = standardAfter[i];
+        standardOf[i] = chosen ? *chosen : offset - secondsPerHour;
     }
     // Summer time: a saving period ahead of its standard time, or a standard
-    // period ahead of a negative saving beside it (Dublin's summer).
+    // period ahead of a negative saving beside it (Dublin's summer) that
+    // lasts less than a year: Namibia's CAT of 1990 to 1994 was its standard
+    // time before its winters of negative saving began.
+    constexpr std::int64_t longestSeason = 366 * secondsPerDay;
+    auto negativeSaving = [&](std::size_t j) {
+        return periodType[j]->isDst && periodType[j]->utcOffset < standardOf[j];
+    };
     for (std::size_t i = 0; i < count; ++i) {
         const ZoneTimeType& type = *periodType[i];
         ZoneInstant& time = rules.periods_[i].time;
         time.utcOffset = type.utcOffset;
         time.isDst = type.isDst;
         if (type.isDst) {
-            time.summerTime = !standardOf[i] || type.utcOffset > *standardOf[i];
-        } else {
-            auto behind = [&](std::size_t j) {
-                return periodType[j]->isDst && standardOf[j] && periodType[j]->utcOffset < *standardOf[j] &&
-                       periodType[j]->utcOffset < type.utcOffset;
-            };
-            time.summerTime = (i > 0 && behind(i - 1)) || (i + 1 < count && behind(i + 1));
+            time.summerTime = type.utcOffset > standardOf[i];
+            continue;
         }
+        const bool season = i > 0 && (i + 1 == count || rules.periods_[i + 1].start - rules.periods_[i].start < longestSeason);
+        auto behind = [&](std::size_t j) { return negativeSaving(j) && periodType[j]->utcOffset < type.utcOffset; };
+        time.summerTime = season && ((i > 0 && behind(i - 1)) || (i + 1 < count && behind(i + 1)));
     }
     // The standard offset of each period: its own outside summer time; in a
     // saving period the standard time it saves on (an hour less where the
@@ -424,7 +440,7 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
         time.standardOffset = time.utcOffset;
         if (!time.summerTime) continue;
         if (time.isDst) {
-            time.standardOffset = standardOf[i] ? *standardOf[i] : time.utcOffset - secondsPerHour;
+            time.standardOffset = standardOf[i];
             continue;
         }
         bool found = false;
