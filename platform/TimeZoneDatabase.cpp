@@ -1,8 +1,7 @@
 #include "platform/TimeZoneDatabase.h"
 
+#include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
 #include "platform/Platform.h"
@@ -18,11 +17,23 @@ bool isNameCharacter(char c) {
            c == '+' || c == '-';
 }
 
+// The whole file, or nothing where it cannot be opened or a read fails:
+// a folder in its place, a disk error (EIO), a file that vanished. The C
+// streams report these as errors, where a C++ stream would throw.
 std::optional<std::string> readWholeFile(const std::string& utf8Path) {
-    std::ifstream in(std::filesystem::u8path(utf8Path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+#ifdef _WIN32
+    std::FILE* file = _wfopen(std::filesystem::u8path(utf8Path).c_str(), L"rb");
+#else
+    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
+#endif
+    if (!file) return std::nullopt;
+    std::string bytes;
+    char buffer[16384];
+    std::size_t got = 0;
+    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    if (failed) return std::nullopt;
     return bytes;
 }
 

@@ -130,12 +130,18 @@ TEST(ZoneDatabase, NamesTheFileItCannotRead) {
     const TimeZoneLoad noIndex = loadTimeZone(folder, "Europe/Berlin");
     EXPECT_EQ(noIndex.status, TimeZoneLoad::Status::MissingIndex);
     EXPECT_EQ(noIndex.file, folder + "tzdata.zi");
-    std::ofstream(folder + "tzdata.zi") << "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n";
+    std::ofstream(folder + "tzdata.zi") << "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\nZ Europe/Paris 0:9:21 - LMT 1891 Mar 16\n"
+                                           "Z Europe/Rome 0:49:56 - LMT 1866 D 12\n";
     std::filesystem::create_directory(folder + "Europe");
     std::ofstream(folder + "Europe/Berlin") << "not a zone file";
-    const TimeZoneLoad broken = loadTimeZone(folder, "Europe/Berlin");
-    EXPECT_EQ(broken.status, TimeZoneLoad::Status::Unreadable);
-    EXPECT_EQ(broken.file, folder + "Europe/Berlin");
+    // A folder where the file should be: the read fails (EISDIR), as a disk
+    // error (EIO) would; a file the index lists that is gone.
+    std::filesystem::create_directory(folder + "Europe/Paris");
+    for (const char* name : {"Europe/Berlin", "Europe/Paris", "Europe/Rome"}) {
+        const TimeZoneLoad broken = loadTimeZone(folder, name);
+        EXPECT_EQ(broken.status, TimeZoneLoad::Status::Unreadable) << name;
+        EXPECT_EQ(broken.file, folder + name);
+    }
 }
 
 TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
@@ -150,13 +156,60 @@ TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
         EXPECT_FALSE(TimeZoneRules::fromTzif(bytes.substr(0, length))) << length;
     }
     for (std::size_t i = 0; i < bytes.size(); ++i) {
-        for (const unsigned char value : {0x00, 0x7F, 0xFF}) {
+        for (const unsigned char value : {0x00, 0x7F, 0x80, 0xFF}) {
             std::string damaged = bytes;
             damaged[i] = static_cast<char>(value);
             const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(damaged);
             if (rules) rules->at(0);
         }
     }
+}
+
+// A version 2 zone file without changes: its types (offset, isdst byte),
+// `indicators` standard/wall and UT/local indicators of 0, and the footer.
+std::string zoneFileOf(const std::vector<std::pair<std::int32_t, std::uint8_t>>& types, std::uint32_t indicators,
+                       const std::string& footer = "") {
+    auto u32 = [](std::uint32_t v) {
+        return std::string{static_cast<char>(v >> 24), static_cast<char>(v >> 16), static_cast<char>(v >> 8),
+                           static_cast<char>(v)};
+    };
+    std::string header = std::string("TZif2") + std::string(15, '\0') + u32(indicators) + u32(indicators) + u32(0) +
+                         u32(0) + u32(static_cast<std::uint32_t>(types.size())) + u32(4);
+    std::string data;
+    for (const auto& [offset, isDst] : types) data += u32(static_cast<std::uint32_t>(offset)) + char(isDst) + '\0';
+    data += std::string("ZZZ") + '\0' + std::string(2 * indicators, '\0');
+    return header + data + header + data + "\n" + footer + "\n";
+}
+
+TEST(ZoneRules, RefusesTheValuesThatAZoneFileCannotHold) {
+    // RFC 8536: offsets from -89999 to 93599 s, isdst 0 or 1, no indicators
+    // or one of each per type. The first of the refused is libFuzzer's
+    // -2^31, whose hour less overflowed.
+    struct Case {
+        std::vector<std::pair<std::int32_t, std::uint8_t>> types;
+        std::uint32_t indicators;
+        bool read;
+    };
+    const Case cases[] = {
+        {{{-89999, 1}}, 0, true},
+        {{{93599, 0}, {0, 1}}, 2, true},
+        {{{INT32_MIN, 1}}, 0, false},
+        {{{-90000, 0}}, 0, false},
+        {{{93600, 0}}, 0, false},
+        {{{INT32_MAX, 0}}, 0, false},
+        {{{3600, 2}}, 0, false},
+        {{{3600, 0}, {7200, 1}}, 1, false},
+        {{{3600, 0}}, 2, false},
+    };
+    for (const Case& c : cases) {
+        const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(zoneFileOf(c.types, c.indicators));
+        EXPECT_EQ(rules.has_value(), c.read) << c.types.front().first << " " << int(c.types.front().second);
+        if (rules) {
+            const ZoneInstant time = rules->at(0);
+            EXPECT_EQ(time.utcOffset, c.types.front().first);
+        }
+    }
+    EXPECT_TRUE(TimeZoneRules::fromTzif(zoneFileOf({{3600, 0}}, 0, "CET-1CEST,M3.5.0,M10.5.0/3")));
 }
 
 TEST(ZoneRules, TellsSummerTimeAndTheStandardOffsetBesideIt) {
