@@ -11,6 +11,7 @@
 #include "form/MainForm.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
+#include "platform/ShownText.h"
 
 namespace varerazezidedev {
 namespace {
@@ -156,7 +157,7 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             request.folder = arguments[++i];
             request.folderGiven = true;
         } else {
-            return "Unbekannte Option: " + option;
+            return "Unbekannte Option: " + quotedArgument(option);
         }
     }
     if (request.allDay) {
@@ -222,7 +223,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     const std::filesystem::path folder =
         std::filesystem::absolute(std::filesystem::u8path(request.folder), error).lexically_normal();
     if (error || !std::filesystem::is_directory(folder)) {
-        err << "Den Ordner " << request.folder << " gibt es nicht.\n";
+        err << "Den Ordner " << quotedArgument(request.folder) << " gibt es nicht.\n";
         return companionUsageError;
     }
 
@@ -247,6 +248,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     settings.format = request.format;
     settings.horizon = request.horizon;
     settings.pdfBesideRtf = false;  // one file, of the format asked for
+    settings.naming = EntryNaming::CommandOptions;
     // The run's hint lines, progress and messages go to a toolkit without
     // windows, which keeps them for this console.
     HeadlessToolkit toolkit;

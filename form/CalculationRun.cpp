@@ -299,7 +299,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     run.timeZoneName.clear();
     if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) {
         if (!looksLikeZoneName(timeZoneText)) return refuse(toolkit, badTimeZone);
-        ZoneEntry entry = readZoneEntry(timeZoneText, timeZoneFolder(platform.programFolder()));
+        ZoneEntry entry = readZoneEntry(timeZoneText, timeZoneFolder(platform.programFolder()), settings.naming);
         if (!entry.rules) {
             toolkit.messageBox(badTimeZone.title, entry.refusal);
             return RunOutcome::Abandoned;

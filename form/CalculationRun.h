@@ -20,6 +20,7 @@
 #include "documents/DocumentFile.h"
 #include "form/FormEntries.h"
 #include "form/FormValues.h"
+#include "form/ZoneEntry.h"
 #include "platform/Platform.h"
 #include "toolkit/Toolkit.h"
 
@@ -46,6 +47,8 @@ struct RunSettings {
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     // The window program saves the PDF of the table beside the RTF.
     bool pdfBesideRtf = true;
+    // The messages name the window's fields, or (from the command line) the options.
+    EntryNaming naming = EntryNaming::FormFields;
 };
 
 // Years the program computes.

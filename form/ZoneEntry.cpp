@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/Cp1252.h"
+#include "platform/ShownText.h"
 
 namespace varerazezidedev {
 
@@ -12,17 +13,18 @@ bool looksLikeZoneName(const std::string& text) {
     });
 }
 
-ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder) {
+ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder, EntryNaming naming) {
     ZoneEntry entry;
+    const std::string quoted = quotedEntry(typed);
+    const char* where = naming == EntryNaming::FormFields ? "im Feld Zeitzone" : "mit --zeitzone";
     const TimeZoneLoad load = loadTimeZone(folder, typed);
     switch (load.status) {
         case TimeZoneLoad::Status::Loaded: entry.rules = load.rules; break;
         case TimeZoneLoad::Status::UnknownName:
             entry.refusal =
-                "Die Zeitzone \"" + typed +
-                "\" kennt die Zeitzonen-Datenbank nicht. Bitte im Feld Zeitzone die Stunden \xF6stlich "
-                "von Greenwich eingeben (zum Beispiel 1 oder -3.5) oder den Namen einer Zone genau so, "
-                "wie die Datenbank ihn schreibt (Gro\xDF- und Kleinbuchstaben z\xE4hlen), zum Beispiel "
+                "Die Zeitzone \"" + quoted + "\" kennt die Zeitzonen-Datenbank nicht. Bitte " + where +
+                " die Stunden \xF6stlich von Greenwich eingeben (zum Beispiel 1 oder -3.5) oder den Namen "
+                "einer Zone genau so, wie die Datenbank ihn schreibt (Gro\xDF- und Kleinbuchstaben z\xE4hlen), zum Beispiel "
                 "Europe/Berlin oder America/St_Johns.";
             break;
         case TimeZoneLoad::Status::MissingIndex:
@@ -31,7 +33,7 @@ ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder) {
                             "\xF6stlich von Greenwich eingeben, zum Beispiel 1.";
             break;
         case TimeZoneLoad::Status::Unreadable:
-            entry.refusal = "Die Datei " + utf8ToCp1252(load.file) + " der Zeitzone " + typed +
+            entry.refusal = "Die Datei " + utf8ToCp1252(load.file) + " der Zeitzone " + quoted +
                             " kann nicht gelesen werden oder ist keine Zeitzonen-Datei.";
             break;
     }

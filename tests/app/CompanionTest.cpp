@@ -110,6 +110,10 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--jahr", "70000"}, "Achtung !: Fehlende oder falsche Eingabe"},
         {{"--ortsname", "BERLIN", "--breitengrad", "95", "--laengengrad", "13.24", "--system", "10"}, "Achtung !: Fehlende oder falsche Eingabe"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
+        // The message names the option, not the window's field.
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "Europe/Atlantis"},
+         "Achtung bei Zeitzone !: Die Zeitzone \"Europe/Atlantis\" kennt die Zeitzonen-Datenbank nicht. Bitte mit "
+         "--zeitzone die Stunden"},
     };
     for (const Case& c : cases) {
         for (const char* format : {"rtf", "ics", "csv", "pdf"}) {
@@ -120,6 +124,28 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
             EXPECT_TRUE(out_.str().empty());
             EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << format << ": " << c.message;
         }
+    }
+}
+
+TEST_F(Companion, QuotesATypedTextShortAndWithoutControlCharacters) {
+    // A name of 5,000 characters, and escape sequences a terminal would obey:
+    // the message quotes 60 characters, each control character as '?'.
+    const std::string longName = "Europe/" + std::string(5000, 'A');
+    const std::string escaped = "\x1B]2;owned\x07\x1B[31mEurope/Berlin";
+    struct Case { std::vector<std::string> arguments; std::string quoted; int status; };
+    const Case cases[] = {
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", longName},
+         "\"" + longName.substr(0, 60) + "\xE2\x80\xA6\"", companionRefused},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", escaped},
+         "\"?]2;owned??[31mEurope/Berlin\"", companionRefused},
+        {{"--ortsname", "BERLIN", escaped}, "Unbekannte Option: ?]2;owned??[31mEurope/Berlin\n", companionUsageError},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(runCli(c.arguments), c.status) << c.quoted;
+        const std::string said = err_.str();
+        EXPECT_NE(said.find(c.quoted), std::string::npos) << "want " << c.quoted << " got " << said.substr(0, 300);
+        EXPECT_EQ(said.find_first_of("\x1B\x07"), std::string::npos) << c.quoted;
+        EXPECT_LT(said.size(), 3000u) << c.quoted;
     }
 }
 

@@ -154,12 +154,19 @@ const CheckCase checkCases[] = {
 // Zone names, read from the system's database: the Windows program reads
 // its copy beside the program, which the test's program folder lacks (the
 // Windows build is judged through its companion under wine instead).
+const std::string longZoneName = "Europe/" + std::string(4993, 'B');
 const CheckCase zoneNameCases[] = {
     {"a zone of the database", false, "BERLIN", "2008", "52.31", "13.24", "Europe/Berlin", nullptr, nullptr},
     {"a zone in another case", false, "BERLIN", "2008", "52.31", "13.24", "europe/berlin", timeZoneTitle, zoneNameText("europe/berlin")},
     {"a path out of the database", false, "BERLIN", "2008", "52.31", "13.24", "../../etc/passwd", timeZoneTitle, zoneNameText("../../etc/passwd")},
     {"an absolute path", false, "BERLIN", "2008", "52.31", "13.24", "/usr/share/zoneinfo/UTC", timeZoneTitle, zoneNameText("/usr/share/zoneinfo/UTC")},
     {"a file of the database that is no zone", false, "BERLIN", "2008", "52.31", "13.24", "localtime", timeZoneTitle, zoneNameText("localtime")},
+    // The message quotes 60 characters of a longer name, and a control
+    // character, which no box can show, as '?'.
+    {"a name of 5,000 characters", false, "BERLIN", "2008", "52.31", "13.24", longZoneName.c_str(), timeZoneTitle,
+     zoneNameText((longZoneName.substr(0, 60) + "\x85").c_str())},
+    {"a name with a tab", false, "BERLIN", "2008", "52.31", "13.24", "Europe/\tBerlin", timeZoneTitle,
+     zoneNameText("Europe/?Berlin")},
     {"a zone name after F", false, "", "2008", "52.31", "13.24", "europe/berlin", specialTitle, missingText},
 };
 
