@@ -458,6 +458,18 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
         }
         if (!found) time.standardOffset = time.utcOffset - secondsPerHour;
     }
+    // The footer rule goes on from the last change: the time that change
+    // begins is the footer's (Casablanca's +01 after its last stored
+    // Ramadan of 2087 is standard time, not a summer between negative
+    // savings).
+    if (rules.footer_ && count > 1) {
+        ZoneInstant& last = rules.periods_.back().time;
+        const ZoneInstant footer = rules.footerAt(rules.periods_.back().start);
+        if (footer.utcOffset == last.utcOffset && footer.isDst == last.isDst) {
+            last.summerTime = footer.summerTime;
+            last.standardOffset = footer.standardOffset;
+        }
+    }
     return rules;
 }
 
