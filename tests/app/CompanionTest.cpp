@@ -110,9 +110,10 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--jahr", "70000"}, "Achtung !: Fehlende oder falsche Eingabe"},
         {{"--ortsname", "BERLIN", "--breitengrad", "95", "--laengengrad", "13.24", "--system", "10"}, "Achtung !: Fehlende oder falsche Eingabe"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
-        // The message names the option, not the window's field.
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "Europe/Atlantis"},
-         "Achtung bei Zeitzone !: Die Zeitzone \"Europe/Atlantis\" kennt die Zeitzonen-Datenbank nicht. Bitte mit "
+        // The message names the option, not the window's field (a name of
+        // no zone's form, refused on every system before the database is read).
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "Europe Berlin"},
+         "Achtung bei Zeitzone !: Die Zeitzone \"Europe Berlin\" kennt die Zeitzonen-Datenbank nicht. Bitte mit "
          "--zeitzone die Stunden"},
     };
     for (const Case& c : cases) {

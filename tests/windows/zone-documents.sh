@@ -37,11 +37,35 @@ check BERLIN --jahr 1990 --breitengrad 52.3100 --laengengrad 13.2400 --zeitzone 
 check STJOHNS --jahr 2026 --breitengrad 47.3400 --laengengrad 52.4300 --west --zeitzone America/St_Johns
 check AUCKLAND --jahr 2026 --breitengrad 36.5100 --laengengrad 174.4600 --sued --zeitzone Pacific/Auckland --grosse-schrift
 check LMT --jahr 1500 --breitengrad 52.3100 --laengengrad 13.2400 --zeitzone Europe/Berlin
+# Samoa skipped 30.12.2011.
+check APIA --jahr 2011 --breitengrad 13.5000 --laengengrad 171.4400 --sued --west --zeitzone Pacific/Apia
 
 # The same refusal, exit status 1, from both.
 for program in "$native" "$wine $windows"; do
   status=0
   $program --ortsname X --breitengrad 52.31 --laengengrad 13.24 --zeitzone europe/berlin --ordner "$work" > /dev/null 2>&1 || status=$?
   [ "$status" = 1 ] || { echo "FAIL: $program took europe/berlin (status $status)"; failures=$((failures + 1)); }
+done
+# A damaged database beside a copy of the Windows program: a folder in the
+# place of a zone file, a cut file, a file gone. Each gives the message that
+# names the file, status 1, and no document.
+damaged="$work/damaged"
+cp -r "$(dirname "$windows")" "$damaged"
+zones="$damaged/DatenA/zoneinfo"
+rm -f "$zones/Europe/Berlin" && mkdir "$zones/Europe/Berlin"
+head -c 100 "$(dirname "$windows")/DatenA/zoneinfo/Europe/Paris" > "$zones/Europe/Paris"
+rm -f "$zones/Europe/Rome"
+for zone in Europe/Berlin Europe/Paris Europe/Rome; do
+  mkdir -p "$work/out-$zone"
+  status=0
+  "$wine" "$damaged/$(basename "$windows")" --ortsname X --breitengrad 52.31 --laengengrad 13.24 --zeitzone "$zone" \
+    --ordner "$work/out-$zone" > "$work/out.txt" 2>&1 || status=$?
+  file="${zone//\//\\}"
+  if [ "$status" = 1 ] && grep -qF "$file der Zeitzone $zone kann nicht gelesen werden" "$work/out.txt" &&
+     [ -z "$(ls -A "$work/out-$zone")" ]; then
+    echo "refused: damaged $zone"
+  else
+    echo "FAIL: damaged $zone: status $status, $(cat "$work/out.txt")"; failures=$((failures + 1))
+  fi
 done
 [ "$failures" = 0 ] && echo "PASS: both builds print the same zone documents" || exit 1
