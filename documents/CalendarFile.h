@@ -2,8 +2,9 @@
 // The year as an iCalendar file (RFC 5545) for calendar programs: one event
 // at every sunrise and one at every sunset, each a minute long from the
 // instant of the printed second, written in UTC so that any calendar shows
-// it in its own zone; or one all-day event a day with both times in its
-// title. Saved as the first 25 characters of the place name and ".ics".
+// it in its own zone, if asked with a reminder some minutes before each; or
+// one all-day event a day with both times in its title. Saved as the first
+// 25 characters of the place name and ".ics".
 
 #include <cstdint>
 #include <optional>
@@ -46,8 +47,8 @@ std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSecon
 // one all-day event per day that names both times.
 enum class CalendarForm { Events, AllDay };
 
-// How long before its event a reminder may come: three hours, time enough to
-// prepare for the moment and short enough not to wake anyone hours early.
+// How long before its event a reminder may come: three hours, time enough
+// to prepare for the moment itself.
 constexpr int longestReminderMinutes = 180;
 
 // The calendar text of a run's year and what it had to leave out.
