@@ -12,6 +12,7 @@
 // compose and save. The first check that fails shows its message and
 // abandons the run; nothing is computed or written then.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -49,6 +50,9 @@ struct RunSettings {
     bool pdfBesideRtf = true;
     // The messages name the window's fields, or (from the command line) the options.
     EntryNaming naming = EntryNaming::FormFields;
+    // From the command line: a reminder this many minutes before every
+    // event of the calendar file (0 to longestReminderMinutes).
+    std::optional<int> reminderMinutes;
 };
 
 // Years the program computes.
