@@ -30,6 +30,10 @@ import os
 import subprocess
 import sys
 import zoneinfo
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "platform"))
+from zone_judge import zone_names  # noqa: E402
 
 # Years of changes of standard time together with summer time, double
 # summer time, changes at 24:00, jumps across the date line, and a year of
@@ -37,18 +41,6 @@ import zoneinfo
 SAMPLE_YEARS = (1916, 1931, 1942, 1945, 1986, 1991, 1996, 2004, 2006, 2009, 2010, 2011, 2014,
                 2016, 2018, 2022, 2024, 2026, 2027, 2100)
 ZERO = datetime.timedelta(0)
-
-
-def zone_names(folder):
-    names = []
-    with open(os.path.join(folder, "tzdata.zi"), encoding="utf-8") as index:
-        for line in index:
-            words = line.split()
-            if len(words) >= 2 and words[0] == "Z":
-                names.append(words[1])
-            elif len(words) >= 3 and words[0] == "L":
-                names.append(words[2])
-    return sorted(names)
 
 
 def noon_states(zone, year):
