@@ -12,6 +12,7 @@
 // compose and save. The first check that fails shows its message and
 // abandons the run; nothing is computed or written then.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -51,6 +52,9 @@ struct RunSettings {
     // The window program saves the PDF of the table beside the RTF.
     bool pdfBesideRtf = true;
     EntryNames entryNames = EntryNames::FormFields;
+    // From the command line: a reminder this many minutes before every
+    // event of the calendar file (0 to longestReminderMinutes).
+    std::optional<int> reminderMinutes;
 };
 
 // Years the program computes.
