@@ -21,7 +21,6 @@
 #include "documents/DocumentFile.h"
 #include "form/FormEntries.h"
 #include "form/FormValues.h"
-#include "form/ZoneEntry.h"
 #include "platform/Platform.h"
 #include "toolkit/Toolkit.h"
 
@@ -31,6 +30,10 @@ enum class RunOutcome {
     Finished,   // the document was saved; the form keeps its entries, choices and hint lines
     Abandoned,  // a check failed or the document could not be saved: the form is to be rebuilt
 };
+
+// How the run's messages name the entries: as the form's fields ("Ort",
+// "Länge") or as the companion's options ("--ortsname", "--laengengrad").
+enum class EntryNames { FormFields, CompanionOptions };
 
 struct RunSettings {
     RunSettings(SaveFolder folder, bool withPauses = true, SaveFolder fallback = {})
@@ -48,8 +51,7 @@ struct RunSettings {
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     // The window program saves the PDF of the table beside the RTF.
     bool pdfBesideRtf = true;
-    // The messages name the window's fields, or (from the command line) the options.
-    EntryNaming naming = EntryNaming::FormFields;
+    EntryNames entryNames = EntryNames::FormFields;
     // From the command line: a reminder this many minutes before every
     // event of the calendar file (0 to longestReminderMinutes).
     std::optional<int> reminderMinutes;

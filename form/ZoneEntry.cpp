@@ -13,10 +13,9 @@ bool looksLikeZoneName(const std::string& text) {
     });
 }
 
-ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder, EntryNaming naming) {
+ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder, const char* where) {
     ZoneEntry entry;
     const std::string quoted = quotedEntry(typed);
-    const char* where = naming == EntryNaming::FormFields ? "im Feld Zeitzone" : "mit --zeitzone";
     const TimeZoneLoad load = loadTimeZone(folder, typed);
     switch (load.status) {
         case TimeZoneLoad::Status::Loaded: entry.rules = load.rules; break;
