@@ -14,9 +14,10 @@ constexpr std::int64_t secondsPerDay = 86400;
 constexpr double secondsPerHour = 3600.0;
 // The modified Julian day of 1 January 1970, where the zone files count from.
 constexpr std::int64_t dayNumberOf1970 = 40587;
+// The least shift of a jump across the date line; summer time and the
+// changes of standard time shift by a few hours.
 constexpr std::int64_t halfDay = secondsPerDay / 2;
 constexpr const char* enDash = "\x96";
-
 
 // A time of the solver in the civil time of its instant; `offset` receives
 // the offset, `summer` whether it is summer time. An offset half a day or

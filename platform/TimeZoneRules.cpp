@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <map>
 
 namespace varerazezidedev {
 namespace {
@@ -381,31 +382,36 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
     // a neighbour ahead of it makes it a negative saving (Dublin's winter);
     // else (no standard time beside it, or one of the same offset, as
     // Samara's in 1991) the flag counts: an hour on the offset an hour less.
-    std::vector<std::optional<std::int32_t>> positiveStandard(count);
     std::vector<std::optional<std::int32_t>> standardBefore(count), standardAfter(count);
+    std::optional<std::int32_t> lastStandard;
+    for (std::size_t i = 0; i < count; ++i) {
+        standardBefore[i] = lastStandard;
+        if (!periodType[i]->isDst) lastStandard = periodType[i]->utcOffset;
+    }
+    lastStandard.reset();
+    for (std::size_t i = count; i-- > 0;) {
+        standardAfter[i] = lastStandard;
+        if (!periodType[i]->isDst) lastStandard = periodType[i]->utcOffset;
+    }
+    std::vector<std::optional<std::int32_t>> positiveStandard(count);
+    std::map<const ZoneTimeType*, std::int32_t> positiveStandardOfType;
     for (std::size_t i = 0; i < count; ++i) {
         if (!periodType[i]->isDst) continue;
-        for (std::size_t j = i; j-- > 0 && !standardBefore[i];) {
-            if (!periodType[j]->isDst) standardBefore[i] = periodType[j]->utcOffset;
-        }
-        for (std::size_t j = i + 1; j < count && !standardAfter[i]; ++j) {
-            if (!periodType[j]->isDst) standardAfter[i] = periodType[j]->utcOffset;
-        }
         for (const std::optional<std::int32_t>& standard : {standardBefore[i], standardAfter[i]}) {
             if (standard && *standard < periodType[i]->utcOffset &&
                 (!positiveStandard[i] || *standard > *positiveStandard[i])) {
                 positiveStandard[i] = standard;
             }
         }
+        if (positiveStandard[i]) positiveStandardOfType.emplace(periodType[i], *positiveStandard[i]);
     }
     std::vector<std::int32_t> standardOf(count, 0);
     for (std::size_t i = 0; i < count; ++i) {
         if (!periodType[i]->isDst) continue;
         const std::int32_t offset = periodType[i]->utcOffset;
         std::optional<std::int32_t> chosen = positiveStandard[i];
-        for (std::size_t j = 0; j < count && !chosen; ++j) {
-            if (periodType[j] == periodType[i] && positiveStandard[j]) chosen = positiveStandard[j];
-        }
+        const auto ofType = positiveStandardOfType.find(periodType[i]);
+        if (!chosen && ofType != positiveStandardOfType.end()) chosen = ofType->second;
         if (!chosen && standardBefore[i] && *standardBefore[i] > offset) chosen = standardBefore[i];
         if (!chosen && standardAfter[i] && *standardAfter[i] > offset) chosen = standardAfter[i];
         standardOf[i] = chosen ? *chosen : offset - secondsPerHour;
@@ -427,36 +433,41 @@ std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
             time.summerTime = type.utcOffset > standardOf[i];
             continue;
         }
-        const bool season = i > 0 && (i + 1 == count || rules.periods_[i + 1].start - rules.periods_[i].start < longestSeason);
-        auto behind = [&](std::size_t j) { return negativeSaving(j) && periodType[j]->utcOffset < type.utcOffset; };
+        const bool season =
+            i > 0 && (i + 1 == count || rules.periods_[i + 1].start - rules.periods_[i].start < longestSeason);
+        auto behind = [&](std::size_t j) {
+            return negativeSaving(j) && periodType[j]->utcOffset < type.utcOffset;
+        };
         time.summerTime = season && ((i > 0 && behind(i - 1)) || (i + 1 < count && behind(i + 1)));
     }
     // The standard offset of each period: its own outside summer time; in a
     // saving period the standard time it saves on (an hour less where the
     // file has no standard time at all); in Dublin's summer the nearest time
     // that is not summer time.
+    std::vector<std::optional<std::int32_t>> notSummerBefore(count), notSummerAfter(count);
+    std::optional<std::int32_t> lastNotSummer;
+    for (std::size_t i = 0; i < count; ++i) {
+        notSummerBefore[i] = lastNotSummer;
+        if (!rules.periods_[i].time.summerTime) lastNotSummer = rules.periods_[i].time.utcOffset;
+    }
+    lastNotSummer.reset();
+    for (std::size_t i = count; i-- > 0;) {
+        notSummerAfter[i] = lastNotSummer;
+        if (!rules.periods_[i].time.summerTime) lastNotSummer = rules.periods_[i].time.utcOffset;
+    }
     for (std::size_t i = 0; i < count; ++i) {
         ZoneInstant& time = rules.periods_[i].time;
         time.standardOffset = time.utcOffset;
         if (!time.summerTime) continue;
         if (time.isDst) {
             time.standardOffset = standardOf[i];
-            continue;
+        } else if (notSummerBefore[i]) {
+            time.standardOffset = *notSummerBefore[i];
+        } else if (notSummerAfter[i]) {
+            time.standardOffset = *notSummerAfter[i];
+        } else {
+            time.standardOffset = time.utcOffset - secondsPerHour;
         }
-        bool found = false;
-        for (std::size_t j = i; j-- > 0 && !found;) {
-            if (!rules.periods_[j].time.summerTime) {
-                time.standardOffset = rules.periods_[j].time.utcOffset;
-                found = true;
-            }
-        }
-        for (std::size_t j = i + 1; j < count && !found; ++j) {
-            if (!rules.periods_[j].time.summerTime) {
-                time.standardOffset = rules.periods_[j].time.utcOffset;
-                found = true;
-            }
-        }
-        if (!found) time.standardOffset = time.utcOffset - secondsPerHour;
     }
     // The footer rule goes on from the last change: the time that change
     // begins is the footer's (Casablanca's +01 after its last stored
