@@ -5,6 +5,7 @@
 
 #include "form/AuxiliaryWindows.h"
 #include "form/CalculationRun.h"
+#include "form/RunNotices.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
 
@@ -165,8 +166,9 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
             // "Berechnen", a "Neustart" or keys typed meanwhile would
             // otherwise act once the run is over.
             toolkit.setInputEnabled(ids::MainWindow, false);
-            const RunOutcome outcome = runCalculation(toolkit, platform, readFormEntries(toolkit),
-                                                      state.formValues, state.calculation, settings);
+            const RunResult result = runCalculation(platform, readFormEntries(toolkit), state.formValues,
+                                                    state.calculation, settings, formRunProgress(toolkit));
+            const RunOutcome outcome = showRunResult(result, settings.pauses, toolkit, platform);
             toolkit.discardPendingInput();
             toolkit.setInputEnabled(ids::MainWindow, true);
             if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);

@@ -468,7 +468,7 @@ TEST_F(ProgramFolder, DocumentThatCannotBeSavedAbandonsTheRun) {
                   platform.folder + " nicht speichern: den Ordner gibt es nicht.");
     EXPECT_TRUE(platform.toneSequences.empty());
     EXPECT_EQ(platform.pauses.size(), 329u) << "the year's pauses only, none of the end";
-    EXPECT_TRUE(state.calculation.savedDocument.empty());
+    EXPECT_TRUE(documents().empty()) << "nothing saved";
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2);
     const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
     EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, "BERLIN");
@@ -497,7 +497,6 @@ TEST_F(ProgramFolder, PdfThatCannotBeSavedLeavesTheSavedRtf) {
     const std::size_t after = toolkit.formAtWait.size() - 1;
     EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine3).text, "speichere: BERLIN.RTF");
     EXPECT_TRUE(fs::is_directory(fs::path(folder_) / "BERLIN.pdf"));
-    EXPECT_EQ(fs::path(state.calculation.savedDocument).filename(), "BERLIN.RTF");
     EXPECT_GT(fs::file_size(fs::path(folder_) / "BERLIN.RTF"), 0u);
     EXPECT_EQ(documents().size(), 2u) << "no temporary file stays";
 }
