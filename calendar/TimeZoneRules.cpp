@@ -1,4 +1,4 @@
-#include "platform/TimeZoneRules.h"
+#include "calendar/TimeZoneRules.h"
 
 #include <algorithm>
 #include <cctype>

@@ -5,7 +5,7 @@
 // The rules are read from a compiled zone file (TZif, RFC 8536, version 2 or
 // later: the 64-bit section and the footer, a POSIX TZ rule for the instants
 // after the last stored change). Reading the bytes needs no file system; the
-// database folder and its files are in TimeZoneDatabase.h.
+// database folder and its files are in platform/TimeZoneDatabase.h.
 //
 // Instants are whole seconds since 1 January 1970 0 h UT, counted without
 // leap seconds (as the zone files of the database count them); every year is
