@@ -110,13 +110,4 @@ private:
     std::optional<PosixTimeZone> footer_;
 };
 
-// The days since 1 January 1970 of a Gregorian date, and back.
-std::int64_t daysFromCivil(std::int64_t year, int month, int day);
-struct GregorianDay {
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-};
-GregorianDay civilFromDays(std::int64_t days);
-
 }  // namespace varerazezidedev

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "calendar/CivilDate.h"
 #include "calendar/TimeZoneRules.h"
 #include "platform/TimeZoneDatabase.h"
 #include "tests/support/TemporaryFolder.h"

@@ -16,6 +16,7 @@
 #include <sstream>
 #include <string>
 
+#include "calendar/CivilDate.h"
 #include "calendar/TimeZoneRules.h"
 #include "platform/TimeZoneDatabase.h"
 
