@@ -42,7 +42,7 @@ void writePreamble(DocumentText& text) {
 // A wider space after every fifth row; the widest after the last.
 bool endsGroup(int day) { return day % 5 == 0 && day <= 25; }
 
-void writeDayRows(DocumentText& text, CalculationState& state, const Page& page) {
+void writeDayRows(DocumentText& text, const CalculationState& state, const Page& page) {
     for (int day = 1; day <= 31; ++day) {
         text.line(endsGroup(day) ? "\\sa120" : "\\sa40");
         if (day == 31) text.line("\\sa240");
@@ -96,7 +96,7 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     text.line("\\ql");
 }
 
-std::string composeLargePrintDocument(CalculationState& state) {
+std::string composeLargePrintDocument(const CalculationState& state) {
     DocumentText text;
     writePreamble(text);
     for (const Page& page : pages) {

@@ -297,7 +297,7 @@ const TableLayout largeTable{3, 1, largeTableSize, [](int day) {
     return day == 31 ? 240 : day % 5 == 0 ? 120 : 40;
 }};
 
-void addDayRows(PageText& text, YearTable& table, int leapFactor, const TableLayout& layout,
+void addDayRows(PageText& text, const YearTable& table, int leapFactor, const TableLayout& layout,
                 int page) {
     for (int day = 1; day <= 31; ++day) {
         text.add(rowLine(dayRowPieces(table, leapFactor, 1 + page * layout.monthsPerPage,
@@ -308,7 +308,7 @@ void addDayRows(PageText& text, YearTable& table, int leapFactor, const TableLay
 
 // Sizes in points, the RTF's \fsN halved; each line is a paragraph of the
 // RTF page with its \saN after it.
-PageText smallPage(const CalculationState& state, YearTable& table, const RunTexts& texts,
+PageText smallPage(const CalculationState& state, const YearTable& table, const RunTexts& texts,
                    int page) {
     const double size = smallTableSize;
     PageText text(landscape);
@@ -330,7 +330,7 @@ PageText smallPage(const CalculationState& state, YearTable& table, const RunTex
     return text;
 }
 
-PageText largePage(const CalculationState& state, YearTable& table, const RunTexts& texts,
+PageText largePage(const CalculationState& state, const YearTable& table, const RunTexts& texts,
                    int page) {
     const double size = largeTableSize;
     PageText text(portrait);
@@ -379,9 +379,7 @@ std::string composePdfYearTable(const CalculationState& state, std::int64_t crea
     const bool large = state.parameters.documentStyle == DocumentStyle::LargePrint;
     const Paper& paper = large ? portrait : landscape;
     const RunTexts texts = runTexts(state);
-    // The rows give the keys that name no day their blanks in a copy: the
-    // run's table stays as it is.
-    YearTable table = state.yearTable;
+    const YearTable& table = state.yearTable;
 
     PdfFile file;
     const int catalog = file.reserve();

@@ -15,9 +15,19 @@ bool namesNoDay(DayKey key, int leapFactor) {
     }
 }
 
-const std::string& cellSlot(YearTable& table, DayKey key, int leapFactor) {
-    if (namesNoDay(key, leapFactor)) table[key] = std::string(dayEntryLength, ' ');
-    return table[key];
+const std::string& cellSlot(const YearTable& table, DayKey key, int leapFactor) {
+    static const std::string blankCell(dayEntryLength, ' ');
+    return namesNoDay(key, leapFactor) ? blankCell : table[key];
+}
+
+void blankMissingDays(YearTable& table, int leapFactor) {
+    // Only the 29th to the 31st of a month can name no day.
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 29; day <= 31; ++day) {
+            const DayKey key = month * 100 + day;
+            if (namesNoDay(key, leapFactor)) table[key] = std::string(dayEntryLength, ' ');
+        }
+    }
 }
 
 namespace {
@@ -35,7 +45,7 @@ RowPieces cellPieces(const std::string& slot) {
     return {{" "}, {slot.substr(0, riseFieldLength), true}, {slot.substr(riseFieldLength)}};
 }
 
-RowPieces dayRowPieces(YearTable& table, int leapFactor, int firstMonth, int months,
+RowPieces dayRowPieces(const YearTable& table, int leapFactor, int firstMonth, int months,
                        int monthsPerDayColumn, int day) {
     RowPieces row = {{dayNumberText(day)}};
     for (int i = 0; i < months; ++i) {

@@ -52,7 +52,7 @@ TEST(ConventionLine, NamesOnlyThePublishedConvention) {
 TEST(PublishedConvention, TheRtfFootersNameItOnEveryPage) {
     struct Case {
         const char* style;
-        std::string (*compose)(CalculationState&);
+        std::string (*compose)(const CalculationState&);
         int pages;
         std::vector<std::pair<std::string, std::string>> perPage;  // own line, published line
     };
