@@ -136,13 +136,14 @@ struct RunDocument {
     std::vector<std::string> calendarLeftOut;
 };
 
-// The calendar file of the run's year. Where the format cannot write some
-// events of an edge year, the file holds the others and the document names
-// those left out.
-RunDocument saveRunCalendar(CalendarForm form, const CalculationState& state,
-                            const std::string& fileName, const DocumentTarget& target,
-                            Platform& platform) {
-    ComposedCalendar calendar = composeCalendar(state, platform.utcSecondsSince1970(), form);
+// The calendar file of the run's year, with the reminders asked for. Where
+// the format cannot write some events of an edge year, the file holds the
+// others and the document names those left out.
+RunDocument saveRunCalendar(CalendarForm form, std::optional<int> reminderMinutes,
+                            const CalculationState& state, const std::string& fileName,
+                            const DocumentTarget& target, Platform& platform) {
+    ComposedCalendar calendar =
+        composeCalendar(state, platform.utcSecondsSince1970(), form, reminderMinutes);
     if (calendar.events == 0) {
         return RunDocument(calendar.leftOut.empty() ? noRiseOrSet : outsideCalendar);
     }
@@ -153,15 +154,16 @@ RunDocument saveRunCalendar(CalendarForm form, const CalculationState& state,
 
 // The run's file composed and saved: the RTF table of the run's style, or
 // the calendar or spreadsheet file of the same year table.
-RunDocument saveRunDocument(DocumentFormat format, CalculationState& state,
-                            const DocumentTarget& target, Platform& platform) {
+RunDocument saveRunDocument(DocumentFormat format, std::optional<int> reminderMinutes,
+                            CalculationState& state, const DocumentTarget& target,
+                            Platform& platform) {
     const std::string fileName = runDocumentFileName(state.parameters, format);
     switch (format) {
         case DocumentFormat::Calendar:
         case DocumentFormat::AllDayCalendar:
             return saveRunCalendar(format == DocumentFormat::AllDayCalendar ? CalendarForm::AllDay
                                                                             : CalendarForm::Events,
-                                   state, fileName, target, platform);
+                                   reminderMinutes, state, fileName, target, platform);
         case DocumentFormat::Spreadsheet:
             return saveDocumentBytes(composeSpreadsheet(state), fileName, target);
         case DocumentFormat::Pdf:
@@ -335,7 +337,8 @@ void buildYear(const std::optional<TimeZoneRules>& zone, const ProgressSink& pro
 void composeAndSave(const RunSettings& settings, Platform& platform, CalculationState& state,
                     RunResult& result) {
     const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
-    RunDocument document = saveRunDocument(settings.format, state, target, platform);
+    RunDocument document =
+        saveRunDocument(settings.format, settings.reminderMinutes, state, target, platform);
     if (document.refusal) {
         result.end = RunEnd::NotSaved;
         result.message = document.refusal->message();

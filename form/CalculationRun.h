@@ -42,6 +42,9 @@ struct RunSettings {
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     // The window program saves the PDF of the table beside the RTF.
     bool pdfBesideRtf = true;
+    // From the command line: a reminder this many minutes before every
+    // event of the calendar file (0 to longestReminderMinutes).
+    std::optional<int> reminderMinutes;
 };
 
 // Years the program computes.
