@@ -34,7 +34,7 @@ SaveResult saveDocumentBytes(const std::string& bytes, const std::string& fileNa
 SaveResult composeAndSaveDocument(CalculationState& state, const std::string& fileName,
                                   const DocumentTarget& target, ComposeDocument compose) {
     return openAndSave(fileName, target, [&state, compose] {
-        blankMissingDays(state.yearTable, state.leap.leapFactor);
+        blankMissingDays(state.yearTable, state.leap);
         return compose(state);
     });
 }

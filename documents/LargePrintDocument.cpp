@@ -46,7 +46,7 @@ void writeDayRows(DocumentText& text, const CalculationState& state, const Page&
     for (int day = 1; day <= 31; ++day) {
         text.line(endsGroup(day) ? "\\sa120" : "\\sa40");
         if (day == 31) text.line("\\sa240");
-        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap.leapFactor, page.firstMonth,
+        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap, page.firstMonth,
                                          monthsPerPage, 1, day),
                             riseCondensationTwips));
         text.line("");

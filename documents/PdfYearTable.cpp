@@ -297,10 +297,10 @@ const TableLayout largeTable{3, 1, largeTableSize, [](int day) {
     return day == 31 ? 240 : day % 5 == 0 ? 120 : 40;
 }};
 
-void addDayRows(PageText& text, const YearTable& table, int leapFactor, const TableLayout& layout,
+void addDayRows(PageText& text, const YearTable& table, const LeapYear& leap, const TableLayout& layout,
                 int page) {
     for (int day = 1; day <= 31; ++day) {
-        text.add(rowLine(dayRowPieces(table, leapFactor, 1 + page * layout.monthsPerPage,
+        text.add(rowLine(dayRowPieces(table, leap, 1 + page * layout.monthsPerPage,
                                       layout.monthsPerPage, layout.monthsPerDayColumn, day),
                          layout.size, points(layout.spaceAfterDay(day))));
     }
@@ -321,7 +321,7 @@ PageText smallPage(const CalculationState& state, const YearTable& table, const 
     text.add(textLine(Face::Mono, size, smallMonthNames[page], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[0], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[1], points(80), false));
-    addDayRows(text, table, state.leap.leapFactor, smallTable, page);
+    addDayRows(text, table, state.leap, smallTable, page);
     text.add(textLine(Face::Sans, size, texts.latitude + ",  " + texts.longitude, 0, true));
     text.add(textLine(Face::Sans, size,
                       texts.timeZone + ",  " + texts.smallHorizon,
@@ -343,7 +343,7 @@ PageText largePage(const CalculationState& state, const YearTable& table, const 
     text.add(textLine(Face::Mono, size, largeMonthNames[page], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[0], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[1], points(240), false));
-    addDayRows(text, table, state.leap.leapFactor, largeTable, page);
+    addDayRows(text, table, state.leap, largeTable, page);
     const bool centralEuropean =
         state.parameters.timeZoneName.empty() && state.parameters.timeZone == 1.0f;
     const std::string footer[] = {

@@ -43,7 +43,7 @@ bool endsGroup(int day) { return (day % 5 == 0 && day <= 25) || day == 31; }
 void writeDayRows(DocumentText& text, const CalculationState& state, const Page& page) {
     for (int day = 1; day <= 31; ++day) {
         text.line(endsGroup(day) ? "\\sa100" : "\\sa40");
-        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap.leapFactor, page.firstMonth,
+        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap, page.firstMonth,
                                          monthsPerPage, monthsPerDayColumn, day),
                             riseCondensationTwips));
         text.line("\\par");

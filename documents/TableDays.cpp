@@ -47,7 +47,7 @@ std::vector<TableDay> tableDays(const CalculationState& state) {
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             const DayKey key = month * 100 + day;
-            if (namesNoDay(key, state.leap.leapFactor)) continue;
+            if (namesNoDay(key, state.leap)) continue;
             ++dayOfYear;
             const std::string& slot = state.yearTable[key];
             TableDay entry;

@@ -48,7 +48,7 @@ struct TableDay {
 };
 
 // Every day of the state's year in calendar order (365 or 366, February as
-// long as leapFactor says), with the times of its filled slot.
+// long as the leap year has it), with the times of its filled slot.
 std::vector<TableDay> tableDays(const CalculationState& state);
 
 // Whether the program reads a date of the Julian calendar: every date up to

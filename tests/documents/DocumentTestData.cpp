@@ -27,7 +27,7 @@ void fillFakeTable(CalculationState& state) {
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day) {
             const DayKey key = month * 100 + day;
-            if (!namesNoDay(key, state.leap.leapFactor)) state.yearTable[key] = fakeSlot(key);
+            if (!namesNoDay(key, state.leap)) state.yearTable[key] = fakeSlot(key);
         }
 }
 

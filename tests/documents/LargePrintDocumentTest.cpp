@@ -50,7 +50,7 @@ TEST(LargePrintDocument, EmptyCellsAreBlankedInTheDocumentAndLeftInTheTable) {
         const std::string document = composeLargePrintDocument(c.state);
         for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], "stale") << "the composer only reads";
         EXPECT_EQ(countOf(document, "stale"), 0);
-        const bool leap = c.state.leap.leapFactor == 1;
+        const bool leap = c.state.leap.isLeapYear();
         const std::string blank(17, ' ');
         const std::string rows[] = {
             "29" + fakeSlot(129) + " 29" + (leap ? fakeSlot(229) : blank) + " 29" + fakeSlot(329) +

@@ -53,7 +53,7 @@ TEST(SmallPrintDocument, EmptyCellsAreBlankedInTheDocumentAndLeftInTheTable) {
         const std::string document = composeSmallPrintDocument(c.state);
         for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], "stale") << "the composer only reads";
         EXPECT_EQ(countOf(document, "stale"), 0);
-        const bool leap = c.state.leap.leapFactor == 1;
+        const bool leap = c.state.leap.isLeapYear();
         EXPECT_EQ(countOf(document, fakeSlot(229)), leap ? 1 : 0);
         const std::string blank(17, ' ');
         const std::string rows[] = {
