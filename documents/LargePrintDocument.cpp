@@ -92,7 +92,7 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     text.line(std::string(accuracyText) + "\\par");
     text.line(sampleDayLabel + yearLastDigits(parameters.year));
     text.line("\\sa0");
-    text.line(formatSampleDay(state.yearTable[517]));
+    text.line(formatSampleDay(state.yearTable[sampleDayKey]));
     text.line("\\ql");
 }
 

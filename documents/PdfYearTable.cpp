@@ -270,7 +270,7 @@ RunTexts runTexts(const CalculationState& state) {
             timeZoneStatement(p),
             smallPrintHorizonText(p),
             largePrintHorizonLines(p),
-            sampleDayLabel + yearLastDigits(p.year) + sampleDayText(state.yearTable[517])};
+            sampleDayLabel + yearLastDigits(p.year) + sampleDayText(state.yearTable[sampleDayKey])};
 }
 
 // Points of the RTF's paragraph spaces (\saN is N twips).

@@ -86,7 +86,7 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.line(",  " + smallPrintHorizonText(parameters) + "\\par");
     text.part(accuracyText + std::string("  ") + sampleDayLabel + yearLastDigits(parameters.year));
     text.line("\\sa0");
-    text.line(formatSampleDay(state.yearTable[517]));
+    text.line(formatSampleDay(state.yearTable[sampleDayKey]));
     text.line("\\ql");
 }
 

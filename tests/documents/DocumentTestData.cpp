@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/PageTexts.h"
 #include "documents/TableCells.h"
 
 namespace varerazezidedev::testing {
@@ -106,7 +107,7 @@ std::vector<PrintedRun> printedRuns() {
     braces.parameters.latitudeSexagesimal = "47.2{}5";
     braces.parameters.longitudeSexagesimal = "9\\.2300";
     braces.parameters.timeZone = 0;
-    braces.yearTable[517] = "10:30'15 --:--'--";
+    braces.yearTable[sampleDayKey] = "10:30'15 --:--'--";
     runs.push_back({"BracesAndBackslashesOneDigitYear", braces, "7", "ST. \\{GALLEN\\}",
                     "Sommerzeit vom 30.3.7 bis 25.10.7",
                     "Breite = 47\xB0 2\\{' \\}5'' N (60er)  bzw. 47.753300\xB0N (10er)",
