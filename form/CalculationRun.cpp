@@ -5,7 +5,7 @@
 #include "calendar/CoordinateNotation.h"
 #include "documents/CalendarFile.h"
 #include "documents/DocumentSaving.h"
-#include "documents/HorizonTexts.h"
+#include "documents/DocumentFile.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"

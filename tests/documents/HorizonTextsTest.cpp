@@ -9,6 +9,7 @@
 
 #include "calendar/Horizon.h"
 #include "documents/CalendarFile.h"
+#include "documents/DocumentFile.h"
 #include "documents/HorizonTexts.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
