@@ -1,7 +1,7 @@
 #pragma once
-// The validated input of one calculation run: what the checks and
-// conversions made of the typed texts (form/FormEntries.h), for the year
-// table and the documents.
+// The validated input of one calculation run: what its checks and
+// conversions made of the typed texts, for the year table and the
+// documents.
 
 #include <cstdint>
 #include <string>
