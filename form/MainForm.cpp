@@ -134,9 +134,9 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createButton(HelpButton, 15, 275, 90, 25, "Hilfe");
     t.createButton(MapButton, 120, 275, 195, 25, "Zeitzonenkarte");
     t.createFrame(HintsFrame, 5, 305, 315, 80, "Hinweise");
-    t.createLabel(HintLine1, 15, 320, hintLineWidth, 20, startup.greetingText, LabelAlignment::Left);
-    t.createLabel(HintLine2, 15, 340, hintLineWidth, 20, "Es ist: " + startup.startTimeText, LabelAlignment::Left);
-    t.createLabel(HintLine3, 15, 360, hintLineWidth, 20,
+    t.createLabel(TodayLine, 15, 320, hintLineWidth, 20, startup.greetingText, LabelAlignment::Left);
+    t.createLabel(CalendarStatusLine, 15, 340, hintLineWidth, 20, "Es ist: " + startup.startTimeText, LabelAlignment::Left);
+    t.createLabel(SaveNoticeLine, 15, 360, hintLineWidth, 20,
                   "letzte Programm\xE4nderung am: " + startup.buildDateText, LabelAlignment::Left);
     t.createProgressBar(ProgressBar, 5, 390, 315, 20, 1, 370);
     return true;

@@ -23,7 +23,7 @@ void show(Toolkit& toolkit, const RunMessage& message) { toolkit.messageBox(mess
 // pauses the tones and the pauses are left out.
 void announceSaved(const RunResult& result, bool withPauses, Toolkit& toolkit, Platform& platform) {
     if (withPauses) platform.playTones(savedTones);
-    toolkit.setText(ids::HintLine3, fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth,
+    toolkit.setText(ids::SaveNoticeLine, fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth,
                                                           result.document.folder,
                                                           savedFileNames(result)));
     for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
@@ -37,7 +37,7 @@ void announceSaved(const RunResult& result, bool withPauses, Toolkit& toolkit, P
 RunProgress formRunProgress(Toolkit& toolkit) {
     RunProgress progress;
     progress.calendarKnown = [&toolkit](const std::string& statusLine) {
-        toolkit.setText(ids::HintLine2, statusLine);
+        toolkit.setText(ids::CalendarStatusLine, statusLine);
     };
     progress.progress = [&toolkit](int position) { toolkit.setState(ids::ProgressBar, position); };
     return progress;
@@ -49,7 +49,7 @@ RunOutcome showRunResult(const RunResult& result, bool withPauses, Toolkit& tool
         show(toolkit, result.message);
         return RunOutcome::Abandoned;
     }
-    toolkit.setText(ids::HintLine1, result.todayLine);
+    toolkit.setText(ids::TodayLine, result.todayLine);
     if (result.end == RunEnd::NotSaved) {
         show(toolkit, result.message);
         return RunOutcome::Abandoned;
