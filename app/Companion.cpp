@@ -279,6 +279,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     settings.format = request.format;
     settings.horizon = request.horizon;
     settings.pdfBesideRtf = false;  // one file, of the format asked for
+    settings.entryNames = EntryNames::CompanionOptions;
     settings.reminderMinutes = request.reminderMinutes;
     const RunResult result = runCalculation(platform, entries, state.formValues, state.calculation, settings);
     if (!result.saved()) {

@@ -45,6 +45,31 @@ constexpr Refusal longitudeDigits{
 constexpr Refusal latitudeDigits{
     "Darstellung Stellen nach dem Punkt bei Koordinate Breite falsch !", digitsText};
 constexpr Refusal missingEntry{"Achtung !", missingEntryText};
+
+// The same refusals for the companion, which names its options where the
+// form's messages name its fields and choices.
+constexpr Refusal longitudeCommaOrMinusOption{
+    "Achtung bei --laengengrad !",
+    "Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, westliche "
+    "L\xE4nge mit --west"};
+constexpr Refusal latitudeCommaOrMinusOption{
+    "Achtung bei --breitengrad !",
+    "Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, s\xFC"
+    "dliche Breite mit --sued"};
+constexpr const char* digitsOptionText =
+    "Mit --system 60 (Vorgabe) folgen dem Punkt Minuten und Sekunden: bitte Zahlen unter 60' "
+    "und 60'' angeben, oder Dezimalgrad mit --system 10.";
+constexpr Refusal longitudeDigitsOption{
+    "Darstellung Stellen nach dem Punkt bei --laengengrad falsch !", digitsOptionText};
+constexpr Refusal latitudeDigitsOption{
+    "Darstellung Stellen nach dem Punkt bei --breitengrad falsch !", digitsOptionText};
+constexpr Refusal missingEntryOption{
+    "Achtung !", "Fehlende oder falsche Angabe --jahr, --ortsname, --laengengrad oder --breitengrad."};
+
+// The refusal as the run's messages name the entries.
+const Refusal& named(const Refusal& formFields, const Refusal& options, EntryNames names) {
+    return names == EntryNames::CompanionOptions ? options : formFields;
+}
 constexpr Refusal badTimeZone{
     "Achtung bei Zeitzone !",
     "Bitte die Zeitzone als Zahl der Stunden \xF6stlich von Greenwich eingeben, mit Punkt "
@@ -56,14 +81,14 @@ constexpr Refusal outsideCalendar{
     "Achtung !",
     "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
     "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
-    "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern."};
+    "ber hinaus. Bitte die Tabelle mit --format rtf, pdf oder csv speichern."};
 // A calendar file of events at the times would hold none: the sun neither
 // rises nor sets all year.
 constexpr Refusal noRiseOrSet{
     "Achtung !",
     "An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter, eine Kalenderdatei "
-    "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine oder die Tabelle als RTF oder CSV "
-    "zeigen jeden Tag."};
+    "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine (--ganztags) oder die Tabelle "
+    "(--format rtf, pdf oder csv) zeigen jeden Tag."};
 
 // Characters that a file name cannot hold.
 constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
@@ -71,8 +96,19 @@ constexpr std::size_t longestPlaceName = 35;
 constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
 
-// The field as the message names it, in the genitive.
-std::string fieldName(EntryField field) {
+// The field as the message names it, in the genitive ("des Ortsnamens"),
+// or the companion's option ("von --ortsname").
+std::string fieldName(EntryField field, EntryNames names) {
+    if (names == EntryNames::CompanionOptions) {
+        switch (field) {
+            case EntryField::Year: return "von --jahr";
+            case EntryField::PlaceName: return "von --ortsname";
+            case EntryField::Longitude: return "von --laengengrad";
+            case EntryField::Latitude: return "von --breitengrad";
+            case EntryField::TimeZone: break;
+        }
+        return "von --zeitzone";
+    }
     switch (field) {
         case EntryField::Year: return "des Jahres";
         case EntryField::PlaceName: return "des Ortsnamens";
@@ -84,8 +120,8 @@ std::string fieldName(EntryField field) {
 }
 
 // "Das 3. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht ..."
-std::string unrepresentableText(const UnrepresentableCharacter& found) {
-    return "Das " + std::to_string(found.position) + ". Zeichen " + fieldName(found.field) +
+std::string unrepresentableText(const UnrepresentableCharacter& found, EntryNames names) {
+    return "Das " + std::to_string(found.position) + ". Zeichen " + fieldName(found.field, names) +
            " gibt es im Zeichensatz Windows-1252 nicht, in dem das Programm die Tabelle "
            "schreibt. Bitte ersetzen Sie es, einen Buchstaben zum Beispiel durch denselben "
            "ohne Akzent.";
@@ -102,11 +138,23 @@ std::size_t findInvisibleCharacter(const std::string& placeName) {
     return 0;
 }
 
-std::string invisibleCharacterText(std::size_t position) {
-    return "Das " + std::to_string(position) +
-           ". Zeichen des Ortsnamens ist ein unsichtbares Steuerzeichen (etwa ein Tabulator "
+std::string invisibleCharacterText(std::size_t position, EntryNames names) {
+    return "Das " + std::to_string(position) + ". Zeichen " +
+           fieldName(EntryField::PlaceName, names) +
+           " ist ein unsichtbares Steuerzeichen (etwa ein Tabulator "
            "oder Zeilenumbruch), das weder im Dateinamen noch in der Tabelle stehen kann. Bitte "
            "l\xF6schen Sie es.";
+}
+
+// "Den Namen „CON“ reserviert Windows ...": a document file name that
+// stands for a device (reservedDeviceName).
+std::string reservedNameText(const std::string& device, const std::string& fileName,
+                             EntryNames names) {
+    const std::string entry =
+        names == EntryNames::CompanionOptions ? "--ortsname" : "den Ortsnamen";
+    return "Den Namen \x84" + device + "\x93 reserviert Windows f\xFCr ein Ger\xE4t, auch mit "
+           "einer Endung wie in " + fileName + ": eine Datei dieses Namens l\xE4sst sich dort "
+           "weder speichern noch \xF6" "ffnen. Bitte " + entry + " \xE4ndern oder erg\xE4nzen.";
 }
 
 // A whole number (so neither empty nor "1,5" nor "abc") within the zones of
@@ -211,26 +259,40 @@ void readEntries(const FormEntries& entries, const RunSettings& settings, FormVa
 
 // The checks of the texts' characters: a character lost on the way into the
 // program first (the checks after it would judge a text that is not the one
-// typed), then the coordinates' characters and the place name, then the
-// 60er digits, with the hemisphere signs set in between.
+// typed), then the coordinates' characters and the place name (and a file
+// name that Windows reserves for a device, before any file is made), then
+// the 60er digits, with the hemisphere signs set in between.
 std::optional<RunMessage> checkCharacters(const FormEntries& entries, const FormValues& formValues,
-                                          RunParameters& run) {
+                                          const RunSettings& settings, RunParameters& run) {
+    const EntryNames names = settings.entryNames;
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
-    if (lost.position != 0) return RunMessage{unrepresentableTitle, unrepresentableText(lost)};
+    if (lost.position != 0) return RunMessage{unrepresentableTitle, unrepresentableText(lost, names)};
 
-    if (!checkCoordinateText(entries.longitudeText)) return longitudeCommaOrMinus.message();
-    if (!checkCoordinateText(entries.latitudeText)) return latitudeCommaOrMinus.message();
+    if (!checkCoordinateText(entries.longitudeText)) {
+        return named(longitudeCommaOrMinus, longitudeCommaOrMinusOption, names).message();
+    }
+    if (!checkCoordinateText(entries.latitudeText)) {
+        return named(latitudeCommaOrMinus, latitudeCommaOrMinusOption, names).message();
+    }
     if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
         return specialCharacter.message();
     }
     if (const std::size_t invisible = findInvisibleCharacter(run.placeName); invisible != 0) {
-        return RunMessage{"Achtung !", invisibleCharacterText(invisible)};
+        return RunMessage{"Achtung !", invisibleCharacterText(invisible, names)};
+    }
+    const std::string documentName = runDocumentFileName(run, settings.format);
+    if (const std::string device = reservedDeviceName(documentName); !device.empty()) {
+        return RunMessage{"Achtung !", reservedNameText(device, documentName, names)};
     }
     run.notation = entries.notation;
     const bool sexagesimal = run.notation == CoordinateNotation::Sexagesimal;
-    if (sexagesimal && !checkSexagesimalDigits(entries.longitudeText)) return longitudeDigits.message();
+    if (sexagesimal && !checkSexagesimalDigits(entries.longitudeText)) {
+        return named(longitudeDigits, longitudeDigitsOption, names).message();
+    }
     run.longitudeSign = entries.west ? -1 : 1;
-    if (sexagesimal && !checkSexagesimalDigits(entries.latitudeText)) return latitudeDigits.message();
+    if (sexagesimal && !checkSexagesimalDigits(entries.latitudeText)) {
+        return named(latitudeDigits, latitudeDigitsOption, names).message();
+    }
     run.latitudeSign = entries.south ? -1 : 1;
     return std::nullopt;
 }
@@ -267,15 +329,16 @@ CoordinateValues convertCoordinates(const FormEntries& entries, RunParameters& r
 // does not exist, a time zone that is neither a number of hours nor a zone
 // of the database. A zone's own periods replace the box and the hours.
 CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& values,
-                           Platform& platform, RunParameters& run) {
+                           EntryNames names, Platform& platform, RunParameters& run) {
+    const Refusal& missing = named(missingEntry, missingEntryOption, names);
     const long long yearNumber = readInteger(entries.yearText);
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
     if (entries.longitudeText.empty() || entries.latitudeText.empty() || placeIsBlank || run.year == 0) {
-        return refusedFor(missingEntry);
+        return refusedFor(missing);
     }
-    if (yearNumber < firstYear || yearNumber > lastYear) return refusedFor(missingEntry);
+    if (yearNumber < firstYear || yearNumber > lastYear) return refusedFor(missing);
     if (values.latitude > highestLatitude || values.longitude > highestLongitude) {
-        return refusedFor(missingEntry);
+        return refusedFor(missing);
     }
     CheckedEntries checked;
     run.timeZoneName.clear();
@@ -297,11 +360,11 @@ CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& v
 CheckedEntries readAndCheckEntries(const FormEntries& entries, const RunSettings& settings,
                                    FormValues& formValues, Platform& platform, RunParameters& run) {
     readEntries(entries, settings, formValues, run);
-    if (std::optional<RunMessage> refusal = checkCharacters(entries, formValues, run)) {
+    if (std::optional<RunMessage> refusal = checkCharacters(entries, formValues, settings, run)) {
         return {std::move(refusal), std::nullopt};
     }
     const CoordinateValues values = convertCoordinates(entries, run);
-    return checkValues(entries, values, platform, run);
+    return checkValues(entries, values, settings.entryNames, platform, run);
 }
 
 // The leap year and the summer time of the run's year, and the status line
