@@ -4,6 +4,7 @@
 #include <limits>
 #include <vector>
 
+#include "calendar/CivilDate.h"
 #include "solar/DateAngle.h"
 #include "solar/DayEntry.h"
 
@@ -12,8 +13,6 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr double secondsPerHour = 3600.0;
-// The modified Julian day of 1 January 1970, where the zone files count from.
-constexpr std::int64_t dayNumberOf1970 = 40587;
 // The least shift of a jump across the date line; summer time and the
 // changes of standard time shift by a few hours.
 constexpr std::int64_t halfDay = secondsPerDay / 2;
@@ -44,7 +43,7 @@ bool summerAtNoon(const TimeZoneRules& zone, std::int64_t unixDay) {
 }
 
 std::string dayMonth(std::int64_t unixDay) {
-    const GregorianDay date = civilFromDays(unixDay);
+    const CivilDate date = civilFromDays(unixDay);
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
 }
 

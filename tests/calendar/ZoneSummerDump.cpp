@@ -26,14 +26,14 @@ int main(int argc, char** argv) {
         std::string name;
         int first = 0, last = 0;
         if (!(words >> name >> first >> last)) continue;
-        const TimeZoneLoad load = loadTimeZone(argv[1], name);
-        if (!load.rules) {
+        const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(loadTimeZone(argv[1], name).bytes);
+        if (!rules) {
             std::cout << name << " UNREADABLE\n";
             continue;
         }
         for (int year = first; year <= last; ++year) {
             std::cout << name << " " << year << " "
-                      << cp1252ToUtf8(zoneSummerTimeText(*load.rules, static_cast<std::int16_t>(year))) << "\n";
+                      << cp1252ToUtf8(zoneSummerTimeText(*rules, static_cast<std::int16_t>(year))) << "\n";
         }
     }
     return 0;

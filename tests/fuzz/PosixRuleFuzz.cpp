@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/TimeZoneRules.h"
+#include "calendar/TimeZoneRules.h"
 
 using namespace varerazezidedev;
 

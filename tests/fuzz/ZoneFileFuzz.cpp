@@ -6,8 +6,9 @@
 #include <cstdint>
 #include <string>
 
+#include "calendar/CivilDate.h"
 #include "calendar/ZoneYearTable.h"
-#include "platform/TimeZoneRules.h"
+#include "calendar/TimeZoneRules.h"
 #include "solar/DateAngle.h"
 
 using namespace varerazezidedev;

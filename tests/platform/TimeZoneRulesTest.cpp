@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "calendar/CivilDate.h"
+#include "calendar/TimeZoneRules.h"
 #include "platform/TimeZoneDatabase.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -116,7 +118,7 @@ TEST(ZoneDatabase, LoadsOnlyTheNamesOfItsIndex) {
     const TimeZoneLoad berlin = loadTimeZone(folder, "Europe/Berlin");
     ASSERT_EQ(berlin.status, TimeZoneLoad::Status::Loaded);
     EXPECT_EQ(berlin.file, folder + "Europe/Berlin");
-    EXPECT_EQ(berlin.rules->at(utc(2026, 7, 1, 12)).utcOffset, 7200);
+    EXPECT_EQ(TimeZoneRules::fromTzif(berlin.bytes)->at(utc(2026, 7, 1, 12)).utcOffset, 7200);
     EXPECT_EQ(loadTimeZone(folder, "Eire").status, TimeZoneLoad::Status::Loaded);
     for (const char* name : {"europe/berlin", "EUROPE/BERLIN", "localtime", "posixrules", "posix/Europe/Berlin",
                              "right/Europe/Berlin", "zone.tab", "Europe", "Europe/Atlantis", "../zoneinfo/UTC"}) {
@@ -134,13 +136,16 @@ TEST(ZoneDatabase, NamesTheFileItCannotRead) {
                                            "Z Europe/Rome 0:49:56 - LMT 1866 D 12\n";
     std::filesystem::create_directory(folder + "Europe");
     std::ofstream(folder + "Europe/Berlin") << "not a zone file";
+    const TimeZoneLoad broken = loadTimeZone(folder, "Europe/Berlin");
+    EXPECT_EQ(broken.file, folder + "Europe/Berlin");
+    EXPECT_FALSE(TimeZoneRules::fromTzif(broken.bytes)) << "read, but no zone file";
     // A folder where the file should be: the read fails (EISDIR), as a disk
     // error (EIO) would; a file the index lists that is gone.
-    std::filesystem::create_directory(folder + "Europe/Paris");
-    for (const char* name : {"Europe/Berlin", "Europe/Paris", "Europe/Rome"}) {
-        const TimeZoneLoad broken = loadTimeZone(folder, name);
-        EXPECT_EQ(broken.status, TimeZoneLoad::Status::Unreadable) << name;
-        EXPECT_EQ(broken.file, folder + name);
+    std::filesystem::create_directory(folder + "Europe/Rome");
+    for (const char* name : {"Europe/Paris", "Europe/Rome"}) {
+        const TimeZoneLoad unreadable = loadTimeZone(folder, name);
+        EXPECT_EQ(unreadable.status, TimeZoneLoad::Status::Unreadable) << name;
+        EXPECT_EQ(unreadable.file, folder + name);
     }
 }
 
@@ -233,9 +238,9 @@ TEST(ZoneRules, TellsSummerTimeAndTheStandardOffsetBesideIt) {
         {"America/St_Johns", utc(2100, 12, 1, 12), -12600, -12600, false},
     };
     for (const Case& c : cases) {
-        const TimeZoneLoad load = loadTimeZone(folder, c.zone);
-        ASSERT_TRUE(load.rules) << c.zone;
-        const ZoneInstant time = load.rules->at(c.instant);
+        const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(loadTimeZone(folder, c.zone).bytes);
+        ASSERT_TRUE(rules) << c.zone;
+        const ZoneInstant time = rules->at(c.instant);
         EXPECT_EQ(time.utcOffset, c.offset) << c.zone << " " << c.instant;
         EXPECT_EQ(time.standardOffset, c.standard) << c.zone << " " << c.instant;
         EXPECT_EQ(time.summerTime, c.summer) << c.zone << " " << c.instant;
