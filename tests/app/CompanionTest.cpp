@@ -304,11 +304,11 @@ TEST_F(Companion, UsageErrorsExitTwo) {
 }
 
 // --ort: the place's coordinates, hemispheres and zone from the gazetteer
-// of DatenA, and its German name in capitals; the same document as the run
+// of the DatenA beside the built programs, and its German name in capitals; the same document as the run
 // with those entries typed (the coordinates worked out by hand from
 // DatenA/Orte.txt: Köln 50.9333 N 6.9500 E is 50°56'00'' 6°57'00'').
 TEST_F(Companion, PlaceByNameIsTheRunWithItsCoordinatesTyped) {
-    platform_.folder = std::string(SOURCE_FOLDER) + pathSeparator;
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
     struct Case { std::vector<std::string> byName; std::vector<std::string> typed; const char* file; };
     const Case cases[] = {
         {{"--ort", "K\xC3\xB6ln"},
@@ -347,7 +347,7 @@ TEST_F(Companion, PlaceByNameIsTheRunWithItsCoordinatesTyped) {
 // first; a name of none says so; neither writes a file. --ort with typed
 // coordinates is a usage error.
 TEST_F(Companion, PlaceNotFoundOrNotUniqueWritesNothing) {
-    platform_.folder = std::string(SOURCE_FOLDER) + pathSeparator;
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
     EXPECT_EQ(runCli({"--ort", "Frankfurt"}), companionRefused);
     const std::string listing = err_.str();
     const std::size_t main = listing.find("\n  Frankfurt am Main; Hessen; Deutschland (DE); 50.0656 nord; 8.4103 ost; Europe/Berlin; ");
@@ -378,7 +378,7 @@ TEST_F(Companion, PlaceNotFoundOrNotUniqueWritesNothing) {
 }
 
 TEST_F(Companion, OrtssucheListsTheMatchesOneALine) {
-    platform_.folder = std::string(SOURCE_FOLDER) + pathSeparator;
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
     EXPECT_EQ(runCli({"--ortssuche", "\xC5\x81\xC3\xB3\x64\xC5\xBA", "--system", "10"}), companionSaved);
     EXPECT_EQ(out_.str(), "L\xC3\xB3" "dz; Woiwodschaft L\xC3\xB3" "dz; Polen (PL); 51.7500 nord; 19.4667 ost; "
                           "Europe/Warsaw; 768755 Einwohner\n");
