@@ -70,9 +70,6 @@ constexpr int lastProgressStep = 365;
 constexpr int progressPauseMs = 30;
 const std::vector<Tone> savedTones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
 
-// Characters that a file name cannot hold.
-constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
-constexpr std::size_t longestPlaceName = 35;
 constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
 
@@ -289,7 +286,8 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     // that does not exist, a time zone that is not a number of hours.
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
     if (longitudeText.empty() || latitudeText.empty() || placeIsBlank || run.year == 0) {
-        return refuse(toolkit, missingEntry);
+        toolkit.messageBox(missingEntry.title, missingEntry.text + settings.missingEntryNote);
+        return RunOutcome::Abandoned;
     }
     if (yearNumber < firstYear || yearNumber > lastYear) return refuse(toolkit, missingEntry);
     if (latitudeValue > highestLatitude || longitudeValue > highestLongitude) {

@@ -5,6 +5,7 @@
 
 #include "form/AuxiliaryWindows.h"
 #include "form/CalculationRun.h"
+#include "form/PlaceChooser.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
 
@@ -164,9 +165,16 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
             // The form takes nothing while the run works: a second click on
             // "Berechnen", a "Neustart" or keys typed meanwhile would
             // otherwise act once the run is over.
+            // A place typed without coordinates is looked up first; one
+            // left in the chooser starts no run.
+            FormEntries entries = readFormEntries(toolkit);
+            const PlaceLookup place = lookUpTypedPlace(toolkit, state, entries);
+            if (place.outcome == PlaceLookupOutcome::Cancelled) continue;
+            RunSettings runSettings = settings;
+            runSettings.missingEntryNote = place.missingEntryNote;
             toolkit.setInputEnabled(ids::MainWindow, false);
-            const RunOutcome outcome = runCalculation(toolkit, platform, readFormEntries(toolkit),
-                                                      state.formValues, state.calculation, settings);
+            const RunOutcome outcome = runCalculation(toolkit, platform, entries, state.formValues,
+                                                      state.calculation, runSettings);
             toolkit.discardPendingInput();
             toolkit.setInputEnabled(ids::MainWindow, true);
             if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);

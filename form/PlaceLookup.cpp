@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "form/CalculationRun.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 
@@ -52,7 +53,7 @@ void fillPlaceEntries(FormEntries& entries, const Place& place) {
 std::string documentPlaceName(const Place& place) {
     std::string name = upperCaseCp1252(place.name);
     for (char& c : name) {
-        if (std::string("\\/:*?<>#|").find(c) != std::string::npos) c = '-';
+        if (std::string(forbiddenPlaceCharacters).find(c) != std::string::npos) c = '-';
     }
     return name;
 }

@@ -31,12 +31,15 @@ public:
     void createButton(int, int, int, int, int, const std::string&) override;
     void createProgressBar(int id, int, int, int, int, int minimum, int) override;
     void createListView(int, int, int, int, int) override;
+    // Nobody chooses on the command line: no row is ever selected.
+    void createChoiceList(int, int, int, int, int) override { lastWasOption_ = false; }
     void createPictureView(int, int, int, int, int) override;
     std::string getText(int id) override;
     void setText(int id, const std::string& text) override;
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int, const std::string&) override {}
+    int selectedLine(int) override { return -1; }
     // The lines go to a console or a file, which have no width: no text is
     // ever shortened to fit.
     int textWidth(int, const std::string&) override { return 0; }
