@@ -121,7 +121,8 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createOptionButton(WestOption, 265, 145, 40, 20, "west");
     t.setState(EastOption, 1);
     t.createLabel(TimeZoneLabel, 15, 170, 110, 20, "Zeitzone", LabelAlignment::Left);
-    t.createEditField(TimeZoneField, 125, 170, 70, 20, values.timeZoneText, editRuleOf(EntryField::TimeZone));
+    // Wide enough for the longest zone name, "America/Argentina/ComodRivadavia".
+    t.createEditField(TimeZoneField, 125, 170, 190, 20, values.timeZoneText, editRuleOf(EntryField::TimeZone));
     t.setState(SummerTimeBox, 1);
     t.createOptionButton(SmallPrintOption, 15, 205, 300, 15,
                          " Kleine Schrift.RTF      (2 Seiten im  DIN-A4   Quer-Format)");

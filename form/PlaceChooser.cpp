@@ -12,7 +12,7 @@ namespace {
 
 // The chooser's size at 96 DPI: wide enough for a row of name, region,
 // country, coordinates, zone and population of most places.
-constexpr int chooserWidth = 560;
+constexpr int chooserWidth = 640;
 constexpr int chooserHeight = 290;
 
 // The characters the run refuses in a place name: such a name is not looked

@@ -41,6 +41,9 @@ constexpr int smallestHeight = 40;
 // much free to the right of each, so "im 60 er - System" and "Große
 // Schrift.RTF" show whole in the form's font at 96 DPI, as they always have.
 constexpr int captionOverhang = 5;
+// The pixels at 96 DPI that an edit field keeps free at either end of its
+// text inside its border.
+constexpr int editFieldMargin = 3;
 // The smallest font a caption may be given to fit its control, as a share
 // of the form's font, in percent: the Windows program's.
 constexpr int smallestFontPercent = 75;
@@ -277,6 +280,14 @@ FltkToolkit::TextFit FltkToolkit::textFitOf(int id) {
     if (control == controls_.end() || !openX11Display()) return {};
     const Control& c = control->second;
     const Fl_Widget& widget = *c.widget;
+    if (c.kind == ControlKind::EditField) {
+        // The field's text in its font, and the room inside its border less
+        // the few pixels Fl_Input keeps free at either end.
+        const auto& field = static_cast<const Fl_Input&>(widget);
+        fl_font(field.textfont(), field.textsize());
+        return {static_cast<int>(std::ceil(fl_width(field.value()))),
+                widget.w() - Fl::box_dw(widget.box()) - 2 * scaled(editFieldMargin), field.textsize()};
+    }
     fl_font(widget.labelfont(), widget.labelsize());
     return {static_cast<int>(std::ceil(fl_width(captionOf(c).c_str()))),
             captionRoom(c, widget.labelsize()), widget.labelsize()};

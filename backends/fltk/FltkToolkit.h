@@ -74,7 +74,7 @@ public:
     // The DPI the windows are laid out at (96 until a window has opened).
     int dpi() const { return dpi_; }
     // For the tests: how wide the caption or text of a label, check box,
-    // frame, option button or button is drawn, and the room its control
+    // frame, option button, button or edit field is drawn, and the room its control
     // leaves for it, both in pixels on the screen, and the font's size it is
     // drawn at. Zero for other controls.
     struct TextFit {
