@@ -86,8 +86,10 @@ protected:
         toolkit.click(ids::CalculateButton);
         toolkit.click(ids::EndButton);
 #ifdef _WIN32
-        fs::copy(folder_ / "DatenA", folder_ / "typed" / "DatenA", fs::copy_options::recursive |
-                                                                    fs::copy_options::skip_existing);
+        if (!fs::exists(folder_ / "typed" / "DatenA" / "zoneinfo")) {
+            fs::copy(folder_ / "DatenA" / "zoneinfo", folder_ / "typed" / "DatenA" / "zoneinfo",
+                     fs::copy_options::recursive);
+        }
 #endif
         runProgram(state, toolkit, platform);
         EXPECT_TRUE(toolkit.messages.empty());
