@@ -22,9 +22,17 @@ constexpr const char* gazetteerFileName = "Orte.txt";
 const Gazetteer* gazetteerOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
                              std::string& failedFile);
 
-// A coordinate of the gazetteer as the form's field takes it, unsigned:
-// with Decimal in degrees with four decimals ("50.9333"), with Sexagesimal
-// as degrees.MMSS rounded to the nearest second ("50.5600").
+// A coordinate of the gazetteer as the form's field takes it.
+//
+// Given:    degreesE4  ten-thousandths of a degree, signed (the sign is the
+//                      hemisphere, which the form's options carry)
+//           notation   the form's notation
+// Returns:  the unsigned text: Decimal in degrees with four decimals
+//           ("50.9333"), Sexagesimal as degrees.MMSS ("50.5600")
+// Notes:    the seconds are rounded half up in whole numbers (a
+//           ten-thousandth is 0.36''), so 59.5'' and more carry into the
+//           minutes and degrees: 52.99999 never reads as 52.5960.
+// Follows:  the form's two notations, as the run reads them back.
 std::string placeCoordinateText(int degreesE4, CoordinateNotation notation);
 
 // Fills the coordinate fields in the entries' notation, the hemispheres and

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "form/MainForm.h"
+#include "form/PlaceLookup.h"
 #include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
@@ -237,6 +238,26 @@ TEST_F(PlaceChooser, TypedCoordinatesOrARefusedNameAreNotLookedUp) {
     const ScriptedToolkit& refused = run("K\xF6ln/Bonn");
     ASSERT_EQ(refused.messages.size(), 1u);
     EXPECT_EQ(refused.messages[0].text.rfind("Sonderzeichen wie", 0), 0u) << refused.messages[0].text;
+}
+
+// The gazetteer's ten-thousandths of a degree in the form's two notations.
+TEST(PlaceCoordinateText, BothNotationsWithTheSecondsRounded) {
+    const struct {
+        int degreesE4;
+        CoordinateNotation notation;
+        const char* text;
+    } cases[] = {
+        {509333, CoordinateNotation::Sexagesimal, "50.5600"},  // 50°55'59.88''
+        {-770282, CoordinateNotation::Sexagesimal, "77.0142"},  // 77°1'41.52'', west
+        {529999, CoordinateNotation::Sexagesimal, "53.0000"},   // 59.64'' carry into the degrees
+        {1800000, CoordinateNotation::Sexagesimal, "180.0000"},
+        {-120432, CoordinateNotation::Decimal, "12.0432"},
+        {5, CoordinateNotation::Decimal, "0.0005"},
+        {0, CoordinateNotation::Decimal, "0.0000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(placeCoordinateText(c.degreesE4, c.notation), c.text) << c.degreesE4;
+    }
 }
 
 }  // namespace
