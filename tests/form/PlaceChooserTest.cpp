@@ -6,13 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "form/MainForm.h"
 #include "form/PlaceLookup.h"
+#include "platform/FileNames.h"
 #include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"
 #include "tests/support/ScriptedToolkit.h"
@@ -26,9 +25,11 @@ using testing::FakePlatform;
 using testing::ScriptedToolkit;
 namespace fs = std::filesystem;
 
+// The file's bytes; empty where there is none.
 std::string contentOf(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string bytes;
+    readWholeFile(file.u8string(), bytes);
+    return bytes;
 }
 
 // A control as the user saw it when clicking "Ende".
