@@ -6,6 +6,7 @@
 #include "form/AuxiliaryWindows.h"
 #include "form/CalculationRun.h"
 #include "form/PlaceChooser.h"
+#include "form/RunNotices.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
 
@@ -135,9 +136,9 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createButton(HelpButton, 15, 275, 90, 25, "Hilfe");
     t.createButton(MapButton, 120, 275, 195, 25, "Zeitzonenkarte");
     t.createFrame(HintsFrame, 5, 305, 315, 80, "Hinweise");
-    t.createLabel(HintLine1, 15, 320, hintLineWidth, 20, startup.greetingText, LabelAlignment::Left);
-    t.createLabel(HintLine2, 15, 340, hintLineWidth, 20, "Es ist: " + startup.startTimeText, LabelAlignment::Left);
-    t.createLabel(HintLine3, 15, 360, hintLineWidth, 20,
+    t.createLabel(TodayLine, 15, 320, hintLineWidth, 20, startup.greetingText, LabelAlignment::Left);
+    t.createLabel(CalendarStatusLine, 15, 340, hintLineWidth, 20, "Es ist: " + startup.startTimeText, LabelAlignment::Left);
+    t.createLabel(SaveNoticeLine, 15, 360, hintLineWidth, 20,
                   "letzte Programm\xE4nderung am: " + startup.buildDateText, LabelAlignment::Left);
     t.createProgressBar(ProgressBar, 5, 390, 315, 20, 1, 370);
     return true;
@@ -163,9 +164,6 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
         } else if (control == ids::HelpButton) {
             showHelp(state, toolkit);
         } else if (control == ids::CalculateButton) {
-            // The form takes nothing while the run works: a second click on
-            // "Berechnen", a "Neustart" or keys typed meanwhile would
-            // otherwise act once the run is over.
             // A place typed without coordinates is looked up first; one
             // left in the chooser starts no run.
             FormEntries entries = readFormEntries(toolkit);
@@ -173,9 +171,13 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
             if (place.outcome == PlaceLookupOutcome::Cancelled) continue;
             RunSettings runSettings = settings;
             runSettings.missingEntryNote = place.missingEntryNote;
+            // The form takes nothing while the run works: a second click on
+            // "Berechnen", a "Neustart" or keys typed meanwhile would
+            // otherwise act once the run is over.
             toolkit.setInputEnabled(ids::MainWindow, false);
-            const RunOutcome outcome = runCalculation(toolkit, platform, entries, state.formValues,
-                                                      state.calculation, runSettings);
+            const RunResult result = runCalculation(platform, entries, state.formValues,
+                                                    state.calculation, runSettings, formRunProgress(toolkit));
+            const RunOutcome outcome = showRunResult(result, settings.pauses, toolkit, platform);
             toolkit.discardPendingInput();
             toolkit.setInputEnabled(ids::MainWindow, true);
             if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);

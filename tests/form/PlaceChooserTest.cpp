@@ -201,7 +201,7 @@ TEST_F(PlaceChooser, LeavingTheChooserLeavesTheFormAsItWas) {
         EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "");
         EXPECT_EQ(atEnd(t, ids::LongitudeField).text, "");
         EXPECT_EQ(atEnd(t, ids::TimeZoneField).text, "1");
-        EXPECT_EQ(atEnd(t, ids::HintLine1).text, "Guten Morgen anna !") << "no run";
+        EXPECT_EQ(atEnd(t, ids::TodayLine).text, "Guten Morgen anna !") << "no run";
         EXPECT_FALSE(fs::exists(folder_ / "FRANKFURT.RTF"));
     }
 }
