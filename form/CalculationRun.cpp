@@ -342,8 +342,9 @@ CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& v
     const std::string& timeZoneText = entries.timeZoneText;
     if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) {
         if (!looksLikeZoneName(timeZoneText)) return refusedFor(badTimeZone);
+        const bool options = settings.entryNames == EntryNames::CompanionOptions;
         ZoneEntry entry = readZoneEntry(timeZoneText, timeZoneFolder(platform.programFolder()),
-                                        names == EntryNames::CompanionOptions ? zoneOption : zoneField);
+                                        options ? zoneOption : zoneField);
         if (!entry.rules) return {RunMessage{badTimeZone.title, entry.refusal}, std::nullopt};
         checked.zone = std::move(entry.rules);
         run.timeZoneName = timeZoneText;

@@ -1,6 +1,7 @@
 #include "platform/FileNames.h"
 
 #include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -150,25 +151,28 @@ bool replaceFile(const std::string& from, const std::string& to) {
 
 #endif
 
-// std::filesystem::u8path gives the wide path on Windows and the bytes on
-// Linux, so one reader serves both.
+// Through the C streams, which report a failed read (a folder in the
+// file's place, a disk error, EIO) as an error, where a C++ stream's buffer
+// throws it out of an iterator; a folder's size from seeking is no size.
 bool readWholeFile(const std::string& utf8Path, std::string& bytes) {
-    std::ifstream in(std::filesystem::u8path(utf8Path), std::ios::binary);
-    if (!in) return false;
-    // In one piece where the size is known (a file of megabytes in a few
-    // milliseconds), else character by character.
-    in.seekg(0, std::ios::end);
-    const std::streamoff size = in.tellg();
-    in.seekg(0, std::ios::beg);
-    if (size < 0 || !in) {
-        in.clear();
-        in.seekg(0, std::ios::beg);
-        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-        return !in.bad();
-    }
-    bytes.resize(static_cast<std::size_t>(size));
-    in.read(&bytes[0], size);
-    return in.gcount() == size;
+#ifdef _WIN32
+    std::FILE* file = _wfopen(std::filesystem::u8path(utf8Path).c_str(), L"rb");
+#else
+    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
+#endif
+    if (!file) return false;
+    bytes.clear();
+    static constexpr std::size_t chunk = 1 << 16;
+    std::size_t got = 0;
+    do {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + chunk);
+        got = std::fread(&bytes[filled], 1, chunk, file);
+        bytes.resize(filled + got);
+    } while (got == chunk);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
 }
 
 }  // namespace varerazezidedev

@@ -1,10 +1,9 @@
 #include "platform/TimeZoneDatabase.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <optional>
 #include <sstream>
+#include <utility>
 
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 
 namespace varerazezidedev {
@@ -16,26 +15,6 @@ constexpr const char* indexFileName = "tzdata.zi";
 bool isNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
            c == '+' || c == '-';
-}
-
-// The whole file, or nothing where it cannot be opened or a read fails:
-// a folder in its place, a disk error (EIO), a file that vanished. The C
-// streams report these as errors, where a C++ stream would throw.
-std::optional<std::string> readWholeFile(const std::string& utf8Path) {
-#ifdef _WIN32
-    std::FILE* file = _wfopen(std::filesystem::u8path(utf8Path).c_str(), L"rb");
-#else
-    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
-#endif
-    if (!file) return std::nullopt;
-    std::string bytes;
-    char buffer[16384];
-    std::size_t got = 0;
-    while ((got = std::fread(buffer, 1, sizeof buffer, file)) > 0) bytes.append(buffer, got);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    if (failed) return std::nullopt;
-    return bytes;
 }
 
 // Whether the index names the zone: a line "Z name ..." of a zone or
@@ -90,20 +69,20 @@ TimeZoneLoad loadTimeZone(const std::string& folder, const std::string& name) {
     TimeZoneLoad load;
     if (!hasZoneNameForm(name)) return load;
     load.file = folder + indexFileName;
-    const std::optional<std::string> index = readWholeFile(load.file);
-    if (!index) {
+    std::string index;
+    if (!readWholeFile(load.file, index)) {
         load.status = TimeZoneLoad::Status::MissingIndex;
         return load;
     }
-    if (!indexNames(*index, name)) return load;
+    if (!indexNames(index, name)) return load;
     load.file = folder + withSeparators(name);
-    const std::optional<std::string> bytes = readWholeFile(load.file);
-    if (!bytes) {
+    std::string bytes;
+    if (!readWholeFile(load.file, bytes)) {
         load.status = TimeZoneLoad::Status::Unreadable;
         return load;
     }
     load.status = TimeZoneLoad::Status::Loaded;
-    load.bytes = *bytes;
+    load.bytes = std::move(bytes);
     return load;
 }
 
