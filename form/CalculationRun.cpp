@@ -186,7 +186,7 @@ RunDocument saveRunDocument(DocumentFormat format, CalculationState& state,
 // where they went (the folder's front left out where a long folder would push
 // the file names out of its line) and the rest of the progress bar. Without
 // pauses the tones and the pauses are left out.
-void announceSaved(const SaveFolder& folder, const std::string& fileNames, bool withPauses,
+void announceSaved(const SaveFolder& folder, const NoticeFileNames& fileNames, bool withPauses,
                    Toolkit& toolkit, Platform& platform) {
     if (withPauses) platform.playTones(savedTones);
     toolkit.setText(ids::HintLine3, fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, folder,
@@ -353,7 +353,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     // The PDF of the same table beside the RTF, by the same rule; the user
     // is told of both at once. A PDF that cannot be saved leaves the RTF and
     // the finished run as they are.
-    std::string fileNames = saved.fileName;
+    NoticeFileNames fileNames = saved.fileName;
     std::optional<SaveResult> pdf;
     if (settings.format == DocumentFormat::Rtf && settings.pdfBesideRtf) {
         pdf = saveDocumentBytes(composePdfYearTable(state, platform.utcSecondsSince1970()),

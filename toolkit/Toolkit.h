@@ -89,6 +89,12 @@ public:
     virtual void addLine(int id, const std::string& text) = 0;
     // The width in pixels that the text takes in the font of control `id`.
     virtual int textWidth(int id, const std::string& text) = 0;
+    // Whether label `id` would show the text whole: in its font, or in the
+    // smaller one that a label takes for a text too wide for it, down to
+    // the smallest font the toolkit draws a text in (three quarters of the
+    // form's). A text that fits not even then is drawn in the form's font
+    // and cut at the label's edge.
+    virtual bool textFits(int id, const std::string& text) = 0;
 
     // Blocks until the next event of any of the program's windows.
     virtual EventKind waitEvent() = 0;

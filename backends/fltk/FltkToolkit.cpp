@@ -256,19 +256,21 @@ int FltkToolkit::captionRoom(const Control& control, int fontSize) const {
     }
 }
 
-void FltkToolkit::fitCaption(Control& control) {
-    const std::string caption = captionOf(control);
-    if (caption.empty() || captionRoom(control, fontSize()) <= 0) return;
+int FltkToolkit::fittingFontSize(const Control& control, const std::string& caption) const {
+    if (caption.empty() || captionRoom(control, fontSize()) <= 0) return fontSize();
     const int smallest = fontSize() * smallestFontPercent / 100;
     for (int size = fontSize(); size >= smallest; --size) {
         fl_font(control.widget->labelfont(), size);
-        if (std::ceil(fl_width(caption.c_str())) <= captionRoom(control, size)) {
-            control.widget->labelsize(size);
-            return;
-        }
+        if (std::ceil(fl_width(caption.c_str())) <= captionRoom(control, size)) return size;
     }
-    // Too long even then: the form's font, cut at the control's edge.
-    control.widget->labelsize(fontSize());
+    return 0;
+}
+
+void FltkToolkit::fitCaption(Control& control) {
+    const int size = fittingFontSize(control, captionOf(control));
+    // Too long even at the smallest size: the form's font, cut at the
+    // control's edge.
+    control.widget->labelsize(size > 0 ? size : fontSize());
 }
 
 FltkToolkit::TextFit FltkToolkit::textFitOf(int id) {
@@ -446,6 +448,12 @@ int FltkToolkit::textWidth(int id, const std::string& text) {
     // In the form's font, whatever font fitCaption gave the control.
     fl_font(control->second.widget->labelfont(), fontSize());
     return layoutLength(static_cast<int>(std::ceil(fl_width(cp1252ToUtf8(text).c_str()))), dpi_);
+}
+
+bool FltkToolkit::textFits(int id, const std::string& text) {
+    const Control* control = find(id, ControlKind::Label);
+    if (control == nullptr || !openX11Display()) return false;
+    return fittingFontSize(*control, cp1252ToUtf8(text)) > 0;
 }
 
 void FltkToolkit::onControl(Fl_Widget*, void* data) {

@@ -56,6 +56,7 @@ public:
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
     int textWidth(int id, const std::string& text) override;
+    bool textFits(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
     int eventControl() override { return lastEvent_.control; }
@@ -136,6 +137,9 @@ private:
     std::string captionOf(const Control& control) const;
     // With the caption drawn at `fontSize`: a check box's box grows with it.
     int captionRoom(const Control& control, int fontSize) const;
+    // The largest font size, from the form's down to three quarters of it,
+    // at which the caption (UTF-8) fits its control; 0 when none does.
+    int fittingFontSize(const Control& control, const std::string& caption) const;
     // Gives a control whose caption would be cut in the form's font a
     // smaller one, down to three quarters of it, as the Windows program does.
     void fitCaption(Control& control);

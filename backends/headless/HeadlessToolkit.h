@@ -40,6 +40,7 @@ public:
     // The lines go to a console or a file, which have no width: no text is
     // ever shortened to fit.
     int textWidth(int, const std::string&) override { return 0; }
+    bool textFits(int, const std::string&) override { return true; }
     EventKind waitEvent() override { return EventKind::CloseRequest; }
     int eventControl() override { return -1; }
     int eventWindow() override { return currentWindow_; }

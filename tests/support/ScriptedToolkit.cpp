@@ -141,6 +141,10 @@ int ScriptedToolkit::textWidth(int id, const std::string& text) {
     return characterWidth * static_cast<int>(text.size());
 }
 
+bool ScriptedToolkit::textFits(int id, const std::string& text) {
+    return 3 * textWidth(id, text) <= 4 * control(id).width;
+}
+
 const ScriptedControl& ScriptedToolkit::controlAtWait(std::size_t k, int id) const {
     for (const auto& c : formAtWait.at(k))
         if (c.id == id) return c;

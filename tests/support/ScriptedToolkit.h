@@ -72,7 +72,9 @@ public:
     bool scriptRanDry = false;                         // waitEvent was called with no action left
     int ignoredActions = 0;    // aimed at a window that took no input: lost
     int discardedActions = 0;  // made while busy and dropped by discardPendingInput
-    // The width of every character in textWidth, in pixels.
+    // The width of every character in textWidth, in pixels; a label draws
+    // a text too wide for it with characters of three quarters of that
+    // width (textFits).
     int characterWidth = 6;
     // The controls as they stood each time an action reached a wait:
     // formAtWait[k] is what the user saw before the k-th such action (from 0).
@@ -110,6 +112,7 @@ public:
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
     int textWidth(int id, const std::string& text) override;
+    bool textFits(int id, const std::string& text) override;
     EventKind waitEvent() override;
     int eventControl() override { return eventControl_; }
     int eventWindow() override { return eventWindow_; }
