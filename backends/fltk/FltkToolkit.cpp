@@ -336,7 +336,7 @@ void FltkToolkit::createOptionButton(int id, int x, int y, int width, int height
 
 void FltkToolkit::createButton(int id, int x, int y, int width, int height,
                                const std::string& caption) {
-    auto* button = new Fl_Toggle_Button(scaled(x), scaled(y), scaled(width), scaled(height));
+    auto* button = new PushButton(scaled(x), scaled(y), scaled(width), scaled(height));
     button->copy_label(cp1252ToUtf8(caption).c_str());
     button->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
     // Pressed, the button is filled lighter, as Windows shows a push-like
@@ -462,11 +462,14 @@ void FltkToolkit::onControl(Fl_Widget*, void* data) {
 }
 
 void FltkToolkit::onWindow(Fl_Widget*, void* data) {
-    // FLTK calls a window's callback for its close box and for Escape; only
-    // the close box is a request to close, and the window stays open.
-    if (Fl::event() != FL_CLOSE) return;
+    // FLTK calls a window's callback for its close box and for an Escape
+    // that no control took; the window stays open either way.
     const auto* window = static_cast<Window*>(data);
-    window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
+    if (Fl::event() == FL_CLOSE) {
+        window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
+    } else if (Fl::event_key() == FL_Escape) {
+        window->toolkit->events_.push_back({EventKind::EscapeKey, -1, window->id});
+    }
 }
 
 int FltkToolkit::dispatch(int event, Fl_Window* target) {
@@ -476,6 +479,11 @@ int FltkToolkit::dispatch(int event, Fl_Window* target) {
             auto* window = static_cast<Window*>(top->user_data());
             FltkToolkit& toolkit = *window->toolkit;
             if (toolkit.discardingInput_ || !window->inputEnabled) {
+                // The close box still asks, to be answered once the program
+                // waits again.
+                if (event == FL_CLOSE) {
+                    toolkit.events_.push_back({EventKind::CloseRequest, -1, window->id});
+                }
                 if (event == FL_PUSH && !toolkit.discardingInput_) toolkit.raiseWindowTakingInput();
                 return 1;
             }
@@ -507,7 +515,9 @@ void FltkToolkit::discardPendingInput() {
         Fl::check();
     }
     discardingInput_ = false;
-    events_.clear();
+    events_.erase(std::remove_if(events_.begin(), events_.end(),
+                                 [](const Event& event) { return event.kind != EventKind::CloseRequest; }),
+                  events_.end());
 }
 
 void FltkToolkit::showNewWindows() {

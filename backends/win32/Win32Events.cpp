@@ -94,6 +94,22 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     }
     case WM_COMMAND: {
+        // The dialog keys, as IsDialogMessage sends them: Return on a
+        // button that has the focus presses it, as on a dialog's push
+        // button; Escape is reported to the program.
+        if (lParam == 0 && LOWORD(wParam) == IDOK) {
+            int focusedId = -1;
+            const Control* focused = controlOf(GetFocus(), &focusedId);
+            if (focused && focused->kind == ControlKind::Button && focused->window == windowIdOf(window)) {
+                SendMessageW(focused->handle, BM_CLICK, 0, 0);
+            }
+            return 0;
+        }
+        if (lParam == 0 && LOWORD(wParam) == IDCANCEL) {
+            const int id = windowIdOf(window);
+            if (id >= 0) pending_.push_back({EventKind::EscapeKey, id, -1});
+            return 0;
+        }
         int id = -1;
         const Control* control = controlOf(reinterpret_cast<HWND>(lParam), &id);
         if (!control) return 0;
@@ -204,7 +220,10 @@ void Win32Toolkit::discardPendingInput() {
         while (PeekMessageW(&message, nullptr, range[0], range[1], PM_REMOVE)) {
         }
     }
-    pending_.clear();
+    // A close request made meanwhile is kept: the program ends once it is done.
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                  [](const Event& event) { return event.kind != EventKind::CloseRequest; }),
+                   pending_.end());
 }
 
 // The text's width in the form's font, in which the control shows it when

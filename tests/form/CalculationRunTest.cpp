@@ -395,6 +395,28 @@ TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
     }
 }
 
+// The close box used while a run works is not lost with the clicks and
+// keys: the run saves its documents and tells of them, then the program
+// ends, as the user asked.
+TEST_F(ProgramFolder, CloseBoxDuringARunEndsTheProgramOnceTheRunHasSaved) {
+    fillForm("SCHLUSS", "2008", "52.3100");
+    toolkit.click(ids::CalculateButton);
+    toolkit.clickWhileBusy(ids::RestartButton);
+    toolkit.closeBoxWhileBusy(ids::MainWindow);
+    toolkit.type(ids::PlaceNameField, "DANACH");
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(toolkit.scriptRanDry) << "the program ended at the close request, not later";
+    EXPECT_EQ(toolkit.discardedActions, 1);
+    EXPECT_TRUE(fs::exists(folder_ + "/SCHLUSS.RTF"));
+    EXPECT_TRUE(fs::exists(folder_ + "/SCHLUSS.pdf"));
+    EXPECT_EQ(toolkit.progressHistory.back(), 365) << "the run went to its end";
+    EXPECT_EQ(platform.toneSequences.size(), 1u);
+    EXPECT_FALSE(toolkit.windows.at(ids::MainWindow).open);
+    EXPECT_EQ(toolkit.controlAtWait(toolkit.formAtWait.size() - 1, ids::PlaceNameField).text,
+              "SCHLUSS")
+        << "nothing after the close request was done";
+}
+
 // The footer states the coordinates as the year was computed for them: a 60er
 // text with fewer than four digits after its point shows the zeros it was
 // read with. Both styles print the same coordinate texts.

@@ -13,6 +13,10 @@ void ScriptedToolkit::type(int fieldId, const std::string& text) {
 }
 void ScriptedToolkit::click(int controlId) { script_.push_back({Action::Click, controlId, {}}); }
 void ScriptedToolkit::closeBox(int windowId) { script_.push_back({Action::Close, windowId, {}}); }
+void ScriptedToolkit::pressEscape(int windowId) { script_.push_back({Action::Escape, windowId, {}}); }
+void ScriptedToolkit::closeBoxWhileBusy(int windowId) {
+    script_.push_back({Action::Close, windowId, {}, true});
+}
 void ScriptedToolkit::clickWhileBusy(int controlId) {
     script_.push_back({Action::Click, controlId, {}, true});
 }
@@ -152,7 +156,8 @@ const ScriptedControl& ScriptedToolkit::controlAtWait(std::size_t k, int id) con
 }
 
 int ScriptedToolkit::targetWindow(const Action& action) const {
-    return action.kind == Action::Close ? action.id : control(action.id).window;
+    return action.kind == Action::Close || action.kind == Action::Escape ? action.id
+                                                                          : control(action.id).window;
 }
 
 EventKind ScriptedToolkit::waitEvent() {
@@ -168,9 +173,10 @@ EventKind ScriptedToolkit::waitEvent() {
         const Action action = script_.front();
         script_.pop_front();
         const auto window = windows.find(targetWindow(action));
-        if (window != windows.end() && !window->second.inputEnabled) {
+        if (window != windows.end() && !window->second.inputEnabled &&
+            action.kind != Action::Close) {
             // A window that takes no input: the action is lost and the
-            // program goes on waiting.
+            // program goes on waiting. Its close box still asks.
             ++ignoredActions;
             if (hook_) hook_();
             continue;
@@ -206,6 +212,10 @@ EventKind ScriptedToolkit::deliver(const Action& action) {
             kind = EventKind::CloseRequest;
             eventWindow_ = action.id;
             break;
+        case Action::Escape:
+            kind = EventKind::EscapeKey;
+            eventWindow_ = action.id;
+            break;
     }
     if (hook_) hook_();
     return kind;
@@ -226,10 +236,17 @@ void ScriptedToolkit::setInputEnabled(int id, bool enabled) {
 }
 
 void ScriptedToolkit::discardPendingInput() {
+    // The close requests made meanwhile are kept, in their order.
+    std::deque<Action> kept;
     while (!script_.empty() && script_.front().whileBusy) {
+        if (script_.front().kind == Action::Close) {
+            kept.push_back(script_.front());
+        } else {
+            ++discardedActions;
+        }
         script_.pop_front();
-        ++discardedActions;
     }
+    script_.insert(script_.begin(), kept.begin(), kept.end());
 }
 
 void ScriptedToolkit::messageBox(const std::string& title, const std::string& text) {

@@ -49,11 +49,14 @@ public:
     void type(int fieldId, const std::string& cp1252Text);  // replaces the field's text
     void click(int controlId);                               // button, option or check box
     void closeBox(int windowId);
+    void pressEscape(int windowId);
     // What the user does while the program is busy with the previous action
     // (a calculation run): it queues up as in a real window and arrives at
     // the next wait, unless the program discards pending input first.
     void clickWhileBusy(int controlId);
     void typeWhileBusy(int fieldId, const std::string& cp1252Text);
+    // The close box used meanwhile: a close request that is kept.
+    void closeBoxWhileBusy(int windowId);
     // Called for each action as it is delivered (before waitEvent returns)
     // or lost, so a test can look at the form between actions.
     void onEvent(std::function<void()> hook) { hook_ = std::move(hook); }
@@ -128,7 +131,7 @@ public:
 
 private:
     struct Action {
-        enum Kind { Type, Click, Close } kind;
+        enum Kind { Type, Click, Close, Escape } kind;
         int id;
         std::string text;
         bool whileBusy = false;
