@@ -819,6 +819,85 @@ def expect_map_in_work_area(s, map_window, content):
     return not (content[0] + left + right <= width and content[1] + top + bottom <= height)
 
 
+def frame_on_screen(session, window):
+    """The frame's corner and size on the screen."""
+    left, right, top, bottom = session.frame_extents(window)
+    area = session.geometry(window)
+    return (area.x - left, area.y - top, area.width + left + right, area.height + top + bottom)
+
+
+def expect_in_work_area(s, window, what):
+    x, y, width, height = work_area(s.session)
+    frame = frame_on_screen(s.session, window)
+    check(frame[0] >= x and frame[1] >= y and frame[0] + frame[2] <= x + width
+          and frame[1] + frame[3] <= y + height,
+          f"{what}: frame {frame} outside the work area {(x, y, width, height)}")
+
+
+def layout_dpi(area, width, height):
+    """The DPI at which a window of width x height at 96 DPI has the client area `area`."""
+    found = [dpi for dpi in range(96, 481)
+             if (scaled(width, dpi), scaled(height, dpi)) == (area.width, area.height)]
+    return found[0] if found else None
+
+
+@pytest.mark.display(screen=(1024, 600), xft_dpi=144)
+def test_small_screen144(s):
+    small_screen_scenario(s, 144)
+
+
+@pytest.mark.display(screen=(1366, 768), xft_dpi=192)
+def test_small_screen192(s):
+    small_screen_scenario(s, 192)
+
+
+def small_screen_scenario(s, desktop_dpi):
+    """On a screen too small for the form at the desktop's scale, the main
+    and the help window are laid out at a smaller scale, still above 96 DPI,
+    at which their frames lie on the work area; the map keeps the desktop's
+    scale and scrolls. The keys: Return presses the button that has the
+    focus, Escape closes the help and the map."""
+    s.start()
+    check(s.dpi == desktop_dpi, f"the display is at {s.dpi} DPI, want {desktop_dpi}")
+    area = s.session.geometry(s.window)
+    form_dpi = layout_dpi(area, 325, 420)
+    print(f"the form at {form_dpi} DPI on {s.session.screen} at {desktop_dpi}: {area}")
+    check(form_dpi is not None and 96 < form_dpi < desktop_dpi,
+          f"main window client area {area}: not the form at a scale between 96 and {desktop_dpi} DPI")
+    expect_in_work_area(s, s.window, "main window")
+    # The points of the form at the scale it was laid out at.
+    s.dpi = form_dpi
+    s.screenshot("form")
+
+    # Shift+Tab from the place name goes round to the last button of the
+    # Tab order, "Zeitzonenkarte"; Return presses it.
+    s.click(PLACE_FIELD)
+    s.session.key("shift+Tab", "Return")
+    map_window = s.session.wait_for_window("Zeitzonenkarte")
+    check(expect_map_in_work_area(s, map_window, (scaled(1020, desktop_dpi), scaled(707, desktop_dpi))),
+          f"the map does not scroll on {s.session.screen} at {desktop_dpi} DPI")
+    s.screenshot("map")
+    s.session.key("Escape")
+    s.session.wait_for_window_gone(map_window)
+    s.session.wait_for_window(MAIN_TITLE)
+
+    s.click(HELP_BUTTON)
+    help_window = s.session.wait_for_window("Info")
+    help_area = s.session.geometry(help_window)
+    help_dpi = layout_dpi(help_area, 542, 495)
+    print(f"the help at {help_dpi} DPI: {help_area}")
+    check(help_dpi is not None and 96 < help_dpi <= form_dpi,
+          f"help window client area {help_area}: not the help at a scale between 96 and {form_dpi}")
+    expect_in_work_area(s, help_window, "help window")
+    s.screenshot("help")
+    s.session.key("Escape")
+    s.session.wait_for_window_gone(help_window)
+    check(s.process.poll() is None, "Escape in the help window ended the program")
+    s.session.wait_for_window(MAIN_TITLE)
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
 @pytest.mark.display(screen=(1280, 1024), xft_dpi=96)
 def test_scale96(s):
     scale_scenario(s, 96)

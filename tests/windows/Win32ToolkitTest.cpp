@@ -86,7 +86,8 @@ protected:
         for (;;) {
             EventKind kind = toolkit.waitEvent();
             if (kind == EventKind::CloseRequest && toolkit.eventWindow() == windowId) return events;
-            events.push_back({kind, kind == EventKind::CloseRequest ? toolkit.eventWindow() : -1,
+            const bool windowEvent = kind == EventKind::CloseRequest || kind == EventKind::EscapeKey;
+            events.push_back({kind, windowEvent ? toolkit.eventWindow() : -1,
                               kind == EventKind::ControlEvent ? toolkit.eventControl() : -1});
         }
     }
@@ -242,6 +243,44 @@ TEST_F(Win32ToolkitTest, ButtonsToggleAndEveryClickIsAnEvent) {
     EXPECT_EQ(events[3].control, 4);
     EXPECT_TRUE(checked(11)) << "pressed after an odd number of clicks";
     EXPECT_EQ(toolkit.getState(4), 1);
+}
+
+// Return presses the button that has the focus, as on a dialog's push
+// button, and nothing in a field; Escape is reported for its window, which
+// stays open.
+TEST_F(Win32ToolkitTest, ReturnPressesTheFocusedButtonAndEscapeIsReported) {
+    buildSmallForm();
+    eventsUntilClose(testWindow);
+    SetFocus(toolkit.controlHandle(13));
+    PostMessageA(toolkit.controlHandle(13), WM_KEYDOWN, VK_RETURN, 1);
+    std::vector<SeenEvent> events = eventsUntilClose(testWindow);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, EventKind::ControlEvent);
+    EXPECT_EQ(events[0].control, 13);
+    EXPECT_TRUE(checked(13)) << "pressed by Return, the button looks pressed";
+
+    SetFocus(toolkit.controlHandle(8));
+    PostMessageA(toolkit.controlHandle(8), WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(toolkit.controlHandle(8), WM_KEYDOWN, VK_ESCAPE, 1);
+    events = eventsUntilClose(testWindow);
+    ASSERT_EQ(events.size(), 1u) << "Return in a field presses nothing";
+    EXPECT_EQ(events[0].kind, EventKind::EscapeKey);
+    EXPECT_EQ(events[0].window, testWindow);
+    EXPECT_TRUE(IsWindowVisible(toolkit.windowHandle(testWindow)));
+}
+
+// A close request made while the program was busy survives the dropping of
+// the input made meanwhile.
+TEST_F(Win32ToolkitTest, ACloseRequestWhileBusyIsKept) {
+    buildSmallForm();
+    eventsUntilClose(testWindow);
+    toolkit.setInputEnabled(testWindow, false);
+    SendMessageW(toolkit.windowHandle(testWindow), WM_CLOSE, 0, 0);
+    PostMessageA(toolkit.controlHandle(11), BM_CLICK, 0, 0);
+    toolkit.discardPendingInput();
+    toolkit.setInputEnabled(testWindow, true);
+    EXPECT_EQ(toolkit.waitEvent(), EventKind::CloseRequest);
+    EXPECT_EQ(toolkit.eventWindow(), testWindow);
 }
 
 TEST_F(Win32ToolkitTest, CloseBoxOnlyAsksAndTheWindowStaysOpen) {
@@ -619,6 +658,52 @@ TEST(Win32ToolkitWorkArea, FixedWindowsStayInTheWorkArea) {
         toolkit.closeWindow(4);
     }
     SystemParametersInfoW(SPI_SETWORKAREA, 0, &screenWork, 0);
+}
+
+// A window placed at a point (the form, the help) that would not fit the
+// work area at the monitor's DPI is laid out at the largest DPI below at
+// which it does, never below 96, and moved back onto the work area; at 96
+// DPI nothing changes.
+TEST(Win32ToolkitWorkArea, PlacedWindowsTooLargeAreScaledLessNeverBelow96) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT work = monitor.rcWork;
+    const int workHeight = work.bottom - work.top;
+    for (int dpi : {96, 144, 192, 288}) {
+        Win32Toolkit toolkit(GetModuleHandleW(nullptr), dpi);
+        ASSERT_TRUE(toolkit.openWindow(3, 129, 3, 542, 495, "Info", WindowKind::Resizable));
+        HWND help = toolkit.windowHandle(3);
+        RECT outer, client;
+        GetWindowRect(help, &outer);
+        GetClientRect(help, &client);
+        const int laidOut = toolkit.windowDpi(3);
+        std::printf("at %d DPI the help window at %d DPI: %ld x %ld at %ld,%ld on a work area %d high\n",
+                    dpi, laidOut, client.right, client.bottom, outer.left, outer.top, workHeight);
+        EXPECT_LE(laidOut, dpi);
+        EXPECT_GE(laidOut, 96);
+        EXPECT_EQ(client.right, MulDiv(542, laidOut, 96)) << dpi;
+        EXPECT_EQ(client.bottom, MulDiv(495, laidOut, 96)) << dpi;
+        const int frameWidth = outer.right - outer.left - client.right;
+        const int frameHeight = outer.bottom - outer.top - client.bottom;
+        const auto fitsAt = [&](int d) {
+            return MulDiv(542, d, 96) + frameWidth <= work.right - work.left &&
+                   MulDiv(495, d, 96) + frameHeight <= workHeight;
+        };
+        if (fitsAt(dpi)) {
+            EXPECT_EQ(laidOut, dpi) << "a window that fits keeps the monitor's DPI";
+        } else if (laidOut > 96) {
+            EXPECT_TRUE(fitsAt(laidOut)) << dpi;
+            EXPECT_FALSE(fitsAt(laidOut + 1)) << dpi << ": not the largest DPI that fits";
+        }
+        if (fitsAt(laidOut)) {
+            EXPECT_GE(outer.left, work.left) << dpi;
+            EXPECT_GE(outer.top, work.top) << dpi;
+            EXPECT_LE(outer.right, work.right) << dpi;
+            EXPECT_LE(outer.bottom, work.bottom) << dpi;
+        }
+        toolkit.closeWindow(3);
+    }
 }
 
 }  // namespace
