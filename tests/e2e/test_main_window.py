@@ -13,11 +13,13 @@ installed, and the session's fresh home is the user's.
 import os
 import re
 import shutil
+import subprocess
 import time
 import xml.etree.ElementTree as ElementTree
 
 import pytest
 
+from conftest import option
 from xsession import SessionError, wait_until
 
 MAIN_TITLE = " Varerazezidedev"
@@ -434,6 +436,35 @@ def test_busy(s):
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
+
+
+def test_close_during_run(s):
+    """The close box used while a run works ends the program once the run
+    has saved its documents, with status 0; the user need not close again."""
+    s.start()
+    enter_place(s, "schluss", "48.0830", "11.3445")
+    document = os.path.join(s.program_folder, "SCHLUSS.RTF")
+    s.click(CALCULATE_BUTTON)
+    s.close_by_close_box()
+    check(not os.path.exists(document), "the run was over before the close box was used")
+    s.expect_exit_status_zero()
+    with open(document, "rb") as f:
+        check(f.read().rstrip().endswith(b"}"), "the document is not complete")
+    with open(os.path.join(s.program_folder, "SCHLUSS.pdf"), "rb") as f:
+        check(f.read().rstrip().endswith(b"%%EOF"), "the PDF is not complete")
+
+
+def test_no_display(request, work):
+    """Without a display the window program says that its window cannot
+    open and exits with status 1, so that whoever started it sees the
+    failure."""
+    program = option(request, "--program")
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env["DISPLAY"] = ":9999"  # no server there
+    result = subprocess.run([program], env=env, cwd=work, capture_output=True, timeout=120)
+    message = result.stderr.decode("utf-8", "replace")
+    check("Das Fenster lässt sich nicht öffnen" in message, f"no message: {message!r}")
+    check(result.returncode == 1, f"exit status {result.returncode}, want 1")
 
 
 def window_origin(s):
