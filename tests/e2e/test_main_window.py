@@ -338,11 +338,40 @@ def test_zone(s):
     s.expect_exit_status_zero()
 
 
-def test_notice(s):
-    """An installed program saves into the user's documents folder; its save
-    notice names it "~/Dokumente/" with the whole file name and, too long
-    for the hint line's font, is drawn smaller so that it ends inside the
-    line. The screenshot shows it."""
+@pytest.mark.display(screen=(1280, 1024), xft_dpi=96)
+def test_notice96(s):
+    notice_scenario(s, 96)
+
+
+@pytest.mark.display(screen=(1600, 1200), xft_dpi=120)
+def test_notice120(s):
+    notice_scenario(s, 120)
+
+
+@pytest.mark.display(screen=(1920, 1200), xft_dpi=144)
+def test_notice144(s):
+    notice_scenario(s, 144)
+
+
+@pytest.mark.display(screen=(2560, 1600), xft_dpi=192)
+def test_notice192(s):
+    notice_scenario(s, 192)
+
+
+def notice_scenario(s, dpi):
+    """An installed program saves into the user's documents folder; for a
+    25-character file name its save notice names both files whole, the
+    folder giving way ("…/"), and ends inside its line: the line's last
+    pixels hold no ink. The backend's layout test on the same display
+    checks the notice's text for this and wider names. The screenshot
+    shows it."""
+    check(s.dpi == dpi, f"the display is at {s.dpi} DPI, want {dpi}")
+    if s.layout_test is None:
+        pytest.skip("--layout-test not given")
+    layout = s.session.run([s.layout_test, "--gtest_filter=*Notice*"], check=False)
+    print(layout.stdout)
+    check(layout.returncode == 0 and "[  PASSED  ] 1 test" in layout.stdout,
+          f"the notice's layout test failed at {dpi} DPI:\n{layout.stdout[-3000:]}")
     # The layout of an installation: PREFIX/bin and PREFIX/share/varerazezidedev/DatenA.
     prefix = os.path.join(s.work, "prefix")
     os.makedirs(os.path.join(prefix, "share", "varerazezidedev"))
@@ -356,19 +385,21 @@ def test_notice(s):
         f.write('XDG_DOCUMENTS_DIR="$HOME/Dokumente"\n')
 
     s.start()
-    enter_place(s, "wolmirstedt westwall-wuhlweg", "52.1500", "11.3700")
+    enter_place(s, "frankfurt am main hauptbahnhof", "50.0630", "8.4010")
     s.click(CALCULATE_BUTTON)
     # The first 25 characters of the place name.
-    wait_for_document(s, os.path.join(s.session.env["HOME"], "Dokumente",
-                                      "WOLMIRSTEDT WESTWALL-WUHL.RTF"))
-    image = s.screenshot("long-notice")
-    # HintLine3 is the label (15, 360, 290, 20). Shortened to the width that
-    # the label's font needs, the notice fills the line nearly to its end.
-    left, top = window_origin(s)
-    written = [x for x in range(15, 15 + 290) for y in range(360, 375)
-               if max(image.pixel(left + x, top + y)) < 100]
-    check(written and max(written) >= 15 + 290 - 12,
-          f"the save notice ends at {max(written, default=0)}, well before the line's end at 305")
+    documents = os.path.join(s.session.env["HOME"], "Dokumente")
+    wait_for_document(s, os.path.join(documents, "FRANKFURT AM MAIN HAUPTBA.RTF"))
+    check(os.path.exists(os.path.join(documents, "FRANKFURT AM MAIN HAUPTBA.pdf")), "no PDF")
+    image = s.screenshot(f"notice-{dpi}")
+    # HintLine3 is the label (15, 360, 290, 20).
+    left, top = (a + b for a, b in zip(window_origin(s), s.at((15, 360))))
+    width, height = s.at((290, 20))
+    ink = [(x, y) for x in range(left, left + width) for y in range(top, top + height)
+           if max(image.pixel(x, y)) < 100]
+    check(ink and max(x for x, _ in ink) > left + width // 2, "the save notice is not drawn")
+    cut = [(x, y) for x, y in ink if x >= left + width - 2]
+    check(not cut, f"ink in the last pixels of the notice's line at {dpi} DPI: cut at {cut[:5]}")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
