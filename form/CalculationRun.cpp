@@ -144,12 +144,14 @@ struct RunDocument {
     const Refusal* refusal = nullptr;  // a calendar file without any event: nothing saved
 };
 
-// The calendar file of the run's year. Where the format cannot write some
-// events of an edge year, the file holds the others and the state names
-// those left out.
-RunDocument saveRunCalendar(CalendarForm form, CalculationState& state, const std::string& fileName,
+// The calendar file of the run's year, with the reminders asked for. Where
+// the format cannot write some events of an edge year, the file holds the
+// others and the state names those left out.
+RunDocument saveRunCalendar(CalendarForm form, std::optional<int> reminderMinutes,
+                            CalculationState& state, const std::string& fileName,
                             const DocumentTarget& target, Platform& platform) {
-    ComposedCalendar calendar = composeCalendar(state, platform.utcSecondsSince1970(), form);
+    ComposedCalendar calendar =
+        composeCalendar(state, platform.utcSecondsSince1970(), form, reminderMinutes);
     if (calendar.events == 0) {
         return RunDocument(calendar.leftOut.empty() ? noRiseOrSet : outsideCalendar);
     }
@@ -160,15 +162,16 @@ RunDocument saveRunCalendar(CalendarForm form, CalculationState& state, const st
 
 // The run's file composed and saved: the RTF table of the run's style, or
 // the calendar or spreadsheet file of the same year table.
-RunDocument saveRunDocument(DocumentFormat format, CalculationState& state,
-                            const DocumentTarget& target, Platform& platform) {
+RunDocument saveRunDocument(DocumentFormat format, std::optional<int> reminderMinutes,
+                            CalculationState& state, const DocumentTarget& target,
+                            Platform& platform) {
     const std::string fileName = runDocumentFileName(state.parameters, format);
     switch (format) {
         case DocumentFormat::Calendar:
         case DocumentFormat::AllDayCalendar:
             return saveRunCalendar(format == DocumentFormat::AllDayCalendar ? CalendarForm::AllDay
                                                                             : CalendarForm::Events,
-                                   state, fileName, target, platform);
+                                   reminderMinutes, state, fileName, target, platform);
         case DocumentFormat::Spreadsheet:
             return saveDocumentBytes(composeSpreadsheet(state), fileName, target);
         case DocumentFormat::Pdf:
@@ -341,7 +344,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     state.savedDocument.clear();
     state.calendarLeftOut.clear();
     const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
-    const RunDocument document = saveRunDocument(settings.format, state, target, platform);
+    const RunDocument document = saveRunDocument(settings.format, settings.reminderMinutes, state, target, platform);
     if (document.refusal) return refuse(toolkit, *document.refusal);
     const SaveResult& saved = document.saved;
     if (!saved.saved()) {

@@ -12,6 +12,7 @@
 // compose and save. The first check that fails shows its message and
 // abandons the run; nothing is computed or written then.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,6 +47,9 @@ struct RunSettings {
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     // The window program saves the PDF of the table beside the RTF.
     bool pdfBesideRtf = true;
+    // From the command line: a reminder this many minutes before every
+    // event of the calendar file (0 to longestReminderMinutes).
+    std::optional<int> reminderMinutes;
 };
 
 // Years the program computes.

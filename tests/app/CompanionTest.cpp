@@ -303,6 +303,61 @@ TEST_F(Companion, UsageErrorsExitTwo) {
     EXPECT_NE(out_.str().find("--grosse-schrift"), std::string::npos);
 }
 
+// --erinnerung: whole minutes 0 to 180, with the calendar file of events
+// only; anything else is a usage error that writes nothing.
+TEST_F(Companion, ReminderInWholeMinutesWithTheCalendarFileOnly) {
+    const std::vector<std::string> berlin = {"--ortsname", "BERLIN", "--jahr", "2026", "--breitengrad",
+                                             "52.3100", "--laengengrad", "13.2400"};
+    const std::string notThere = "--erinnerung gilt nur mit --format ics.";
+    const std::string notInRange = "--erinnerung erwartet ganze Minuten von 0 bis 180.";
+    struct Case { std::vector<std::string> options; std::string message; };
+    std::vector<Case> cases = {
+        {{"--erinnerung", "10"}, notThere},
+        {{"--format", "rtf", "--erinnerung", "10"}, notThere},
+        {{"--erinnerung", "10", "--format", "csv"}, notThere},
+        {{"--format", "pdf", "--erinnerung", "0"}, notThere},
+        {{"--format", "ics", "--ganztags", "--erinnerung", "10"}, "--erinnerung gilt nicht mit --ganztags."},
+    };
+    // A sign would suggest a reminder after the start; a fraction, a blank,
+    // other digits or more than three hours are no whole minutes to take.
+    for (const char* minutes : {"-0", "+5", "-10", "10.0", "10,5", " 10", "10 ", "", "1e1", "0x10",
+                                "181", "1000", "99999999999999999999", "\xD9\xA1\xD9\xA0", "zehn"}) {
+        cases.push_back({{"--format", "ics", "--erinnerung", minutes}, notInRange});
+    }
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = berlin;
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(runCli(arguments), companionUsageError) << c.options.back();
+        EXPECT_EQ(err_.str().rfind(c.message + "\n\nAufruf:", 0), 0u)
+            << "\"" << c.options.back() << "\": want \"" << c.message << "\" got \"" << err_.str() << "\"";
+        EXPECT_TRUE(out_.str().empty());
+        EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << c.options.back();
+    }
+    err_.str("");
+    EXPECT_EQ(runCompanion({"--format", "ics", "--erinnerung"}, platform_, out_, err_), companionUsageError);
+    EXPECT_EQ(err_.str().rfind("Zu --erinnerung fehlt der Wert.\n", 0), 0u) << err_.str();
+
+    // Digits alone are minutes, also with leading zeros; the clock is fixed,
+    // so the same minutes give the same bytes.
+    std::vector<std::string> ics = berlin;
+    ics.insert(ics.end(), {"--format", "ics", "--erinnerung"});
+    for (const char* minutes : {"10", "010", "0", "180"}) {
+        std::vector<std::string> arguments = ics;
+        arguments.push_back(minutes);
+        fs::create_directory(folder_ / minutes);
+        ASSERT_EQ(runCli(arguments, minutes), companionSaved) << minutes << ": " << err_.str();
+    }
+    const std::string ten = contentOf(folder_ / "10" / "BERLIN.ics");
+    EXPECT_EQ(contentOf(folder_ / "010" / "BERLIN.ics"), ten);
+    std::size_t alarms = 0, triggers = 0;
+    for (std::size_t at = 0; (at = ten.find("BEGIN:VALARM", at)) != std::string::npos; ++at) ++alarms;
+    for (std::size_t at = 0; (at = ten.find("\r\nTRIGGER:-PT10M\r\n", at)) != std::string::npos; ++at) ++triggers;
+    EXPECT_EQ(alarms, 730u);
+    EXPECT_EQ(triggers, 730u);
+    EXPECT_NE(contentOf(folder_ / "0" / "BERLIN.ics").find("\r\nTRIGGER:-PT0M\r\n"), std::string::npos);
+    EXPECT_NE(contentOf(folder_ / "180" / "BERLIN.ics").find("\r\nTRIGGER:-PT180M\r\n"), std::string::npos);
+}
+
 // --horizont wahr is the default, byte for byte; --horizont amtlich writes
 // every format with the published times under its own name, the RTF and
 // the calendar file saying so inside. Berlin's 21 June 2026 in the
