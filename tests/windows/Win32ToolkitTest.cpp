@@ -19,6 +19,7 @@
 
 #include "backends/win32/Win32Toolkit.h"
 #include "form/MainForm.h"
+#include "form/SaveMessages.h"
 #include "platform/Cp1252.h"
 #include "platform/WideText.h"
 #include "toolkit/ControlIds.h"
@@ -515,6 +516,41 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
         EXPECT_EQ(example.left, MulDiv(15, dpi, 96));
         EXPECT_EQ(example.top, MulDiv(80, dpi, 96));
         EXPECT_EQ(example.right - example.left, MulDiv(301, dpi, 96));
+        toolkit.releaseKeyboard();
+    }
+}
+
+// The save notice of 25-character file names in Documents and in the
+// program folder at 96, 120, 144 and 192 DPI: both names stand whole in the
+// line, drawn no wider than its room, in a font of at least three quarters
+// of the form's; the widest letters ("@", "W") test the last steps.
+TEST(Win32ToolkitScaling, TheSaveNoticeNamesBothFilesWholeAtEveryScaling) {
+    SaveFolder documents("C:\\Users\\anna\\Documents\\");
+    documents.shownAs = "Dokumente\\";
+    const SaveFolder program("C:\\Varerazezidedev\\");
+    const std::vector<std::string> places = {"K\xD6LN", "FRANKFURT AM MAIN HAUPTBA",
+                                             "W\xD6RTH AM MAIN WANNENM\xDCHLE", std::string(25, 'W'),
+                                             std::string(25, '@')};
+    for (int dpi : {96, 120, 144, 192}) {
+        Win32Toolkit toolkit(GetModuleHandleW(nullptr), dpi);
+        ProgramState state;
+        ASSERT_TRUE(buildMainForm(state, toolkit));
+        HWND line = toolkit.controlHandle(ids::HintLine3);
+        for (const SaveFolder* folder : {static_cast<const SaveFolder*>(&documents), &program}) {
+            for (const std::string& place : places) {
+                const std::string rtf = place + ".RTF";
+                const std::string notice =
+                    fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, *folder,
+                                     savedFileNames(*folder, rtf, *folder, place + ".pdf"));
+                toolkit.setText(ids::HintLine3, notice);
+                std::printf("%3d DPI: %4d of %4d pixels at %2d: %s\n", dpi, drawnTextWidth(line),
+                            toolkit.textRoom(ids::HintLine3), fontHeight(line), notice.c_str());
+                EXPECT_NE(notice.find(rtf + " und "), std::string::npos) << notice;
+                EXPECT_EQ(notice.substr(notice.size() - 4), ".pdf") << notice;
+                EXPECT_LE(drawnTextWidth(line), toolkit.textRoom(ids::HintLine3)) << notice << " at " << dpi;
+                EXPECT_GE(fontHeight(line), MulDiv(8, dpi, 72) * 3 / 4) << notice << " at " << dpi;
+            }
+        }
         toolkit.releaseKeyboard();
     }
 }
