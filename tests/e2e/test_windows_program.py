@@ -3,8 +3,8 @@ mouse and keyboard, each scenario in a wine session of its own:
 
 - from a folder whose name Windows-1252 cannot spell ("Łódź"): a refused
   entry with its message box, "Berechnen" with the document beside the
-  program, "Hilfe", "Zeitzonenkarte", and the close box, which ends the
-  program with status 0;
+  program, "Hilfe", "Zeitzonenkarte" (closed with Escape), and the close
+  box, which ends the program with status 0;
 - from a program folder that may not be written: the document and its PDF
   go into the Documents folder, and the save notice names it and both
   files; where neither may be written, the message names both and why;
@@ -225,7 +225,7 @@ def rtf_files(folder):
 
 def test_program(program):
     """From a folder named "Łódź": a refused entry, "Berechnen" with a double
-    click, "Hilfe", "Zeitzonenkarte" and the close box."""
+    click, "Hilfe", "Zeitzonenkarte" closed with Escape, and the close box."""
     p, x = program, program.x
     # The program folder with its own data, in a folder named Łódź.
     folder = p.copy_to(os.path.join(p.work, "Programme", "Łódź"))
@@ -335,7 +335,9 @@ def test_program(program):
         pytest.fail(f"the map is not shown (pixel {p.pixel(*inside)})")
     p.screenshot("map.png")
     assert p.pixel(*outside) != colour, "the map is scaled beyond its own size"
-    p.click_close_box(map_window)
+    # Escape closes it, as its close box does (keys go to the window under the pointer).
+    p.point_into_box(map_window)
+    p.press("Escape")
     x.wait_for_window_gone(map_window)
 
     p.step("the close box")
