@@ -397,24 +397,39 @@ TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
 
 // The close box used while a run works is not lost with the clicks and
 // keys: the run saves its documents and tells of them, then the program
-// ends, as the user asked.
+// ends, as the user asked. A run refused meanwhile shows its message and
+// rebuilds the form; the request went with the old window.
 TEST_F(ProgramFolder, CloseBoxDuringARunEndsTheProgramOnceTheRunHasSaved) {
-    fillForm("SCHLUSS", "2008", "52.3100");
-    toolkit.click(ids::CalculateButton);
-    toolkit.clickWhileBusy(ids::RestartButton);
-    toolkit.closeBoxWhileBusy(ids::MainWindow);
-    toolkit.type(ids::PlaceNameField, "DANACH");
-    EXPECT_EQ(run(), 0);
-    EXPECT_FALSE(toolkit.scriptRanDry) << "the program ended at the close request, not later";
-    EXPECT_EQ(toolkit.discardedActions, 1);
-    EXPECT_TRUE(fs::exists(folder_ + "/SCHLUSS.RTF"));
-    EXPECT_TRUE(fs::exists(folder_ + "/SCHLUSS.pdf"));
-    EXPECT_EQ(toolkit.progressHistory.back(), 365) << "the run went to its end";
-    EXPECT_EQ(platform.toneSequences.size(), 1u);
-    EXPECT_FALSE(toolkit.windows.at(ids::MainWindow).open);
-    EXPECT_EQ(toolkit.controlAtWait(toolkit.formAtWait.size() - 1, ids::PlaceNameField).text,
-              "SCHLUSS")
-        << "nothing after the close request was done";
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused run" : "finished run");
+        ProgramState freshState;
+        state = freshState;
+        toolkit = ScriptedToolkit();
+        platform.toneSequences.clear();
+        const std::string place = refused ? "ABGELEHNT" : "SCHLUSS";
+        fillForm(place, "2008", refused ? "52,31" : "52.3100");
+        toolkit.click(ids::CalculateButton);
+        toolkit.clickWhileBusy(ids::RestartButton);
+        toolkit.closeBoxWhileBusy(ids::MainWindow);
+        toolkit.type(ids::PlaceNameField, "DANACH");
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+        EXPECT_FALSE(toolkit.scriptRanDry);
+        EXPECT_EQ(toolkit.discardedActions, 1);
+        EXPECT_EQ(fs::exists(folder_ + "/" + place + ".RTF"), !refused);
+        EXPECT_EQ(fs::exists(folder_ + "/" + place + ".pdf"), !refused);
+        EXPECT_EQ(platform.toneSequences.size(), refused ? 0u : 1u);
+        EXPECT_EQ(toolkit.messages.size(), refused ? 1u : 0u);
+        EXPECT_FALSE(toolkit.windows.at(ids::MainWindow).open);
+        const std::string last =
+            toolkit.controlAtWait(toolkit.formAtWait.size() - 1, ids::PlaceNameField).text;
+        if (refused) {
+            EXPECT_EQ(last, "DANACH") << "the rebuilt form takes what is typed";
+        } else {
+            EXPECT_EQ(toolkit.progressHistory.back(), 365) << "the run went to its end";
+            EXPECT_EQ(last, "SCHLUSS") << "the program ended at the close request, nothing later";
+        }
+    }
 }
 
 // The footer states the coordinates as the year was computed for them: a 60er

@@ -225,6 +225,12 @@ void ScriptedToolkit::closeWindow(int id) {
     auto it = windows.find(id);
     if (it == windows.end() || !it->second.open) return;
     it->second.open = false;
+    // A close request kept for a window that is gone goes with it, as in
+    // the real toolkits.
+    for (auto action = script_.begin(); action != script_.end() && action->whileBusy;) {
+        action = action->kind == Action::Close && action->id == id ? script_.erase(action)
+                                                                   : std::next(action);
+    }
     controls.erase(std::remove_if(controls.begin(), controls.end(),
                                   [&](const ScriptedControl& c) { return c.window == id; }),
                    controls.end());

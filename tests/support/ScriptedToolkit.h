@@ -55,7 +55,8 @@ public:
     // the next wait, unless the program discards pending input first.
     void clickWhileBusy(int controlId);
     void typeWhileBusy(int fieldId, const std::string& cp1252Text);
-    // The close box used meanwhile: a close request that is kept.
+    // The close box used meanwhile: a close request that is kept, unless
+    // its window is closed before the next wait.
     void closeBoxWhileBusy(int windowId);
     // Called for each action as it is delivered (before waitEvent returns)
     // or lost, so a test can look at the form between actions.
