@@ -279,6 +279,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     settings.format = request.format;
     settings.horizon = request.horizon;
     settings.pdfBesideRtf = false;  // one file, of the format asked for
+    settings.entryNames = EntryNames::CompanionOptions;
     settings.reminderMinutes = request.reminderMinutes;
     // The run's hint lines, progress and messages go to a toolkit without
     // windows, which keeps them for this console.

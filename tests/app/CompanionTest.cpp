@@ -101,14 +101,25 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
     const std::vector<std::string> berlin = {"--ortsname", "BERLIN", "--breitengrad", "52.31"};
     const Case cases[] = {
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13,24"},
-         "Achtung bei L\xC3\xA4nge Koordinaten !: Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen\n"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "-52.31", "--laengengrad", "13.24"}, "Achtung bei Breite Koordinaten !: "},
+         "Achtung bei --laengengrad !: Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, "
+         "westliche L\xC3\xA4nge mit --west\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "-52.31", "--laengengrad", "13.24"},
+         "Achtung bei --breitengrad !: Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, "
+         "s\xC3\xBC" "dliche Breite mit --sued\n"},
         {{"--ortsname", "A/B", "--breitengrad", "52.31", "--laengengrad", "13.24"}, "Achtung !: Sonderzeichen wie"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.60"}, "Darstellung Stellen nach dem Punkt bei Koordinate L\xC3\xA4nge falsch !: "},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.61", "--laengengrad", "13.24"}, "Darstellung Stellen nach dem Punkt bei Koordinate Breite falsch !: "},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.31"}, "Achtung !: Fehlende oder falsche Eingabe"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--jahr", "70000"}, "Achtung !: Fehlende oder falsche Eingabe"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "95", "--laengengrad", "13.24", "--system", "10"}, "Achtung !: Fehlende oder falsche Eingabe"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.60"}, "Darstellung Stellen nach dem Punkt bei --laengengrad falsch !: Mit --system 60 (Vorgabe) folgen dem Punkt "
+         "Minuten und Sekunden: bitte Zahlen unter 60' und 60'' angeben, oder Dezimalgrad mit --system 10.\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.61", "--laengengrad", "13.24"}, "Darstellung Stellen nach dem Punkt bei --breitengrad falsch !: "},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31"},
+         "Achtung !: Fehlende oder falsche Angabe --jahr, --ortsname, --laengengrad oder --breitengrad.\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--jahr", "70000"}, "Achtung !: Fehlende oder falsche Angabe"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "95", "--laengengrad", "13.24", "--system", "10"}, "Achtung !: Fehlende oder falsche Angabe"},
+        // Names that Windows reserves for a device, on every system.
+        {{"--ortsname", "prn", "--breitengrad", "52.31", "--laengengrad", "13.24"},
+         "Achtung !: Den Namen \xE2\x80\x9EPRN\xE2\x80\x9C reserviert Windows f\xC3\xBCr ein Ger\xC3\xA4t, auch mit "
+         "einer Endung wie in PRN."},
+        {{"--ortsname", "Com7.Nord", "--breitengrad", "52.31", "--laengengrad", "13.24"},
+         "Achtung !: Den Namen \xE2\x80\x9E" "COM7\xE2\x80\x9C reserviert Windows"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
     };
     for (const Case& c : cases) {
@@ -206,7 +217,7 @@ TEST_F(Companion, AYearThatIsNotAPlainNumberIsRefused) {
             EXPECT_EQ(runCli({"--ortsname", "BERLIN", "--jahr", year, "--breitengrad", "52.31",
                               "--laengengrad", "13.24", "--format", format}),
                       companionRefused) << year;
-            EXPECT_EQ(err_.str(), "Achtung !: Fehlende oder falsche Eingabe Jahr, Ort, Länge oder Breite.\n")
+            EXPECT_EQ(err_.str(), "Achtung !: Fehlende oder falsche Angabe --jahr, --ortsname, --laengengrad oder --breitengrad.\n")
                 << "\"" << year << "\"";
             EXPECT_TRUE(out_.str().empty());
             EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << year;
@@ -222,16 +233,16 @@ TEST_F(Companion, CharacterOutsideWindows1252IsRefusedAndShown) {
     struct Case { std::vector<std::string> arguments; const char* message; const char* character; };
     const Case cases[] = {
         {{"--ortsname", "Łódź", "--breitengrad", "51.4600", "--laengengrad", "19.2720"},
-         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht",
+         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen von --ortsname gibt es im Zeichensatz Windows-1252 nicht",
          "An dieser Stelle steht „Ł“ (U+0141).\n"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24😀"},
-         "Achtung, Zeichen nicht darstellbar !: Das 6. Zeichen der Länge gibt es",
+         "Achtung, Zeichen nicht darstellbar !: Das 6. Zeichen von --laengengrad gibt es",
          "An dieser Stelle steht „😀“ (U+1F600).\n"},
         {{"--ortsname", "K\xF6ln", "--breitengrad", "50.56", "--laengengrad", "6.57"},
-         "Achtung, Zeichen nicht darstellbar !: Das 2. Zeichen des Ortsnamens gibt es",
+         "Achtung, Zeichen nicht darstellbar !: Das 2. Zeichen von --ortsname gibt es",
          "An dieser Stelle steht kein gültiges UTF-8 (Byte F6).\n"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "−5"},
-         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen der Zeitzone gibt es",
+         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen von --zeitzone gibt es",
          "An dieser Stelle steht „−“ (U+2212).\n"},
     };
     for (const Case& c : cases) {
