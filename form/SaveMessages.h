@@ -7,9 +7,10 @@
 #include <vector>
 
 #include "documents/DocumentFile.h"
-#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
+
+class Toolkit;
 
 // The text of the message "KANN TABELLE NICHT ABSPEICHERN. ..." for the
 // failures of one save, a folder each, Windows-1252. Where a folder could
@@ -27,7 +28,7 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
 std::string pdfFailureText(const std::string& rtfName, const std::string& pdfName,
                            const std::vector<SaveFailure>& failures);
 
-// The save notice of HintLine3: "speichere: " + where + the file name, where
+// The save notice of SaveNoticeLine: "speichere: " + where + the file name, where
 // being empty for the program folder ("speichere: BERLIN.RTF") and the
 // folder as the user knows it otherwise ("speichere: ~/Dokumente/
 // BERLIN.RTF", "speichere: Dokumente\BERLIN.RTF").

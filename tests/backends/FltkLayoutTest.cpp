@@ -61,9 +61,9 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
         {ids::HelpButton, "Hilfe"},
         {ids::MapButton, "Zeitzonenkarte"},
         {ids::HintsFrame, "Hinweise"},
-        {ids::HintLine1, "greeting"},
-        {ids::HintLine2, "start time"},
-        {ids::HintLine3, "build date"},
+        {ids::TodayLine, "greeting"},
+        {ids::CalendarStatusLine, "start time"},
+        {ids::SaveNoticeLine, "build date"},
     };
     for (const auto& control : controls) {
         const FltkToolkit::TextFit fit = toolkit.textFitOf(control.id);
@@ -109,10 +109,10 @@ TEST(FltkLayout, TheSaveNoticeNamesBothFilesWholeAtTheDesktopsScale) {
     for (const SaveFolder* folder : {static_cast<const SaveFolder*>(&documents), &program}) {
         for (const std::string& place : places) {
             const std::string rtf = place + ".RTF";
-            const std::string notice = fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, *folder,
+            const std::string notice = fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, *folder,
                                                         savedFileNames(*folder, rtf, *folder, place + ".pdf"));
-            toolkit.setText(ids::HintLine3, notice);
-            const FltkToolkit::TextFit fit = toolkit.textFitOf(ids::HintLine3);
+            toolkit.setText(ids::SaveNoticeLine, notice);
+            const FltkToolkit::TextFit fit = toolkit.textFitOf(ids::SaveNoticeLine);
             std::printf("%4d of %4d pixels at %2d: %s\n", fit.textPixels, fit.roomPixels, fit.fontSize,
                         cp1252ToUtf8(notice).c_str());
             EXPECT_NE(notice.find(rtf + " und "), std::string::npos) << notice;

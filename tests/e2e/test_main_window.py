@@ -392,7 +392,7 @@ def notice_scenario(s, dpi):
     wait_for_document(s, os.path.join(documents, "FRANKFURT AM MAIN HAUPTBA.RTF"))
     check(os.path.exists(os.path.join(documents, "FRANKFURT AM MAIN HAUPTBA.pdf")), "no PDF")
     image = s.screenshot(f"notice-{dpi}")
-    # HintLine3 is the label (15, 360, 290, 20).
+    # SaveNoticeLine is the label (15, 360, 290, 20).
     left, top = (a + b for a, b in zip(window_origin(s), s.at((15, 360))))
     width, height = s.at((290, 20))
     ink = [(x, y) for x in range(left, left + width) for y in range(top, top + height)

@@ -112,20 +112,20 @@ TEST(PdfFailureText, SaysTheRtfIsSavedAndWhyThePdfIsNot) {
 // in their place, then the whole folder; the file name stays whole.
 TEST(SaveNotice, ALongNoticeLeavesOutTheFoldersFrontThenTheFolder) {
     testing::ScriptedToolkit toolkit;
-    toolkit.createLabel(ids::HintLine3, 0, 0, hintLineWidth, 20, "", LabelAlignment::Left);
+    toolkit.createLabel(ids::SaveNoticeLine, 0, 0, hintLineWidth, 20, "", LabelAlignment::Left);
     const std::string sep(1, pathSeparator);
     SaveFolder deep("/tmp/");
     deep.shownAs = sep + "home" + sep + "anna" + sep + "Dokumente" + sep + "Agnihotra" + sep;
     const std::string notice =
-        fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep, {"SANTIAGO.RTF"});
+        fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, deep, {"SANTIAGO.RTF"});
     EXPECT_EQ(notice, "speichere: \x85" + sep + "Dokumente" + sep + "Agnihotra" + sep + "SANTIAGO.RTF");
-    EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
+    EXPECT_LE(toolkit.textWidth(ids::SaveNoticeLine, notice), hintLineWidth);
 
-    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep,
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, deep,
                                {"SANKT MARTIN AM GRIMMINGE.RTF"}),
               "speichere: \x85" + sep + "SANKT MARTIN AM GRIMMINGE.RTF");
     SaveFolder program("/opt/varerazezidedev/bin/");
-    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, program, {"BERLIN.RTF"}),
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, program, {"BERLIN.RTF"}),
               "speichere: BERLIN.RTF");
 }
 
@@ -165,13 +165,13 @@ TEST(SaveNotice, BothFileNamesStayWholeWhateverGivesWay) {
     for (const Case& c : cases) {
         testing::ScriptedToolkit toolkit;
         toolkit.characterWidth = 1;
-        toolkit.createLabel(ids::HintLine3, 0, 0, c.width, 20, "", LabelAlignment::Left);
+        toolkit.createLabel(ids::SaveNoticeLine, 0, 0, c.width, 20, "", LabelAlignment::Left);
         const std::string notice =
-            fittedSaveNotice(toolkit, ids::HintLine3, c.width, c.folder,
+            fittedSaveNotice(toolkit, ids::SaveNoticeLine, c.width, c.folder,
                              savedFileNames(c.folder, c.place + ".RTF", c.folder, c.place + ".pdf"));
         EXPECT_EQ(notice, c.want) << c.what;
-        EXPECT_EQ(toolkit.textWidth(ids::HintLine3, notice) > c.width, c.smaller) << c.what;
-        EXPECT_TRUE(toolkit.textFits(ids::HintLine3, notice)) << c.what;
+        EXPECT_EQ(toolkit.textWidth(ids::SaveNoticeLine, notice) > c.width, c.smaller) << c.what;
+        EXPECT_TRUE(toolkit.textFits(ids::SaveNoticeLine, notice)) << c.what;
     }
     // A PDF in another folder than its RTF keeps its name; its folder gives way.
     const NoticeFileNames apart = savedFileNames(program, "A.RTF", documents, "A.pdf");

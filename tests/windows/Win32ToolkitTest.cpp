@@ -467,7 +467,7 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
                             ids::NorthOption, ids::SouthOption, ids::LongitudeLabel,
                             ids::EastOption, ids::WestOption, ids::TimeZoneLabel,
                             ids::SmallPrintOption, ids::LargePrintOption, ids::HintsFrame,
-                            ids::HintLine1, ids::HintLine2, ids::HintLine3};
+                            ids::TodayLine, ids::CalendarStatusLine, ids::SaveNoticeLine};
     const int buttons[] = {ids::RestartButton, ids::CalculateButton, ids::EndButton,
                            ids::HelpButton, ids::MapButton};
     for (int dpi : {96, 120, 144}) {
@@ -485,7 +485,7 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
         for (const char* line : {"heute, 22.12.  SA SU = 12:16'08 23:28'07",
                                  "ist kein Schaltjahr! mit SZ-Umschaltung:30.3.- 26.10.",
                                  "speichere: BAD M\xdcNSTEREIFEL-ARLOFF-KIRSPENICH.RTF"}) {
-            toolkit.setText(ids::HintLine3, line);
+            toolkit.setText(ids::SaveNoticeLine, line);
             for (int id : labelled) {
                 HWND control = toolkit.controlHandle(id);
                 ASSERT_NE(control, nullptr) << id;
@@ -535,19 +535,19 @@ TEST(Win32ToolkitScaling, TheSaveNoticeNamesBothFilesWholeAtEveryScaling) {
         Win32Toolkit toolkit(GetModuleHandleW(nullptr), dpi);
         ProgramState state;
         ASSERT_TRUE(buildMainForm(state, toolkit));
-        HWND line = toolkit.controlHandle(ids::HintLine3);
+        HWND line = toolkit.controlHandle(ids::SaveNoticeLine);
         for (const SaveFolder* folder : {static_cast<const SaveFolder*>(&documents), &program}) {
             for (const std::string& place : places) {
                 const std::string rtf = place + ".RTF";
                 const std::string notice =
-                    fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, *folder,
+                    fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, *folder,
                                      savedFileNames(*folder, rtf, *folder, place + ".pdf"));
-                toolkit.setText(ids::HintLine3, notice);
+                toolkit.setText(ids::SaveNoticeLine, notice);
                 std::printf("%3d DPI: %4d of %4d pixels at %2d: %s\n", dpi, drawnTextWidth(line),
-                            toolkit.textRoom(ids::HintLine3), fontHeight(line), notice.c_str());
+                            toolkit.textRoom(ids::SaveNoticeLine), fontHeight(line), notice.c_str());
                 EXPECT_NE(notice.find(rtf + " und "), std::string::npos) << notice;
                 EXPECT_EQ(notice.substr(notice.size() - 4), ".pdf") << notice;
-                EXPECT_LE(drawnTextWidth(line), toolkit.textRoom(ids::HintLine3)) << notice << " at " << dpi;
+                EXPECT_LE(drawnTextWidth(line), toolkit.textRoom(ids::SaveNoticeLine)) << notice << " at " << dpi;
                 EXPECT_GE(fontHeight(line), MulDiv(8, dpi, 72) * 3 / 4) << notice << " at " << dpi;
             }
         }
