@@ -66,6 +66,13 @@ protected:
     }
 
     // The user fills the form with a valid entry and may change it after.
+    // A program started anew, for each case of a table.
+    void startAfresh() {
+        ProgramState freshState;
+        state = freshState;
+        toolkit = ScriptedToolkit();
+        platform.toneSequences.clear();
+    }
     void fillForm(const std::string& place = "BERLIN", const std::string& year = "2008",
                   const std::string& latitude = "52.3100", const std::string& longitude = "13.2400",
                   const std::string& zone = "1") {
@@ -382,10 +389,7 @@ TEST_F(ProgramFolder, ZoneByItsNameGivesTheCivilTimeOfEachDay) {
 TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused run" : "finished run");
-        ProgramState freshState;
-        state = freshState;
-        toolkit = ScriptedToolkit();
-        platform.toneSequences.clear();
+        startAfresh();
         fillForm("BLOCK", "2008", refused ? "52,31" : "52.3100");
         toolkit.click(ids::CalculateButton);
         toolkit.clickWhileBusy(ids::CalculateButton);
@@ -417,10 +421,7 @@ TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
 TEST_F(ProgramFolder, CloseBoxDuringARunEndsTheProgramOnceTheRunHasSaved) {
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused run" : "finished run");
-        ProgramState freshState;
-        state = freshState;
-        toolkit = ScriptedToolkit();
-        platform.toneSequences.clear();
+        startAfresh();
         const std::string place = refused ? "ABGELEHNT" : "SCHLUSS";
         fillForm(place, "2008", refused ? "52,31" : "52.3100");
         toolkit.click(ids::CalculateButton);
