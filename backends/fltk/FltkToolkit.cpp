@@ -41,6 +41,9 @@ constexpr int smallestHeight = 40;
 // much free to the right of each, so "im 60 er - System" and "Große
 // Schrift.RTF" show whole in the form's font at 96 DPI, as they always have.
 constexpr int captionOverhang = 5;
+// The pixels at 96 DPI that an edit field keeps free at either end of its
+// text inside its border.
+constexpr int editFieldMargin = 3;
 // The smallest font a caption may be given to fit its control, as a share
 // of the form's font, in percent: the Windows program's.
 constexpr int smallestFontPercent = 75;
@@ -125,7 +128,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     const int contentHeight = scaled(height);
     width = contentWidth;
     height = contentHeight;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         // Until the window manager has framed the window, as if it had no
         // frame; placeInWorkArea puts it right once it is shown.
         const WindowPlacement placement = varerazezidedev::placeInWorkArea(
@@ -138,7 +141,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     // Given a position, FLTK asks the window manager to keep it.
     auto* widget = new Fl_Double_Window(x, y, width, height);
     Fl_Group* content = widget;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         // Scroll bars appear only where the controls reach past the window.
         auto* scroll = new Fl_Scroll(0, 0, width, height);
         scroll->box(FL_FLAT_BOX);
@@ -159,6 +162,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     window = Window{id, widget, this, content, contentWidth, contentHeight, false,
                     kind == WindowKind::Resizable, x, y};
     window.dpi = windowDpi_;
+    window.escapeCloses = kind == WindowKind::Dialog;
     widget->callback(onWindow, &window);
     currentWindow_ = id;
     optionGroup_ = nullptr;
@@ -304,6 +308,14 @@ FltkToolkit::TextFit FltkToolkit::textFitOf(int id) {
     if (control == controls_.end() || !openX11Display()) return {};
     const Control& c = control->second;
     const Fl_Widget& widget = *c.widget;
+    if (c.kind == ControlKind::EditField) {
+        // The field's text in its font, and the room inside its border less
+        // the few pixels Fl_Input keeps free at either end.
+        const auto& field = static_cast<const Fl_Input&>(widget);
+        fl_font(field.textfont(), field.textsize());
+        return {static_cast<int>(std::ceil(fl_width(field.value()))),
+                widget.w() - Fl::box_dw(widget.box()) - 2 * scaled(editFieldMargin), field.textsize()};
+    }
     fl_font(widget.labelfont(), widget.labelsize());
     return {static_cast<int>(std::ceil(fl_width(captionOf(c).c_str()))),
             captionRoom(c, widget.labelsize()), widget.labelsize()};
@@ -397,6 +409,14 @@ void FltkToolkit::createListView(int id, int x, int y, int width, int height) {
     add(id, ControlKind::ListView, list);
 }
 
+void FltkToolkit::createChoiceList(int id, int x, int y, int width, int height) {
+    auto* list = new ChoiceBrowser(scaled(x), scaled(y), scaled(width), scaled(height));
+    list->textfont(FL_HELVETICA);
+    list->textsize(fontSize());
+    list->has_scrollbar(Fl_Browser_::VERTICAL);
+    add(id, ControlKind::ChoiceList, list);
+}
+
 void FltkToolkit::createPictureView(int id, int x, int y, int width, int height) {
     auto* view = new PictureView(scaled(x), scaled(y), scaled(width), scaled(height));
     if (picture_ != nullptr) view->showPicture(*picture_, windowDpi_);
@@ -410,6 +430,11 @@ std::string FltkToolkit::getText(int id) {
 }
 
 void FltkToolkit::setText(int id, const std::string& text) {
+    if (Control* field = find(id, ControlKind::EditField)) {
+        static_cast<Fl_Input*>(field->widget)->value(cp1252ToUtf8(text).c_str());
+        Fl::flush();
+        return;
+    }
     if (Control* control = find(id, ControlKind::Label)) {
         static_cast<TextLabel*>(control->widget)->setText(cp1252ToUtf8(text));
         fitCaption(*control);
@@ -462,10 +487,19 @@ void FltkToolkit::setState(int id, int value) {
 }
 
 void FltkToolkit::addLine(int id, const std::string& text) {
-    if (Control* control = find(id, ControlKind::ListView)) {
-        const std::string plainRow = "@." + (text.empty() ? std::string(" ") : cp1252ToUtf8(text));
-        static_cast<Fl_Hold_Browser*>(control->widget)->add(plainRow.c_str());
-    }
+    Control* control = find(id, ControlKind::ListView);
+    if (control == nullptr) control = find(id, ControlKind::ChoiceList);
+    if (control == nullptr) return;
+    auto* list = static_cast<Fl_Hold_Browser*>(control->widget);
+    const std::string plainRow = "@." + (text.empty() ? std::string(" ") : cp1252ToUtf8(text));
+    list->add(plainRow.c_str());
+    if (control->kind == ControlKind::ChoiceList && list->value() == 0) list->value(1);
+}
+
+int FltkToolkit::selectedLine(int id) {
+    Control* control = find(id, ControlKind::ChoiceList);
+    if (control == nullptr) return -1;
+    return static_cast<Fl_Hold_Browser*>(control->widget)->value() - 1;
 }
 
 int FltkToolkit::textWidth(int id, const std::string& text) {
@@ -490,12 +524,14 @@ void FltkToolkit::onControl(Fl_Widget*, void* data) {
 
 void FltkToolkit::onWindow(Fl_Widget*, void* data) {
     // FLTK calls a window's callback for its close box and for an Escape
-    // that no control took; the window stays open either way.
+    // that no control took; the window stays open either way. Escape in a
+    // Dialog asks to close it, as its close box does.
     const auto* window = static_cast<Window*>(data);
     if (Fl::event() == FL_CLOSE) {
         window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
     } else if (Fl::event_key() == FL_Escape) {
-        window->toolkit->events_.push_back({EventKind::EscapeKey, -1, window->id});
+        window->toolkit->events_.push_back(
+            {window->escapeCloses ? EventKind::CloseRequest : EventKind::EscapeKey, -1, window->id});
     }
 }
 

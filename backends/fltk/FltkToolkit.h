@@ -49,6 +49,7 @@ public:
     void createProgressBar(int id, int x, int y, int width, int height, int minimum,
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
+    void createChoiceList(int id, int x, int y, int width, int height) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
 
     std::string getText(int id) override;
@@ -56,6 +57,7 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    int selectedLine(int id) override;
     int textWidth(int id, const std::string& text) override;
     bool textFits(int id, const std::string& text) override;
 
@@ -77,7 +79,7 @@ public:
     // at which it fits the work area; 0 when it is not open.
     int windowDpi(int id) const;
     // For the tests: how wide the caption or text of a label, check box,
-    // frame, option button or button is drawn, and the room its control
+    // frame, option button, button or edit field is drawn, and the room its control
     // leaves for it, both in pixels on the screen, and the font's size it is
     // drawn at. Zero for other controls.
     struct TextFit {
@@ -89,7 +91,7 @@ public:
 
 private:
     enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
-                             ProgressBar, ListView, PictureView };
+                             ProgressBar, ListView, ChoiceList, PictureView };
     struct Window {
         int id = 0;
         Fl_Window* widget = nullptr;
@@ -105,6 +107,7 @@ private:
         int y = 0;
         bool inputEnabled = true;
         int dpi = 96;  // the DPI its controls are laid out at
+        bool escapeCloses = false;  // a Dialog: Escape is a close request
     };
     struct Control {
         int id = 0;

@@ -94,20 +94,29 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     }
     case WM_COMMAND: {
-        // The dialog keys, as IsDialogMessage sends them: Return on a
-        // button that has the focus presses it, as on a dialog's push
-        // button; Escape is reported to the program.
-        if (lParam == 0 && LOWORD(wParam) == IDOK) {
-            int focusedId = -1;
-            const Control* focused = controlOf(GetFocus(), &focusedId);
-            if (focused && focused->kind == ControlKind::Button && focused->window == windowIdOf(window)) {
-                SendMessageW(focused->handle, BM_CLICK, 0, 0);
+        if (lParam == 0) {
+            // IsDialogMessage's Escape (IDCANCEL) and Return (IDOK): Escape
+            // asks a Dialog to close and is reported for other windows;
+            // Return chooses the selected row of a choice list and presses
+            // a button that has the focus, as on a dialog's push button.
+            const int windowId = windowIdOf(window);
+            const auto found = windows_.find(windowId);
+            if (found == windows_.end()) return 0;
+            if (LOWORD(wParam) == IDCANCEL) {
+                pending_.push_back({found->second.kind == WindowKind::Dialog ? EventKind::CloseRequest
+                                                                             : EventKind::EscapeKey,
+                                    windowId, -1});
+            } else if (LOWORD(wParam) == IDOK) {
+                int focusedId = -1;
+                const Control* focused = controlOf(GetFocus(), &focusedId);
+                if (focused && focused->kind == ControlKind::ChoiceList &&
+                    SendMessageW(focused->handle, LB_GETCURSEL, 0, 0) != LB_ERR) {
+                    pending_.push_back({EventKind::ControlEvent, focused->window, focusedId});
+                } else if (focused && focused->kind == ControlKind::Button &&
+                           focused->window == windowId) {
+                    SendMessageW(focused->handle, BM_CLICK, 0, 0);
+                }
             }
-            return 0;
-        }
-        if (lParam == 0 && LOWORD(wParam) == IDCANCEL) {
-            const int id = windowIdOf(window);
-            if (id >= 0) pending_.push_back({EventKind::EscapeKey, id, -1});
             return 0;
         }
         int id = -1;
@@ -119,6 +128,9 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
                         control->kind == ControlKind::CheckBox ||
                         control->kind == ControlKind::OptionButton);
         bool typed = notification == EN_CHANGE && control->kind == ControlKind::EditField;
+        // A choice list's row is chosen by a double click (Return: above).
+        typed = typed || (notification == LBN_DBLCLK && control->kind == ControlKind::ChoiceList &&
+                          SendMessageW(control->handle, LB_GETCURSEL, 0, 0) != LB_ERR);
         if (clicked && control->kind == ControlKind::OptionButton) selectOption(id);
         if (clicked || typed) pending_.push_back({EventKind::ControlEvent, control->window, id});
         return 0;

@@ -177,7 +177,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     // A centred window goes on the monitor of the program's window in front;
     // one at a place goes where that place lies.
     HMONITOR monitor = nullptr;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         HWND front = GetActiveWindow();
         if (windowIdOf(front) < 0) front = windows_.empty() ? nullptr : windows_.begin()->second.handle;
         monitor = front ? MonitorFromWindow(front, MONITOR_DEFAULTTOPRIMARY)
@@ -218,7 +218,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
                               std::min(MulDiv(x, window.dpi, layoutDpi), static_cast<int>(work.right) - frameWidth));
     const int top = std::max(static_cast<int>(work.top),
                              std::min(MulDiv(y, window.dpi, layoutDpi), static_cast<int>(work.bottom) - frameHeight));
-    if (kind == WindowKind::FixedCentred) style |= WS_HSCROLL | WS_VSCROLL;
+    if (kind != WindowKind::Resizable) style |= WS_HSCROLL | WS_VSCROLL;
 
     HWND handle = CreateWindowExW(extendedStyle, windowClassName, cp1252ToWide(title).c_str(),
                                   style, kind == WindowKind::Resizable ? left : MulDiv(x, window.dpi, layoutDpi),
@@ -228,7 +228,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     window.handle = handle;
     window.font = makeFont(fontHeightAt(window.dpi));
     Window& stored = windows_[id] = window;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         // Scroll bars only where the window is too large for the work area.
         ShowScrollBar(handle, SB_BOTH, FALSE);
         placeInWorkArea(stored, monitor, style & ~(WS_HSCROLL | WS_VSCROLL), extendedStyle);
