@@ -1,6 +1,8 @@
 #include "solar/RiseSet.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "solar/DateAngle.h"
 #include "solar/DegreeTrigonometry.h"
@@ -54,9 +56,14 @@ RiseSet solveOnDayNumber(const PlaceSettings& place, std::int32_t N) {
 }
 
 // The search of dayRiseSet.
-constexpr double scanStepHours = 1.0 / 6.0;  // 10 minutes
+constexpr double scanStepHours = 1.0 / 6.0;    // 10 minutes
+constexpr double fineStepHours = 1.0 / 240.0;  // 15 seconds
+constexpr double nearEndHours = 0.25;
 constexpr int bisectionSteps = 32;           // 12 hours / 2^32: far below the float's resolution
 constexpr int culminationPasses = 3;
+// How far from the lower culmination a short night is looked for that the
+// model's single-precision steps put on the other side of it.
+constexpr double shortNightHours = 1.0;
 
 // The sun at one instant of the search: how far the sine of its altitude
 // lies above that of the run's altitude, and its hour angle.
@@ -103,24 +110,25 @@ double bisect(const PlaceSettings& place, std::int32_t N, AltitudeSample low, Al
     return 0.5 * (a + b);
 }
 
-// The first rise and the last set between two instants (UT hours), NaN for
-// none, from samples every scanStepHours and at both ends.
-struct Crossings {
-    double firstRise = NAN;
-    double lastSet = NAN;
+// One change of side: the instant (UT hours) and whether the sun comes up.
+struct Crossing {
+    double t;
+    bool rising;
 };
 
-void scanBetween(const PlaceSettings& place, std::int32_t N, double from, double to, Crossings& found) {
-    const int steps = static_cast<int>(std::ceil((to - from) / scanStepHours));
+// Every change of side between two instants, in order, from samples every
+// scanStepHours, and every fineStepHours within nearEndHours of either end:
+// the ends are culminations, where the altitude turns, and the model's
+// single-precision steps can move the turn by a minute.
+void scanBetween(const PlaceSettings& place, std::int32_t N, double from, double to,
+                 std::vector<Crossing>& found) {
     AltitudeSample previous = altitudeAt(place, N, from);
-    for (int i = 1; i <= steps; ++i) {
-        const AltitudeSample next = altitudeAt(place, N, i == steps ? to : from + i * scanStepHours);
-        const bool up = previous.excess >= 0, nextUp = next.excess >= 0;
-        if (up != nextUp) {
-            const double t = bisect(place, N, previous, next);
-            if (nextUp && std::isnan(found.firstRise)) found.firstRise = t;
-            if (!nextUp) found.lastSet = t;
-        }
+    for (double t = from; t < to;) {
+        const bool nearEnd = t - from < nearEndHours || to - t <= nearEndHours;
+        t = std::min(t + (nearEnd ? fineStepHours : scanStepHours), to);
+        const AltitudeSample next = altitudeAt(place, N, t);
+        if ((previous.excess >= 0) != (next.excess >= 0))
+            found.push_back({bisect(place, N, previous, next), next.excess >= 0});
         previous = next;
     }
 }
@@ -154,11 +162,35 @@ RiseSet dayRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t mo
     const double noon = culminationNear(place, N, startHourLocal - Z, 0.0);
     const double dayStart = culminationNear(place, N, noon - 12.0, 12.0);
     const double dayEnd = culminationNear(place, N, noon + 12.0, 12.0);
-    Crossings found;
-    scanBetween(place, N, dayStart, noon, found);
-    scanBetween(place, N, noon, dayEnd, found);
-    if (!result.hasRise()) result.rise = static_cast<float>(static_cast<float>(found.firstRise) + Z);
-    if (!result.hasSet()) result.set = static_cast<float>(static_cast<float>(found.lastSet) + Z);
+    std::vector<Crossing> crossings;
+    scanBetween(place, N, dayStart, noon, crossings);
+    scanBetween(place, N, noon, dayEnd, crossings);
+
+    double rise = NAN, set = NAN;
+    for (const Crossing& c : crossings) {
+        if (c.rising && std::isnan(rise)) rise = c.t;
+        if (!c.rising) set = c.t;
+    }
+    // A night of minutes at the lower culmination, where the sun's altitude
+    // hardly moves, can lie wholly on one side of it by the model's
+    // single-precision steps: its rise then follows the set just before this
+    // day starts (a row whose own rise lies before its noon), or its set
+    // comes just after this day ends (a row whose own set lies after its
+    // noon). The crossing that belongs to this day is taken from there.
+    if (!result.hasRise() && std::isnan(rise) && solveOnDayNumber(place, N - 1).hasRise()) {
+        std::vector<Crossing> before;
+        scanBetween(place, N, dayStart - shortNightHours, dayStart, before);
+        for (std::size_t i = 1; i < before.size(); ++i)
+            if (before[i].rising && !before[i - 1].rising) rise = before[i].t;
+    }
+    if (!result.hasSet() && std::isnan(set) && solveOnDayNumber(place, N + 1).hasSet()) {
+        std::vector<Crossing> after;
+        scanBetween(place, N, dayEnd, dayEnd + shortNightHours, after);
+        for (std::size_t i = after.size(); i-- > 1;)
+            if (after[i].rising && !after[i - 1].rising) set = after[i - 1].t;
+    }
+    if (!result.hasRise()) result.rise = static_cast<float>(static_cast<float>(rise) + Z);
+    if (!result.hasSet()) result.set = static_cast<float>(static_cast<float>(set) + Z);
     return result;
 }
 
