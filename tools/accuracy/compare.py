@@ -1,18 +1,23 @@
 #!/usr/bin/python3
-"""How accurate are the program's sunrise and sunset times?
+"""How accurate are the program's sunrise and sunset times, and are they all there?
 
-Runs dump_times (the program's own solar computation) for several places and
-years and compares every day with the reference of reference.py, computed
-with ERFA / astropy's built-in ephemeris, for each of the program's two
-conventions: its own ("wahr", the sun's centre at the true geocentric
-altitude 0.002444 degrees, no refraction) and the one that almanacs and
-weather services publish ("amtlich", the upper limb with standard
-refraction, the centre at -0.8333 degrees; the companion's --horizont
-amtlich). Last, how far the two conventions' printed times lie apart.
+Runs dump_times (the program's own solar computation, the times the year
+table prints) for places in three latitude bands and several years and
+compares every day with the reference of reference.py, computed with ERFA /
+astropy's built-in ephemeris, for each of the program's two conventions: its
+own ("wahr", the sun's centre at the true geocentric altitude 0.002444
+degrees, no refraction) and the one that almanacs and weather services
+publish ("amtlich", the upper limb with standard refraction, the centre at
+-0.8333 degrees; the companion's --horizont amtlich). Every reference
+crossing of a year's local days that no printed time stands for is counted
+as missing from the table, apart from the second crossing of one kind on a
+local day whose row shows the other. Last, how far the two conventions'
+printed times lie apart.
 
 Usage:  tools/accuracy/compare.py BUILD/dump_times [--far] [--output FILE]
         --far adds the years 1000 and 3000 (the program accepts 1 to 9999).
-Needs:  python3-astropy (Debian), works offline.
+Needs:  python3-astropy and python3-erfa (Debian; run it with /usr/bin/python3),
+        works offline, takes a few minutes.
 """
 
 import argparse
