@@ -16,19 +16,30 @@ constexpr int risePasses = 3;
 constexpr int setPasses = 2;
 constexpr float startHourLocal = 6.0f;  // every solve starts at 6 h local standard time
 
-// One pass's view of the sun at the estimate t (UT hours from 0 h of the date).
+// The sun at the instant t (UT hours from 0 h of the date N).
+struct SunAtInstant {
+    float declination;  // degrees
+    float dt;           // the sun's hour angle, hours, in [-12, 12]
+};
+
+SunAtInstant sunAt(const PlaceSettings& place, std::int32_t N, float t) {
+    const float T = static_cast<float>((N - j2000DayNumber + t / 24.0) / daysPerJulianCentury);
+    const SunPosition sun = sunPosition(T);
+    const float theta = localSiderealTime(N, t, place.longitude);
+    float dt = static_cast<float>(static_cast<double>(theta) - sun.rightAscension);
+    if (std::fabs(dt) > 12.0f) dt = static_cast<float>(dt > 0.0f ? dt - 24.0 : dt + 24.0);
+    return {sun.declination, dt};
+}
+
+// One pass's view of the sun at the estimate t.
 struct HourAngles {
     float dt;  // the sun's hour angle at t, hours, in [-12, 12]
     float H;   // half arc of the day at the sun's declination at t, hours
 };
 
 HourAngles hourAnglesAt(const PlaceSettings& place, std::int32_t N, float t) {
-    const float T = static_cast<float>((N - j2000DayNumber + t / 24.0) / daysPerJulianCentury);
-    const SunPosition sun = sunPosition(T);
-    const float theta = localSiderealTime(N, t, place.longitude);
-    float dt = static_cast<float>(static_cast<double>(theta) - sun.rightAscension);
-    if (std::fabs(dt) > 12.0f) dt = static_cast<float>(dt > 0.0f ? dt - 24.0 : dt + 24.0);
-    return {dt, semiDiurnalArc(place.sunAltitude, place.latitude, sun.declination)};
+    const SunAtInstant sun = sunAt(place, N, t);
+    return {sun.dt, semiDiurnalArc(place.sunAltitude, place.latitude, sun.declination)};
 }
 
 RiseSet solveOnDayNumber(const PlaceSettings& place, std::int32_t N) {
@@ -58,9 +69,9 @@ RiseSet solveOnDayNumber(const PlaceSettings& place, std::int32_t N) {
 // The search of dayRiseSet.
 constexpr double scanStepHours = 1.0 / 6.0;    // 10 minutes
 constexpr double fineStepHours = 1.0 / 240.0;  // 15 seconds
-constexpr double nearEndHours = 0.25;
-constexpr int bisectionSteps = 32;           // 12 hours / 2^32: far below the float's resolution
-constexpr int culminationPasses = 3;
+constexpr double nearEndHours = 0.25;          // the fine steps near a culmination
+constexpr int bisectionSteps = 32;             // 10 minutes / 2^32: far below the float's resolution
+constexpr int culminationPasses = 3;           // the hour angle keeps nearly one hour per hour
 // How far from the lower culmination a short night is looked for that the
 // model's single-precision steps put on the other side of it.
 constexpr double shortNightHours = 1.0;
@@ -75,14 +86,10 @@ struct AltitudeSample {
 
 AltitudeSample altitudeAt(const PlaceSettings& place, std::int32_t N, double t) {
     const float tf = static_cast<float>(t);
-    const float T = static_cast<float>((N - j2000DayNumber + tf / 24.0) / daysPerJulianCentury);
-    const SunPosition sun = sunPosition(T);
-    const float theta = localSiderealTime(N, tf, place.longitude);
-    float dt = static_cast<float>(static_cast<double>(theta) - sun.rightAscension);
-    if (std::fabs(dt) > 12.0f) dt = static_cast<float>(dt > 0.0f ? dt - 24.0 : dt + 24.0);
+    const SunAtInstant sun = sunAt(place, N, tf);
     const double sinAltitude = sinDeg(place.latitude) * sinDeg(sun.declination) +
-                               cosDeg(place.latitude) * cosDeg(sun.declination) * cosDeg(15.0 * dt);
-    return {tf, sinAltitude - sinDeg(place.sunAltitude), dt};
+                               cosDeg(place.latitude) * cosDeg(sun.declination) * cosDeg(15.0 * sun.dt);
+    return {tf, sinAltitude - sinDeg(place.sunAltitude), sun.dt};
 }
 
 // The instant near t at which the sun's hour angle is `target` (0: the
@@ -171,12 +178,12 @@ RiseSet dayRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t mo
         if (c.rising && std::isnan(rise)) rise = c.t;
         if (!c.rising) set = c.t;
     }
-    // A night of minutes at the lower culmination, where the sun's altitude
-    // hardly moves, can lie wholly on one side of it by the model's
-    // single-precision steps: its rise then follows the set just before this
-    // day starts (a row whose own rise lies before its noon), or its set
-    // comes just after this day ends (a row whose own set lies after its
-    // noon). The crossing that belongs to this day is taken from there.
+    // A night of minutes at the lower culmination, where the altitude hardly
+    // moves, can lie wholly on one side of it by the model's single-precision
+    // steps. Its rise then comes just before this day starts, after the set
+    // that ends the day before (whose own rise lies before its noon); its set
+    // comes just after this day ends, before the rise that starts the day
+    // after (whose own set lies after its noon). Either belongs to this day.
     if (!result.hasRise() && std::isnan(rise) && solveOnDayNumber(place, N - 1).hasRise()) {
         std::vector<Crossing> before;
         scanBetween(place, N, dayStart - shortNightHours, dayStart, before);
@@ -186,7 +193,7 @@ RiseSet dayRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t mo
     if (!result.hasSet() && std::isnan(set) && solveOnDayNumber(place, N + 1).hasSet()) {
         std::vector<Crossing> after;
         scanBetween(place, N, dayEnd, dayEnd + shortNightHours, after);
-        for (std::size_t i = after.size(); i-- > 1;)
+        for (std::size_t i = 1; i < after.size() && std::isnan(set); ++i)
             if (after[i].rising && !after[i - 1].rising) set = after[i - 1].t;
     }
     if (!result.hasRise()) result.rise = static_cast<float>(static_cast<float>(rise) + Z);
