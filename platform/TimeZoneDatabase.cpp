@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <sstream>
 
 #include "platform/Platform.h"
@@ -86,8 +87,12 @@ TimeZoneLoad loadTimeZone(const std::string& folder, const std::string& name) {
     if (!indexNames(*index, name)) return load;
     load.file = folder + withSeparators(name);
     const std::optional<std::string> bytes = readWholeFile(load.file);
-    if (bytes) load.rules = TimeZoneRules::fromTzif(*bytes);
-    load.status = load.rules ? TimeZoneLoad::Status::Loaded : TimeZoneLoad::Status::Unreadable;
+    if (!bytes) {
+        load.status = TimeZoneLoad::Status::Unreadable;
+        return load;
+    }
+    load.status = TimeZoneLoad::Status::Loaded;
+    load.bytes = *bytes;
     return load;
 }
 
