@@ -56,8 +56,12 @@ TEST(DayRiseSet, KeepsEverySolverTimeAndFillsOnlyWhatItMisses) {
             for (int day = 1; day <= 28; ++day) {
                 const RiseSet solved = solveRiseSet(place, 2026, month, day);
                 const RiseSet shown = dayRiseSet(place, 2026, month, day);
-                if (solved.hasRise()) EXPECT_EQ(shown.rise, solved.rise) << place.latitude << " " << day << "." << month;
-                if (solved.hasSet()) EXPECT_EQ(shown.set, solved.set) << place.latitude << " " << day << "." << month;
+                if (solved.hasRise()) {
+                    EXPECT_EQ(shown.rise, solved.rise) << place.latitude << " " << day << "." << month;
+                }
+                if (solved.hasSet()) {
+                    EXPECT_EQ(shown.set, solved.set) << place.latitude << " " << day << "." << month;
+                }
             }
         }
     }
@@ -76,8 +80,12 @@ TEST(DayRiseSet, KeepsEverySolverTimeAndFillsOnlyWhatItMisses) {
         const RiseSet got = dayRiseSet(c.place, c.year, c.month, c.day);
         EXPECT_EQ(got.hasRise(), !std::isnan(c.rise)) << c.what;
         EXPECT_EQ(got.hasSet(), !std::isnan(c.set)) << c.what;
-        if (got.hasRise() && !std::isnan(c.rise)) EXPECT_NEAR(got.rise, c.rise, 2e-5) << c.what << ": rise want " << c.rise << " got " << got.rise;
-        if (got.hasSet() && !std::isnan(c.set)) EXPECT_NEAR(got.set, c.set, 2e-5) << c.what << ": set want " << c.set << " got " << got.set;
+        if (got.hasRise() && !std::isnan(c.rise)) {
+            EXPECT_NEAR(got.rise, c.rise, 2e-5) << c.what << ": rise want " << c.rise << " got " << got.rise;
+        }
+        if (got.hasSet() && !std::isnan(c.set)) {
+            EXPECT_NEAR(got.set, c.set, 2e-5) << c.what << ": set want " << c.set << " got " << got.set;
+        }
     }
 }
 
