@@ -26,6 +26,9 @@ std::FILE* createNewFile(const std::string& utf8Path);
 // where `original` does not exist or the bits cannot be set.
 void copyPermissions(const std::string& original, std::FILE* stream);
 
+// Reads a whole file into `bytes`. False when it cannot be opened or read.
+bool readWholeFile(const std::string& utf8Path, std::string& bytes);
+
 // Removes a file; nothing happens when there is none.
 void removeFile(const std::string& utf8Path);
 
