@@ -63,6 +63,7 @@ public:
     void addLine(int id, const std::string& text) override;
     int selectedLine(int id) override;
     int textWidth(int id, const std::string& text) override;
+    bool textFits(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
     int eventControl() override { return eventControl_; }
@@ -136,6 +137,7 @@ private:
     int dpiAt(HMONITOR monitor) const;
     int systemDpiAt(HMONITOR monitor) const;
     int scaled(int value, int windowId) const;
+    int fittingFontHeight(const Control& control, const std::wstring& text) const;
     int fittingFontHeight(const Control& control) const;
     void setFontHeight(Control& control, int height);
     void fitFont(Control& control);
