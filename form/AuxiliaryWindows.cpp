@@ -1,9 +1,6 @@
 #include "form/AuxiliaryWindows.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 #include "toolkit/ControlIds.h"
 
@@ -14,13 +11,6 @@ constexpr std::size_t longestHelpLine = 63999;
 
 std::string dataFile(const ProgramState& state, const char* name) {
     return state.startup.dataFolder + name;
-}
-
-bool readWholeFile(const std::string& path, std::string& bytes) {
-    std::ifstream in(std::filesystem::u8path(path), std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
 }
 
 // Waits for the close request of the auxiliary window. Meanwhile the main

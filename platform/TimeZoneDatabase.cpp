@@ -1,10 +1,8 @@
 #include "platform/TimeZoneDatabase.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 
+#include "platform/FileNames.h"
 #include "platform/Platform.h"
 
 namespace varerazezidedev {
@@ -18,11 +16,9 @@ bool isNameCharacter(char c) {
            c == '+' || c == '-';
 }
 
-std::optional<std::string> readWholeFile(const std::string& utf8Path) {
-    std::ifstream in(std::filesystem::u8path(utf8Path), std::ios::binary);
-    if (!in) return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
+std::optional<std::string> readZoneFile(const std::string& utf8Path) {
+    std::string bytes;
+    if (!readWholeFile(utf8Path, bytes)) return std::nullopt;
     return bytes;
 }
 
@@ -78,14 +74,14 @@ TimeZoneLoad loadTimeZone(const std::string& folder, const std::string& name) {
     TimeZoneLoad load;
     if (!hasZoneNameForm(name)) return load;
     load.file = folder + indexFileName;
-    const std::optional<std::string> index = readWholeFile(load.file);
+    const std::optional<std::string> index = readZoneFile(load.file);
     if (!index) {
         load.status = TimeZoneLoad::Status::MissingIndex;
         return load;
     }
     if (!indexNames(*index, name)) return load;
     load.file = folder + withSeparators(name);
-    const std::optional<std::string> bytes = readWholeFile(load.file);
+    const std::optional<std::string> bytes = readZoneFile(load.file);
     if (bytes) load.rules = TimeZoneRules::fromTzif(*bytes);
     load.status = load.rules ? TimeZoneLoad::Status::Loaded : TimeZoneLoad::Status::Unreadable;
     return load;
