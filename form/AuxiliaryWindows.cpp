@@ -47,6 +47,7 @@ void readHelpLines(const std::string& bytes, std::array<std::string, helpLineCou
 void showHelp(ProgramState& state, Toolkit& toolkit) {
     if (!toolkit.openWindow(ids::HelpWindow, 129, 3, 542, 495, "Info", WindowKind::Resizable)) return;
     toolkit.createListView(ids::HelpList, 20, 10, 500, 470);
+    toolkit.setAccessibleName(ids::HelpList, "Hilfetext");
     std::string bytes;
     if (readWholeFile(dataFile(state, "Info.txt"), bytes)) {
         readHelpLines(bytes, state.helpLines);

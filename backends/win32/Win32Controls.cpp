@@ -306,6 +306,11 @@ void Win32Toolkit::addLine(int id, const std::string& text) {
     SendMessageW(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp1252ToWide(text).c_str()));
 }
 
+void Win32Toolkit::setAccessibleName(int id, const std::string& name) {
+    HWND handle = handleOf(id);
+    if (handle) SetWindowTextW(handle, cp1252ToWide(name).c_str());
+}
+
 void Win32Toolkit::redrawFilledLists() {
     for (HWND list : listsBeingFilled_) {
         SendMessageW(list, WM_SETREDRAW, TRUE, 0);

@@ -60,6 +60,9 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    // The control's window text, which the accessibility interface gives
+    // as its name and which neither control shows.
+    void setAccessibleName(int id, const std::string& name) override;
     int textWidth(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
