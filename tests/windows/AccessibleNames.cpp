@@ -3,8 +3,9 @@
 // UTF-8: the window class, the role and the name, taken through the
 // system's accessibility interface (oleacc: AccessibleObjectFromWindow,
 // get_accRole, get_accName) from outside the program as a screen reader
-// takes them. A control without a name prints an empty name. Exit status 1
-// when no such window is open.
+// takes them. A control without a name prints an empty name; one that the
+// interface gives no object for prints the role "-" and the error code as
+// its name. Exit status 1 when no such window is open.
 
 #include <windows.h>
 #include <oleacc.h>
