@@ -3,8 +3,10 @@
 #include <cstdio>
 #include <filesystem>
 #include <map>
+#include <optional>
 
 #include "backends/headless/HeadlessToolkit.h"
+#include "documents/CalendarFile.h"
 #include "documents/DocumentFile.h"
 #include "form/CalculationRun.h"
 #include "form/FormEntries.h"
@@ -50,6 +52,11 @@ constexpr const char* usageText =
     "                       und überall mit denselben Seiten druckt\n"
     "  --ganztags           nur mit --format ics: ein ganztägiger Termin je Tag\n"
     "                       mit beiden Zeiten im Titel (\"SA 8:07:55 · SU 16:16:36\")\n"
+    "  --erinnerung MINUTEN nur mit --format ics: jeder Termin mit einer Erinnerung\n"
+    "                       so viele Minuten vorher, ganze Minuten von 0 bis 180\n"
+    "                       (0: zur Zeit selbst). Manche Kalenderprogramme\n"
+    "                       übernehmen Erinnerungen aus eingelesenen Dateien\n"
+    "                       nicht; dann gelten ihre eigenen Einstellungen.\n"
     "  --horizont wahr|amtlich\n"
     "                       wahr: Mitte der Sonne am wahren Horizont, wie das\n"
     "                       Fensterprogramm (Vorgabe); amtlich: oberer Sonnenrand\n"
@@ -105,6 +112,7 @@ struct Request {
     bool folderGiven = false;
     DocumentFormat format = DocumentFormat::Rtf;
     bool allDay = false;
+    std::optional<int> reminderMinutes;  // --erinnerung
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     bool help = false;
 };
@@ -112,6 +120,19 @@ struct Request {
 // Whether a text is a plain number of digits, as a year argument must be.
 bool isPlainDigits(const std::string& text) {
     return !text.empty() && text.find_first_not_of("0123456789") == std::string::npos;
+}
+
+// The minutes of --erinnerung: digits alone (leading zeros allowed), 0 to
+// longestReminderMinutes. A sign is refused, "-0" and "+5" alike, as it
+// would suggest a reminder after the start; so is anything but digits.
+std::optional<int> reminderMinutes(const std::string& text) {
+    if (!isPlainDigits(text)) return std::nullopt;
+    const std::size_t firstNonZero = text.find_first_not_of('0');
+    const std::string digits = firstNonZero == std::string::npos ? "0" : text.substr(firstNonZero);
+    if (digits.size() > 3) return std::nullopt;
+    const int minutes = std::stoi(digits);
+    if (minutes > longestReminderMinutes) return std::nullopt;
+    return minutes;
 }
 
 // Reads the arguments; an empty result text means they are fine.
@@ -146,6 +167,13 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             request.format = formats.at(format);
         } else if (option == "--ganztags") {
             request.allDay = true;
+        } else if (option == "--erinnerung") {
+            if (!hasValue) return "Zu --erinnerung fehlt der Wert.";
+            request.reminderMinutes = reminderMinutes(arguments[++i]);
+            if (!request.reminderMinutes) {
+                return "--erinnerung erwartet ganze Minuten von 0 bis " +
+                       std::to_string(longestReminderMinutes) + ".";
+            }
         } else if (option == "--horizont") {
             if (!hasValue) return "Zu --horizont fehlt der Wert.";
             const std::string& horizon = arguments[++i];
@@ -162,6 +190,10 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
     if (request.allDay) {
         if (request.format != DocumentFormat::Calendar) return "--ganztags gilt nur mit --format ics.";
         request.format = DocumentFormat::AllDayCalendar;
+    }
+    if (request.reminderMinutes) {
+        if (request.allDay) return "--erinnerung gilt nicht mit --ganztags.";
+        if (request.format != DocumentFormat::Calendar) return "--erinnerung gilt nur mit --format ics.";
     }
     return {};
 }
@@ -247,6 +279,8 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     settings.format = request.format;
     settings.horizon = request.horizon;
     settings.pdfBesideRtf = false;  // one file, of the format asked for
+    settings.entryNames = EntryNames::CompanionOptions;
+    settings.reminderMinutes = request.reminderMinutes;
     // The run's hint lines, progress and messages go to a toolkit without
     // windows, which keeps them for this console.
     HeadlessToolkit toolkit;

@@ -151,6 +151,18 @@ std::string allDayTitle(const TableDay& day) {
     return "SA " + shown(day.rise) + titleSeparator + "SU " + shown(day.set);
 }
 
+// The reminder of an event: a display alarm `minutes` before its start,
+// its text saying what comes and when (Windows-1252 in, as the titles).
+std::string reminderLines(const std::string& kindSummary, const std::string& time, int minutes) {
+    const std::string text =
+        minutes == 0 ? kindSummary + " jetzt, " + time
+                     : kindSummary + " um " + time + " in " + std::to_string(minutes) +
+                           (minutes == 1 ? " Minute" : " Minuten");
+    return foldCalendarLine("BEGIN:VALARM") + foldCalendarLine("ACTION:DISPLAY") +
+           foldCalendarLine("TRIGGER:-PT" + std::to_string(minutes) + "M") +
+           textProperty("DESCRIPTION", text) + foldCalendarLine("END:VALARM");
+}
+
 // The lines that every event of one file has behind its UID: when the file
 // was made, and its version of the event.
 std::string stampLines(std::int64_t stampSeconds) {
@@ -206,14 +218,14 @@ std::int64_t calendarSequence(std::int64_t stampSeconds) {
 }
 
 ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t stampSeconds,
-                                 CalendarForm form) {
+                                 CalendarForm form, std::optional<int> reminderMinutes) {
     const RunParameters& p = state.parameters;
     ComposedCalendar calendar;
     const std::string shared = stampLines(stampSeconds);
     const std::string mark = placeMark(p.placeName);
     std::string events;
     const auto addEvent = [&](const TableDay& day, const char* uidMark, const std::string& when,
-                              const std::string& summary) {
+                              const std::string& summary, const std::string& reminder = {}) {
         const std::string date = fourDigits(p.year) + twoDigits(day.month) + twoDigits(day.day);
         events += foldCalendarLine("BEGIN:VEVENT");
         events += foldCalendarLine("UID:" + date + "-" + uidMark + "-" + mark + "@varerazezidedev");
@@ -221,6 +233,7 @@ ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t sta
         events += textProperty("SUMMARY", summary);
         events += textProperty("DESCRIPTION", description(state, day, form));
         events += foldCalendarLine("TRANSP:TRANSPARENT");
+        events += reminder;
         events += foldCalendarLine("END:VEVENT");
         ++calendar.events;
     };
@@ -256,9 +269,11 @@ ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t sta
                 calendar.leftOut.push_back(std::string(kind.summary) + " am " + tableDateText(day, p.year));
                 continue;
             }
+            const std::string shown = hoursMinutesSeconds(time.secondsOfDay());
             addEvent(day, kind.uidMark,
                      foldCalendarLine("DTSTART:" + *start) + foldCalendarLine("DTEND:" + *end),
-                     std::string(kind.summary) + " " + hoursMinutesSeconds(time.secondsOfDay()));
+                     std::string(kind.summary) + " " + shown,
+                     reminderMinutes ? reminderLines(kind.summary, shown, *reminderMinutes) : "");
         }
     }
     if (calendar.events == 0) return calendar;

@@ -2,8 +2,9 @@
 // The year as an iCalendar file (RFC 5545) for calendar programs: one event
 // at every sunrise and one at every sunset, each a minute long from the
 // instant of the printed second, written in UTC so that any calendar shows
-// it in its own zone; or one all-day event a day with both times in its
-// title. Saved as the first 25 characters of the place name and ".ics".
+// it in its own zone, if asked with a reminder some minutes before each; or
+// one all-day event a day with both times in its title. Saved as the first
+// 25 characters of the place name and ".ics".
 
 #include <cstdint>
 #include <optional>
@@ -46,6 +47,10 @@ std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSecon
 // one all-day event per day that names both times.
 enum class CalendarForm { Events, AllDay };
 
+// How long before its event a reminder may come: three hours, time enough
+// to prepare for the moment itself.
+constexpr int longestReminderMinutes = 180;
+
 // The calendar text of a run's year and what it had to leave out.
 struct ComposedCalendar {
     std::string text;  // UTF-8 with CR LF; empty when it would hold no event at all
@@ -70,6 +75,9 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           stampSeconds  UTC seconds since 1970 of the export (DTSTAMP,
 //                         LAST-MODIFIED and calendarSequence)
 //           form          events at the times, or one all-day event a day
+//           reminderMinutes  given (0 to longestReminderMinutes): every
+//                         event of the form Events carries one display
+//                         alarm that many minutes before its start
 // Returns:  one VCALENDAR named "Sonnenauf- und -untergang " + place + " " +
 //           year. In the form Events an event "Sonnenaufgang 8:07:55" /
 //           "Sonnenuntergang 16:16:36" for every time the table prints, from
@@ -80,7 +88,11 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           transparent (the time stays free). Each event's UID is made of
 //           the table's date, the kind (SA, SU, TAG) and the place name, so
 //           importing a newer file of the same place and year updates the
-//           events instead of adding them again.
+//           events instead of adding them again. With a reminder the
+//           events stay as they are without one, each with a VALARM
+//           (ACTION:DISPLAY, TRIGGER:-PT10M) before its END:VEVENT, saying
+//           "Sonnenaufgang um 6:12:08 in 10 Minuten" ("in 1 Minute"), at 0
+//           minutes "Sonnenaufgang jetzt, 6:12:08"; all-day events get none.
 // Notes:    a day without a rise or without a set has no event for it in
 //           the form Events. An event whose start or end falls outside the
 //           years 1 to 9999, which the format cannot write, is left out and
@@ -94,6 +106,7 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           events. A file without any event is not saved: the run says why
 //           (the year beyond the format, or no rise and set all year).
 ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t stampSeconds,
-                                 CalendarForm form = CalendarForm::Events);
+                                 CalendarForm form = CalendarForm::Events,
+                                 std::optional<int> reminderMinutes = std::nullopt);
 
 }  // namespace varerazezidedev

@@ -55,6 +55,25 @@ std::string documentFileName(const std::string& placeName, DocumentFormat format
     return placeName.substr(0, fileNamePlaceCharacters) + fileEnding(format);
 }
 
+std::string reservedDeviceName(const std::string& fileName) {
+    std::string stem = fileName.substr(0, fileName.find('.'));
+    stem.erase(stem.find_last_not_of(' ') + 1);
+    std::string upper = stem;
+    for (char& c : upper) {
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    if (upper == "CON" || upper == "PRN" || upper == "AUX" || upper == "NUL") return stem;
+    if (upper.size() == 4 && (upper.compare(0, 3, "COM") == 0 || upper.compare(0, 3, "LPT") == 0)) {
+        // Windows-1252: "\xB9" is the superscript 1, "\xB2" 2, "\xB3" 3.
+        const char number = upper[3];
+        if ((number >= '1' && number <= '9') || number == '\xB9' || number == '\xB2' ||
+            number == '\xB3') {
+            return stem;
+        }
+    }
+    return {};
+}
+
 DocumentFile::DocumentFile(std::FILE* stream, std::string temporaryPath, std::string documentPath,
                            SaveFolder folder)
     : stream_(stream),

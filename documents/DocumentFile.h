@@ -28,6 +28,17 @@ std::string fileEnding(DocumentFormat format);
 std::string documentFileName(const std::string& placeName,
                              DocumentFormat format = DocumentFormat::Rtf);
 
+// The device name that a document's file name stands for on Windows, as
+// it is written there ("con" for "con.RTF"), or empty for a name of a file.
+// Windows reserves CON, PRN, AUX, NUL, COM1 to COM9 and LPT1 to LPT9 (and
+// COM and LPT with a superscript 1, 2 or 3) in any case, alone and before
+// any ending: the part of the name before its first point, blanks at its
+// end left out, is compared ("NUL.RTF", "Aux .tabelle.pdf"). A file of such
+// a name opens the device instead, and one saved on Linux can be neither
+// copied to Windows nor opened there, so the run refuses the name on every
+// system.
+std::string reservedDeviceName(const std::string& fileName);
+
 // A folder that documents are saved in.
 struct SaveFolder {
     SaveFolder() = default;

@@ -1,6 +1,7 @@
 #include "documents/PdfYearTable.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "documents/HorizonTexts.h"
@@ -91,11 +92,14 @@ double widthOf(const Run& run, std::size_t characters) {
     return width;
 }
 
-// One line of a page, and the space below it (the RTF's \sa).
+// One line of a page, and the space below it (the RTF's \sa). A heading
+// (fitted) that is wider than the room between the margins is set smaller
+// rather than broken into lines (fittedLine).
 struct Line {
     std::vector<Run> runs;
     bool centred = false;
     double spaceAfter = 0;
+    bool fitted = false;
 };
 
 // Blanks at the end of a centred line do not move it, as in the readers of
@@ -162,6 +166,32 @@ std::vector<Line> brokenLines(const Line& line, double room) {
     return lines;
 }
 
+// The operators that show a text. A text that ends in a hyphen (the mark of
+// a day without a sunset, "--:--'--") shows its last hyphen as a marked
+// span whose actual text is "- ": text extraction that takes a line ending
+// in a hyphen for a word broken there (poppler's does) would otherwise join
+// the mark to the day number after the blank cell beside it
+// ("--:--'-31"). The page looks the same.
+std::string shownText(const std::string& text) {
+    if (text.size() < 2 || text.back() != '-') return pdfLiteral(text) + " Tj\n";
+    return pdfLiteral(text.substr(0, text.size() - 1)) +
+           " Tj\n/Span << /ActualText (- ) >> BDC\n(-) Tj\nEMC\n";
+}
+
+// A heading wider than `room`: every run of it set smaller by the same
+// factor, each size rounded down to a tenth of a point, so that the whole
+// heading fits one line between the margins. A reader of the RTF breaks
+// such a heading into two lines, and a long place name pushes the footer
+// into the bottom margin; set smaller, the heading keeps its one line and
+// the page keeps the grid of a short name.
+Line fittedLine(const Line& line, double room) {
+    const double width = centringWidth(line);
+    if (width <= room) return line;
+    Line fitted = line;
+    for (Run& run : fitted.runs) run.size = std::floor(run.size * room / width * 10) / 10;
+    return fitted;
+}
+
 struct Paper {
     double width, height;
     double left, right, top;  // margins
@@ -177,21 +207,35 @@ public:
     explicit PageText(const Paper& paper) : paper_(paper), top_(paper.top) {}
 
     void add(const Line& paragraph) {
-        for (const Line& line : brokenLines(paragraph, paper_.width - paper_.left - paper_.right)) {
-            addLine(line);
+        const double room = paper_.width - paper_.left - paper_.right;
+        if (paragraph.fitted) {
+            // The line keeps the height of its full sizes.
+            addLine(fittedLine(paragraph, room), extentOf(paragraph));
+            return;
         }
+        for (const Line& line : brokenLines(paragraph, room)) addLine(line, extentOf(line));
     }
 
     std::string content() const { return "BT\n" + content_ + "ET"; }
 
 private:
-    void addLine(const Line& line) {
+    struct Extent {
         double height = 0;
         double ascent = 0;
+    };
+
+    static Extent extentOf(const Line& line) {
+        Extent extent;
         for (const Run& run : line.runs) {
-            height = std::max(height, metrics(run.face).lineHeight * run.size);
-            ascent = std::max(ascent, metrics(run.face).ascent * run.size);
+            extent.height = std::max(extent.height, metrics(run.face).lineHeight * run.size);
+            extent.ascent = std::max(extent.ascent, metrics(run.face).ascent * run.size);
         }
+        return extent;
+    }
+
+    void addLine(const Line& line, const Extent& extent) {
+        const double height = extent.height;
+        const double ascent = extent.ascent;
         double x = paper_.left;
         if (line.centred) {
             x += (paper_.width - paper_.left - paper_.right - centringWidth(line)) / 2;
@@ -212,7 +256,7 @@ private:
                             pdfLiteral(run.text.substr(0, run.text.size() - 1)) + " Tj\n0 Tc\n" +
                             pdfLiteral(run.text.substr(run.text.size() - 1)) + " Tj\n";
             } else {
-                content_ += pdfLiteral(run.text) + " Tj\n";
+                content_ += shownText(run.text);
             }
         }
         top_ += height + line.spaceAfter;
@@ -234,12 +278,14 @@ Line textLine(Face face, double size, std::string text, double spaceAfter, bool 
     return line;
 }
 
-// A centred line of texts in their own faces and sizes: a page's heading.
-Line centredLine(std::vector<Run> runs, double spaceAfter) {
+// A centred line of texts in their own faces and sizes: a page's heading,
+// set smaller where it is wider than the page.
+Line headingLine(std::vector<Run> runs, double spaceAfter) {
     Line line;
     line.runs = std::move(runs);
     line.centred = true;
     line.spaceAfter = spaceAfter;
+    line.fitted = true;
     return line;
 }
 
@@ -289,12 +335,13 @@ struct TableLayout {
     int (*spaceAfterDay)(int day);
 };
 
-// Wider after every fifth row and after the last.
+// Wider after every fifth row up to 25 and after the last; row 30 has the
+// narrow space of the others.
 const TableLayout smallTable{6, 2, smallTableSize, [](int day) {
     return (day % 5 == 0 && day <= 25) || day == 31 ? 100 : 40;
 }};
 const TableLayout largeTable{3, 1, largeTableSize, [](int day) {
-    return day == 31 ? 240 : day % 5 == 0 ? 120 : 40;
+    return day == 31 ? 240 : day % 5 == 0 && day <= 25 ? 120 : 40;
 }};
 
 void addDayRows(PageText& text, YearTable& table, int leapFactor, const TableLayout& layout,
@@ -312,7 +359,7 @@ PageText smallPage(const CalculationState& state, YearTable& table, const RunTex
                    int page) {
     const double size = smallTableSize;
     PageText text(landscape);
-    text.add(centredLine({{Face::Sans, 15, texts.year + "  "},
+    text.add(headingLine({{Face::Sans, 15, texts.year + "  "},
                           {Face::Sans, size, state.leap.leapText + " " + texts.summerTime},
                           {Face::Sans, 14, "  Varerazezidedev  "},
                           {Face::Sans, size, "f\xFCr:"},
@@ -334,12 +381,12 @@ PageText largePage(const CalculationState& state, YearTable& table, const RunTex
                    int page) {
     const double size = largeTableSize;
     PageText text(portrait);
-    text.add(centredLine({{Face::Sans, 22, texts.year + "  "},
+    text.add(headingLine({{Face::Sans, 22, texts.year + "  "},
                           {Face::Sans, size, state.leap.leapText},
                           {Face::Sans, 20, "  Varerazezidedev  "},
                           {Face::Sans, size, "f\xFCr:"}},
                          points(120)));
-    text.add(textLine(Face::Sans, 18, state.parameters.placeName, points(240), true));
+    text.add(headingLine({{Face::Sans, 18, state.parameters.placeName}}, points(240)));
     text.add(textLine(Face::Mono, size, largeMonthNames[page], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[0], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[1], points(240), false));
@@ -375,6 +422,15 @@ std::string fontObject(const char* baseFont, Face face) {
 
 }  // namespace
 
+std::string documentTitle(const RunParameters& parameters) {
+    std::string title = "Sonnenauf- und -untergang " + parameters.placeName + " " +
+                        std::to_string(parameters.year);
+    title += parameters.documentStyle == DocumentStyle::LargePrint ? ", gro\xDF" "e Schrift"
+                                                                    : ", kleine Schrift";
+    if (parameters.horizon == HorizonConvention::Published) title += ", amtliche Zeiten";
+    return title;
+}
+
 std::string composePdfYearTable(const CalculationState& state, std::int64_t creationSeconds) {
     const bool large = state.parameters.documentStyle == DocumentStyle::LargePrint;
     const Paper& paper = large ? portrait : landscape;
@@ -407,8 +463,7 @@ std::string composePdfYearTable(const CalculationState& state, std::int64_t crea
     file.set(catalog, "<< /Type /Catalog /Pages " + pdfReference(pageTree) + " >>");
     const RunParameters& p = state.parameters;
     const int info = file.add(
-        "<< /Title " +
-        pdfTextString("Sonnenauf- und -untergang " + p.placeName + " " + texts.year) +
+        "<< /Title " + pdfTextString(documentTitle(p)) +
         " /Producer " + pdfTextString(std::string("Varerazezidedev ") + VARERAZEZIDEDEV_VERSION) +
         " /CreationDate " + pdfLiteral(pdfDate(creationSeconds)) + " >>");
     return file.bytes(catalog, info);

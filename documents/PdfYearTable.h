@@ -31,9 +31,19 @@ namespace varerazezidedev {
 //           heading, the month names, the column headings, the 31 day rows
 //           and the footer of the RTF page, the same texts in the same
 //           lines. The document information names the title
-//           "Sonnenauf- und -untergang " + place + " " + year, the program as
-//           producer and the creation date; the same state and seconds give
-//           the same bytes on every system.
+//           (documentTitle), the program as producer and the creation date;
+//           the same state and seconds give the same bytes on every system.
+// Notes:    a heading wider than the room between the margins (a long place
+//           name) is set smaller until it fits one line, where readers of
+//           the RTF break it into two; every other line stands where it
+//           stands under a short heading, and no ink enters the margins.
 std::string composePdfYearTable(const CalculationState& state, std::int64_t creationSeconds);
+
+// The document's title, which a reader shows in its tab or title bar:
+// "Sonnenauf- und -untergang " + place + " " + year, then ", kleine Schrift"
+// or ", große Schrift", and ", amtliche Zeiten" for the published
+// convention, so that the documents of one place and year tell apart
+// (Windows-1252).
+std::string documentTitle(const RunParameters& parameters);
 
 }  // namespace varerazezidedev

@@ -43,6 +43,31 @@ constexpr Refusal longitudeDigits{
 constexpr Refusal latitudeDigits{
     "Darstellung Stellen nach dem Punkt bei Koordinate Breite falsch !", digitsText};
 constexpr Refusal missingEntry{"Achtung !", missingEntryText};
+
+// The same refusals for the companion, which names its options where the
+// form's messages name its fields and choices.
+constexpr Refusal longitudeCommaOrMinusOption{
+    "Achtung bei --laengengrad !",
+    "Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, westliche "
+    "L\xE4nge mit --west"};
+constexpr Refusal latitudeCommaOrMinusOption{
+    "Achtung bei --breitengrad !",
+    "Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, s\xFC"
+    "dliche Breite mit --sued"};
+constexpr const char* digitsOptionText =
+    "Mit --system 60 (Vorgabe) folgen dem Punkt Minuten und Sekunden: bitte Zahlen unter 60' "
+    "und 60'' angeben, oder Dezimalgrad mit --system 10.";
+constexpr Refusal longitudeDigitsOption{
+    "Darstellung Stellen nach dem Punkt bei --laengengrad falsch !", digitsOptionText};
+constexpr Refusal latitudeDigitsOption{
+    "Darstellung Stellen nach dem Punkt bei --breitengrad falsch !", digitsOptionText};
+constexpr Refusal missingEntryOption{
+    "Achtung !", "Fehlende oder falsche Angabe --jahr, --ortsname, --laengengrad oder --breitengrad."};
+
+// The refusal as the run's messages name the entries.
+const Refusal& named(const Refusal& formFields, const Refusal& options, EntryNames names) {
+    return names == EntryNames::CompanionOptions ? options : formFields;
+}
 constexpr Refusal badTimeZone{
     "Achtung bei Zeitzone !",
     "Bitte die Zeitzone als Zahl der Stunden \xF6stlich von Greenwich eingeben, mit Punkt "
@@ -54,14 +79,14 @@ constexpr Refusal outsideCalendar{
     "Achtung !",
     "Eine Kalenderdatei kann nur Zeiten vom 1.1.1 bis 31.12.9999 des gregorianischen "
     "Kalenders aufnehmen, dieses Jahr reicht dar\xFC"
-    "ber hinaus. Bitte die Tabelle als RTF oder CSV speichern."};
+    "ber hinaus. Bitte die Tabelle mit --format rtf, pdf oder csv speichern."};
 // A calendar file of events at the times would hold none: the sun neither
 // rises nor sets all year.
 constexpr Refusal noRiseOrSet{
     "Achtung !",
     "An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter, eine Kalenderdatei "
-    "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine oder die Tabelle als RTF oder CSV "
-    "zeigen jeden Tag."};
+    "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine (--ganztags) oder die Tabelle "
+    "(--format rtf, pdf oder csv) zeigen jeden Tag."};
 
 // The end of a saved run: the progress bar goes on from where the year
 // table's build left it, 30 ms a step, after a short rise and fall of tones.
@@ -76,8 +101,19 @@ constexpr std::size_t longestPlaceName = 35;
 constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
 
-// The field as the message names it, in the genitive.
-std::string fieldName(EntryField field) {
+// The field as the message names it, in the genitive ("des Ortsnamens"),
+// or the companion's option ("von --ortsname").
+std::string fieldName(EntryField field, EntryNames names) {
+    if (names == EntryNames::CompanionOptions) {
+        switch (field) {
+            case EntryField::Year: return "von --jahr";
+            case EntryField::PlaceName: return "von --ortsname";
+            case EntryField::Longitude: return "von --laengengrad";
+            case EntryField::Latitude: return "von --breitengrad";
+            case EntryField::TimeZone: break;
+        }
+        return "von --zeitzone";
+    }
     switch (field) {
         case EntryField::Year: return "des Jahres";
         case EntryField::PlaceName: return "des Ortsnamens";
@@ -89,8 +125,8 @@ std::string fieldName(EntryField field) {
 }
 
 // "Das 3. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht ..."
-std::string unrepresentableText(const UnrepresentableCharacter& found) {
-    return "Das " + std::to_string(found.position) + ". Zeichen " + fieldName(found.field) +
+std::string unrepresentableText(const UnrepresentableCharacter& found, EntryNames names) {
+    return "Das " + std::to_string(found.position) + ". Zeichen " + fieldName(found.field, names) +
            " gibt es im Zeichensatz Windows-1252 nicht, in dem das Programm die Tabelle "
            "schreibt. Bitte ersetzen Sie es, einen Buchstaben zum Beispiel durch denselben "
            "ohne Akzent.";
@@ -107,11 +143,23 @@ std::size_t findInvisibleCharacter(const std::string& placeName) {
     return 0;
 }
 
-std::string invisibleCharacterText(std::size_t position) {
-    return "Das " + std::to_string(position) +
-           ". Zeichen des Ortsnamens ist ein unsichtbares Steuerzeichen (etwa ein Tabulator "
+std::string invisibleCharacterText(std::size_t position, EntryNames names) {
+    return "Das " + std::to_string(position) + ". Zeichen " +
+           fieldName(EntryField::PlaceName, names) +
+           " ist ein unsichtbares Steuerzeichen (etwa ein Tabulator "
            "oder Zeilenumbruch), das weder im Dateinamen noch in der Tabelle stehen kann. Bitte "
            "l\xF6schen Sie es.";
+}
+
+// "Den Namen „CON“ reserviert Windows ...": a document file name that
+// stands for a device (reservedDeviceName).
+std::string reservedNameText(const std::string& device, const std::string& fileName,
+                             EntryNames names) {
+    const std::string entry =
+        names == EntryNames::CompanionOptions ? "--ortsname" : "den Ortsnamen";
+    return "Den Namen \x84" + device + "\x93 reserviert Windows f\xFCr ein Ger\xE4t, auch mit "
+           "einer Endung wie in " + fileName + ": eine Datei dieses Namens l\xE4sst sich dort "
+           "weder speichern noch \xF6" "ffnen. Bitte " + entry + " \xE4ndern oder erg\xE4nzen.";
 }
 
 RunOutcome refuse(Toolkit& toolkit, const Refusal& refusal) {
@@ -144,12 +192,14 @@ struct RunDocument {
     const Refusal* refusal = nullptr;  // a calendar file without any event: nothing saved
 };
 
-// The calendar file of the run's year. Where the format cannot write some
-// events of an edge year, the file holds the others and the state names
-// those left out.
-RunDocument saveRunCalendar(CalendarForm form, CalculationState& state, const std::string& fileName,
+// The calendar file of the run's year, with the reminders asked for. Where
+// the format cannot write some events of an edge year, the file holds the
+// others and the state names those left out.
+RunDocument saveRunCalendar(CalendarForm form, std::optional<int> reminderMinutes,
+                            CalculationState& state, const std::string& fileName,
                             const DocumentTarget& target, Platform& platform) {
-    ComposedCalendar calendar = composeCalendar(state, platform.utcSecondsSince1970(), form);
+    ComposedCalendar calendar =
+        composeCalendar(state, platform.utcSecondsSince1970(), form, reminderMinutes);
     if (calendar.events == 0) {
         return RunDocument(calendar.leftOut.empty() ? noRiseOrSet : outsideCalendar);
     }
@@ -160,15 +210,16 @@ RunDocument saveRunCalendar(CalendarForm form, CalculationState& state, const st
 
 // The run's file composed and saved: the RTF table of the run's style, or
 // the calendar or spreadsheet file of the same year table.
-RunDocument saveRunDocument(DocumentFormat format, CalculationState& state,
-                            const DocumentTarget& target, Platform& platform) {
+RunDocument saveRunDocument(DocumentFormat format, std::optional<int> reminderMinutes,
+                            CalculationState& state, const DocumentTarget& target,
+                            Platform& platform) {
     const std::string fileName = runDocumentFileName(state.parameters, format);
     switch (format) {
         case DocumentFormat::Calendar:
         case DocumentFormat::AllDayCalendar:
             return saveRunCalendar(format == DocumentFormat::AllDayCalendar ? CalendarForm::AllDay
                                                                             : CalendarForm::Events,
-                                   state, fileName, target, platform);
+                                   reminderMinutes, state, fileName, target, platform);
         case DocumentFormat::Spreadsheet:
             return saveDocumentBytes(composeSpreadsheet(state), fileName, target);
         case DocumentFormat::Pdf:
@@ -243,26 +294,41 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     // after it would judge a text that is not the one typed.
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
     if (lost.position != 0) {
-        toolkit.messageBox(unrepresentableTitle, unrepresentableText(lost));
+        toolkit.messageBox(unrepresentableTitle, unrepresentableText(lost, settings.entryNames));
         return RunOutcome::Abandoned;
     }
 
     // The checks of the coordinates' characters and of the place name, then
     // the 60er digits, with the hemisphere signs in between.
-    if (!checkCoordinateText(longitudeText)) return refuse(toolkit, longitudeCommaOrMinus);
-    if (!checkCoordinateText(latitudeText)) return refuse(toolkit, latitudeCommaOrMinus);
+    const EntryNames names = settings.entryNames;
+    if (!checkCoordinateText(longitudeText)) {
+        return refuse(toolkit, named(longitudeCommaOrMinus, longitudeCommaOrMinusOption, names));
+    }
+    if (!checkCoordinateText(latitudeText)) {
+        return refuse(toolkit, named(latitudeCommaOrMinus, latitudeCommaOrMinusOption, names));
+    }
     if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
         return refuse(toolkit, specialCharacter);
     }
     if (const std::size_t invisible = findInvisibleCharacter(run.placeName); invisible != 0) {
-        toolkit.messageBox("Achtung !", invisibleCharacterText(invisible));
+        toolkit.messageBox("Achtung !", invisibleCharacterText(invisible, names));
+        return RunOutcome::Abandoned;
+    }
+    // A name that Windows reserves for a device, before any file is made.
+    const std::string documentName = runDocumentFileName(run, settings.format);
+    if (const std::string device = reservedDeviceName(documentName); !device.empty()) {
+        toolkit.messageBox("Achtung !", reservedNameText(device, documentName, names));
         return RunOutcome::Abandoned;
     }
     run.notation = entries.notation;
     const bool sexagesimal = run.notation == CoordinateNotation::Sexagesimal;
-    if (sexagesimal && !checkSexagesimalDigits(longitudeText)) return refuse(toolkit, longitudeDigits);
+    if (sexagesimal && !checkSexagesimalDigits(longitudeText)) {
+        return refuse(toolkit, named(longitudeDigits, longitudeDigitsOption, names));
+    }
     run.longitudeSign = entries.west ? -1 : 1;
-    if (sexagesimal && !checkSexagesimalDigits(latitudeText)) return refuse(toolkit, latitudeDigits);
+    if (sexagesimal && !checkSexagesimalDigits(latitudeText)) {
+        return refuse(toolkit, named(latitudeDigits, latitudeDigitsOption, names));
+    }
     run.latitudeSign = entries.south ? -1 : 1;
 
     // Both coordinates as decimal degrees and as 60er texts.
@@ -289,11 +355,11 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     // that does not exist, a time zone that is not a number of hours.
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
     if (longitudeText.empty() || latitudeText.empty() || placeIsBlank || run.year == 0) {
-        return refuse(toolkit, missingEntry);
+        return refuse(toolkit, named(missingEntry, missingEntryOption, names));
     }
-    if (yearNumber < firstYear || yearNumber > lastYear) return refuse(toolkit, missingEntry);
+    if (yearNumber < firstYear || yearNumber > lastYear) return refuse(toolkit, named(missingEntry, missingEntryOption, names));
     if (latitudeValue > highestLatitude || longitudeValue > highestLongitude) {
-        return refuse(toolkit, missingEntry);
+        return refuse(toolkit, named(missingEntry, missingEntryOption, names));
     }
     std::optional<TimeZoneRules> zone;
     run.timeZoneName.clear();
@@ -341,7 +407,7 @@ RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntrie
     state.savedDocument.clear();
     state.calendarLeftOut.clear();
     const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
-    const RunDocument document = saveRunDocument(settings.format, state, target, platform);
+    const RunDocument document = saveRunDocument(settings.format, settings.reminderMinutes, state, target, platform);
     if (document.refusal) return refuse(toolkit, *document.refusal);
     const SaveResult& saved = document.saved;
     if (!saved.saved()) {

@@ -12,6 +12,7 @@
 // compose and save. The first check that fails shows its message and
 // abandons the run; nothing is computed or written then.
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -30,6 +31,10 @@ enum class RunOutcome {
     Abandoned,  // a check failed or the document could not be saved: the form is to be rebuilt
 };
 
+// How the run's messages name the entries: as the form's fields ("Ort",
+// "Länge") or as the companion's options ("--ortsname", "--laengengrad").
+enum class EntryNames { FormFields, CompanionOptions };
+
 struct RunSettings {
     RunSettings(SaveFolder folder, bool withPauses = true, SaveFolder fallback = {})
         : documentFolder(std::move(folder)), pauses(withPauses), fallbackFolder(std::move(fallback)) {}
@@ -46,6 +51,10 @@ struct RunSettings {
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     // The window program saves the PDF of the table beside the RTF.
     bool pdfBesideRtf = true;
+    EntryNames entryNames = EntryNames::FormFields;
+    // From the command line: a reminder this many minutes before every
+    // event of the calendar file (0 to longestReminderMinutes).
+    std::optional<int> reminderMinutes;
 };
 
 // Years the program computes.

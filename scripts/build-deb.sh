@@ -7,7 +7,7 @@
 #   sudo apt install ./build-deb/varerazezidedev_1.0.0_amd64.deb
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/install-deps.sh run test
+scripts/install-deps.sh run deb
 jobs="$(nproc)"; [ "$jobs" -gt 8 ] && jobs=8
 # Debian's compiler and linker flags (stack protector, fortified functions,
 # read-only relocations, bind now), as a package built by Debian gets them.

@@ -2,6 +2,7 @@
 # Installs the Debian packages of the named lists that are missing:
 #   scripts/install-deps.sh run        # packages-run.txt: build and run the program
 #   scripts/install-deps.sh run test   # and packages-test.txt: every test
+#   scripts/install-deps.sh run deb    # and packages-deb.txt: build the Debian package
 # As root it uses apt-get directly, otherwise through sudo; without either
 # it names the packages and the command and fails.
 set -euo pipefail

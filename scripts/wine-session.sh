@@ -30,19 +30,28 @@ start_wine_session() {
   fi
 
   # The display: wine draws its own captions and close boxes when its
-  # windows are not managed, so no window manager is needed.
-  local display_number=$(( 90 + RANDOM % 400 ))
-  while [ -e "/tmp/.X${display_number}-lock" ]; do display_number=$((display_number + 1)); done
-  Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >"$wine_session_dir/xvfb.log" 2>&1 &
+  # windows are not managed, so no window manager is needed. Xvfb takes a
+  # free display number itself and writes it, with a line end, once it
+  # accepts connections: no number is guessed, and no server started by
+  # someone else meanwhile can answer in its place.
+  local display_file="$wine_session_dir/display"
+  : >"$display_file"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp \
+       3>"$display_file" >"$wine_session_dir/xvfb.log" 2>&1 &
   wine_session_xvfb=$!
-  export DISPLAY=":$display_number"
   # Up at once unloaded; a machine loaded on every core may take seconds.
   local waited=0
-  until xdpyinfo >/dev/null 2>&1; do
-    [ "$waited" -lt 1200 ] || { echo "wine-session.sh: Xvfb on $DISPLAY did not answer in 120 s" >&2; return 1; }
+  until [ "$(wc -l <"$display_file")" -ge 1 ]; do
+    if ! kill -0 "$wine_session_xvfb" 2>/dev/null; then
+      echo "wine-session.sh: Xvfb ended at its start:" >&2
+      cat "$wine_session_dir/xvfb.log" >&2
+      return 1
+    fi
+    [ "$waited" -lt 1200 ] || { echo "wine-session.sh: Xvfb gave no display in 120 s" >&2; return 1; }
     sleep 0.1
     waited=$((waited + 1))
   done
+  export DISPLAY=":$(head -n 1 "$display_file")"
   trap stop_wine_session EXIT
 
   wineboot -i >/dev/null 2>&1

@@ -101,14 +101,25 @@ TEST_F(Companion, RefusedInputExitsOneWithTheMessageAndWritesNothing) {
     const std::vector<std::string> berlin = {"--ortsname", "BERLIN", "--breitengrad", "52.31"};
     const Case cases[] = {
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13,24"},
-         "Achtung bei L\xC3\xA4nge Koordinaten !: Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen\n"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "-52.31", "--laengengrad", "13.24"}, "Achtung bei Breite Koordinaten !: "},
+         "Achtung bei --laengengrad !: Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, "
+         "westliche L\xC3\xA4nge mit --west\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "-52.31", "--laengengrad", "13.24"},
+         "Achtung bei --breitengrad !: Nur Schreibweise mit Punkt statt Komma erlaubt. Und nur positive Zahlen, "
+         "s\xC3\xBC" "dliche Breite mit --sued\n"},
         {{"--ortsname", "A/B", "--breitengrad", "52.31", "--laengengrad", "13.24"}, "Achtung !: Sonderzeichen wie"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.60"}, "Darstellung Stellen nach dem Punkt bei Koordinate L\xC3\xA4nge falsch !: "},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.61", "--laengengrad", "13.24"}, "Darstellung Stellen nach dem Punkt bei Koordinate Breite falsch !: "},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.31"}, "Achtung !: Fehlende oder falsche Eingabe"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--jahr", "70000"}, "Achtung !: Fehlende oder falsche Eingabe"},
-        {{"--ortsname", "BERLIN", "--breitengrad", "95", "--laengengrad", "13.24", "--system", "10"}, "Achtung !: Fehlende oder falsche Eingabe"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.60"}, "Darstellung Stellen nach dem Punkt bei --laengengrad falsch !: Mit --system 60 (Vorgabe) folgen dem Punkt "
+         "Minuten und Sekunden: bitte Zahlen unter 60' und 60'' angeben, oder Dezimalgrad mit --system 10.\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.61", "--laengengrad", "13.24"}, "Darstellung Stellen nach dem Punkt bei --breitengrad falsch !: "},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31"},
+         "Achtung !: Fehlende oder falsche Angabe --jahr, --ortsname, --laengengrad oder --breitengrad.\n"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--jahr", "70000"}, "Achtung !: Fehlende oder falsche Angabe"},
+        {{"--ortsname", "BERLIN", "--breitengrad", "95", "--laengengrad", "13.24", "--system", "10"}, "Achtung !: Fehlende oder falsche Angabe"},
+        // Names that Windows reserves for a device, on every system.
+        {{"--ortsname", "prn", "--breitengrad", "52.31", "--laengengrad", "13.24"},
+         "Achtung !: Den Namen \xE2\x80\x9EPRN\xE2\x80\x9C reserviert Windows f\xC3\xBCr ein Ger\xC3\xA4t, auch mit "
+         "einer Endung wie in PRN."},
+        {{"--ortsname", "Com7.Nord", "--breitengrad", "52.31", "--laengengrad", "13.24"},
+         "Achtung !: Den Namen \xE2\x80\x9E" "COM7\xE2\x80\x9C reserviert Windows"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "1,5"}, "Achtung bei Zeitzone !: "},
     };
     for (const Case& c : cases) {
@@ -206,7 +217,7 @@ TEST_F(Companion, AYearThatIsNotAPlainNumberIsRefused) {
             EXPECT_EQ(runCli({"--ortsname", "BERLIN", "--jahr", year, "--breitengrad", "52.31",
                               "--laengengrad", "13.24", "--format", format}),
                       companionRefused) << year;
-            EXPECT_EQ(err_.str(), "Achtung !: Fehlende oder falsche Eingabe Jahr, Ort, Länge oder Breite.\n")
+            EXPECT_EQ(err_.str(), "Achtung !: Fehlende oder falsche Angabe --jahr, --ortsname, --laengengrad oder --breitengrad.\n")
                 << "\"" << year << "\"";
             EXPECT_TRUE(out_.str().empty());
             EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << year;
@@ -222,16 +233,16 @@ TEST_F(Companion, CharacterOutsideWindows1252IsRefusedAndShown) {
     struct Case { std::vector<std::string> arguments; const char* message; const char* character; };
     const Case cases[] = {
         {{"--ortsname", "Łódź", "--breitengrad", "51.4600", "--laengengrad", "19.2720"},
-         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen des Ortsnamens gibt es im Zeichensatz Windows-1252 nicht",
+         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen von --ortsname gibt es im Zeichensatz Windows-1252 nicht",
          "An dieser Stelle steht „Ł“ (U+0141).\n"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24😀"},
-         "Achtung, Zeichen nicht darstellbar !: Das 6. Zeichen der Länge gibt es",
+         "Achtung, Zeichen nicht darstellbar !: Das 6. Zeichen von --laengengrad gibt es",
          "An dieser Stelle steht „😀“ (U+1F600).\n"},
         {{"--ortsname", "K\xF6ln", "--breitengrad", "50.56", "--laengengrad", "6.57"},
-         "Achtung, Zeichen nicht darstellbar !: Das 2. Zeichen des Ortsnamens gibt es",
+         "Achtung, Zeichen nicht darstellbar !: Das 2. Zeichen von --ortsname gibt es",
          "An dieser Stelle steht kein gültiges UTF-8 (Byte F6).\n"},
         {{"--ortsname", "BERLIN", "--breitengrad", "52.31", "--laengengrad", "13.24", "--zeitzone", "−5"},
-         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen der Zeitzone gibt es",
+         "Achtung, Zeichen nicht darstellbar !: Das 1. Zeichen von --zeitzone gibt es",
          "An dieser Stelle steht „−“ (U+2212).\n"},
     };
     for (const Case& c : cases) {
@@ -301,6 +312,61 @@ TEST_F(Companion, UsageErrorsExitTwo) {
     EXPECT_EQ(runCli({"--ortsname", "BERLIN"}, "nicht-da"), companionUsageError);
     EXPECT_EQ(runCompanion({"--hilfe"}, platform_, out_, err_), companionSaved);
     EXPECT_NE(out_.str().find("--grosse-schrift"), std::string::npos);
+}
+
+// --erinnerung: whole minutes 0 to 180, with the calendar file of events
+// only; anything else is a usage error that writes nothing.
+TEST_F(Companion, ReminderInWholeMinutesWithTheCalendarFileOnly) {
+    const std::vector<std::string> berlin = {"--ortsname", "BERLIN", "--jahr", "2026", "--breitengrad",
+                                             "52.3100", "--laengengrad", "13.2400"};
+    const std::string notThere = "--erinnerung gilt nur mit --format ics.";
+    const std::string notInRange = "--erinnerung erwartet ganze Minuten von 0 bis 180.";
+    struct Case { std::vector<std::string> options; std::string message; };
+    std::vector<Case> cases = {
+        {{"--erinnerung", "10"}, notThere},
+        {{"--format", "rtf", "--erinnerung", "10"}, notThere},
+        {{"--erinnerung", "10", "--format", "csv"}, notThere},
+        {{"--format", "pdf", "--erinnerung", "0"}, notThere},
+        {{"--format", "ics", "--ganztags", "--erinnerung", "10"}, "--erinnerung gilt nicht mit --ganztags."},
+    };
+    // A sign would suggest a reminder after the start; a fraction, a blank,
+    // other digits or more than three hours are no whole minutes to take.
+    for (const char* minutes : {"-0", "+5", "-10", "10.0", "10,5", " 10", "10 ", "", "1e1", "0x10",
+                                "181", "1000", "99999999999999999999", "\xD9\xA1\xD9\xA0", "zehn"}) {
+        cases.push_back({{"--format", "ics", "--erinnerung", minutes}, notInRange});
+    }
+    for (const Case& c : cases) {
+        std::vector<std::string> arguments = berlin;
+        arguments.insert(arguments.end(), c.options.begin(), c.options.end());
+        EXPECT_EQ(runCli(arguments), companionUsageError) << c.options.back();
+        EXPECT_EQ(err_.str().rfind(c.message + "\n\nAufruf:", 0), 0u)
+            << "\"" << c.options.back() << "\": want \"" << c.message << "\" got \"" << err_.str() << "\"";
+        EXPECT_TRUE(out_.str().empty());
+        EXPECT_TRUE(fs::is_empty(folder_ / "cli")) << c.options.back();
+    }
+    err_.str("");
+    EXPECT_EQ(runCompanion({"--format", "ics", "--erinnerung"}, platform_, out_, err_), companionUsageError);
+    EXPECT_EQ(err_.str().rfind("Zu --erinnerung fehlt der Wert.\n", 0), 0u) << err_.str();
+
+    // Digits alone are minutes, also with leading zeros; the clock is fixed,
+    // so the same minutes give the same bytes.
+    std::vector<std::string> ics = berlin;
+    ics.insert(ics.end(), {"--format", "ics", "--erinnerung"});
+    for (const char* minutes : {"10", "010", "0", "180"}) {
+        std::vector<std::string> arguments = ics;
+        arguments.push_back(minutes);
+        fs::create_directory(folder_ / minutes);
+        ASSERT_EQ(runCli(arguments, minutes), companionSaved) << minutes << ": " << err_.str();
+    }
+    const std::string ten = contentOf(folder_ / "10" / "BERLIN.ics");
+    EXPECT_EQ(contentOf(folder_ / "010" / "BERLIN.ics"), ten);
+    std::size_t alarms = 0, triggers = 0;
+    for (std::size_t at = 0; (at = ten.find("BEGIN:VALARM", at)) != std::string::npos; ++at) ++alarms;
+    for (std::size_t at = 0; (at = ten.find("\r\nTRIGGER:-PT10M\r\n", at)) != std::string::npos; ++at) ++triggers;
+    EXPECT_EQ(alarms, 730u);
+    EXPECT_EQ(triggers, 730u);
+    EXPECT_NE(contentOf(folder_ / "0" / "BERLIN.ics").find("\r\nTRIGGER:-PT0M\r\n"), std::string::npos);
+    EXPECT_NE(contentOf(folder_ / "180" / "BERLIN.ics").find("\r\nTRIGGER:-PT180M\r\n"), std::string::npos);
 }
 
 // --horizont wahr is the default, byte for byte; --horizont amtlich writes

@@ -15,7 +15,7 @@ if(NOT out MATCHES "speichere: BERLIN.RTF\n.*/BERLIN.RTF\n$")
 endif()
 execute_process(COMMAND ${PROGRAM} --laengengrad 13,24 WORKING_DIRECTORY ${WORK}
                 RESULT_VARIABLE status ERROR_VARIABLE err)
-if(NOT status EQUAL 1 OR NOT err MATCHES "^Achtung bei L")
+if(NOT status EQUAL 1 OR NOT err MATCHES "^Achtung bei --laengengrad !")
   message(FATAL_ERROR "a refused input must exit 1 with its message, got ${status}: ${err}")
 endif()
 execute_process(COMMAND ${PROGRAM} --gibtesnicht WORKING_DIRECTORY ${WORK} RESULT_VARIABLE status

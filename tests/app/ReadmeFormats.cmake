@@ -1,16 +1,20 @@
-# The README's calendar and spreadsheet examples, of the program's own times
+# The README's calendar (also with a reminder) and spreadsheet examples, of the program's own times
 # and of the published ones: the lines it shows are the lines the companion
 # writes for its entries.
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
 file(READ ${README} readme)
-foreach(format ics csv ganztags)
+foreach(format ics csv ganztags erinnerung)
   set(options --format ${format})
   set(folder "")
   if(format STREQUAL ganztags)
     set(options --format ics --ganztags)
-    file(MAKE_DIRECTORY ${WORK}/ganztags)
-    set(folder --ordner ${WORK}/ganztags)
+  elseif(format STREQUAL erinnerung)
+    set(options --format ics --erinnerung 10)
+  endif()
+  if(format STREQUAL ganztags OR format STREQUAL erinnerung)
+    file(MAKE_DIRECTORY ${WORK}/${format})
+    set(folder --ordner ${WORK}/${format})
   endif()
   execute_process(COMMAND ${PROGRAM} --ortsname MÜNCHEN --jahr 2026 --breitengrad 48.0814
                           --laengengrad 11.3431 ${options} ${folder}
@@ -27,6 +31,7 @@ if(NOT status EQUAL 0)
 endif()
 file(READ ${WORK}/MÜNCHEN.ics calendar)
 file(READ ${WORK}/ganztags/MÜNCHEN.ics allDay)
+file(READ ${WORK}/erinnerung/MÜNCHEN.ics reminder)
 file(READ ${WORK}/MÜNCHEN.csv spreadsheet)
 file(READ ${WORK}/MÜNCHEN-amtlich.csv published)
 # The note of the last year's events that a calendar cannot hold.
@@ -52,6 +57,7 @@ expect_shown(calendar "DTSTART:20261222T070755Z\nDTEND:20261222T070855Z\nSUMMARY
 expect_shown(calendar "DTSTART:20261222T151636Z\nDTEND:20261222T151736Z\nSUMMARY:Sonnenuntergang 16:16:36\n")
 expect_shown(calendar "DTSTART:20260621T031944Z\nDTEND:20260621T032044Z\nSUMMARY:Sonnenaufgang 5:19:44\n")
 expect_shown(allDay "DTSTART;VALUE=DATE:20261222\nDTEND;VALUE=DATE:20261223\nSUMMARY:SA 8:07:55 · SU 16:16:36\n")
+expect_shown(reminder "TRANSP:TRANSPARENT\nBEGIN:VALARM\nACTION:DISPLAY\nTRIGGER:-PT10M\nDESCRIPTION:Sonnenaufgang um 8:07:55 in 10 Minuten\nEND:VALARM\nEND:VEVENT\n")
 expect_shown(leftOut "kann:\n  Sonnenuntergang am 31.12.9999\n")
 expect_shown(spreadsheet "Datum;Wochentag;Sonnenaufgang;Sonnenuntergang;Tageslänge\n")
 expect_shown(spreadsheet "21.06.2026;Sonntag;5:19:44;21:11:19;15:51:35\n")

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -259,6 +260,63 @@ TEST(CalendarText, OneAllDayEventPerDayWithBothTimes) {
     // Their UIDs are their own: both files can stand in one calendar.
     for (const auto& event : eventsOf(composeCalendar(state, stamp2026).text))
         EXPECT_EQ(uids.count(event.at("UID")), 0u) << event.at("UID");
+}
+
+// A reminder gives every event one display alarm before its start and
+// changes nothing else: without its alarms the file is the one without a
+// reminder, so importing it updates the same events.
+TEST(CalendarText, AReminderGivesEveryEventOneDisplayAlarmAndChangesNothingElse) {
+    const CalculationState state = yearWithGaps();
+    const std::vector<std::string> plain = unfold(composeCalendar(state, stamp2026).text);
+    struct Case { int minutes; const char* trigger; const char* when; };
+    const Case cases[] = {
+        {10, "TRIGGER:-PT10M", " in 10 Minuten"},
+        {1, "TRIGGER:-PT1M", " in 1 Minute"},
+        {0, "TRIGGER:-PT0M", nullptr},  // "Sonnenaufgang jetzt, 8:01:02"
+        {longestReminderMinutes, "TRIGGER:-PT180M", " in 180 Minuten"},
+    };
+    for (const Case& c : cases) {
+        const ComposedCalendar calendar =
+            composeCalendar(state, stamp2026, CalendarForm::Events, c.minutes);
+        expectWellFormedCalendar(calendar.text);
+        std::vector<std::string> withoutAlarms;
+        std::vector<std::vector<std::string>> alarms;  // the lines inside each VALARM
+        std::vector<std::string> summaries;            // of the event around each
+        std::string summary;
+        bool inAlarm = false;
+        for (const std::string& line : unfold(calendar.text)) {
+            if (line == "BEGIN:VALARM") {
+                ASSERT_FALSE(inAlarm);
+                inAlarm = true;
+                alarms.emplace_back();
+                summaries.push_back(summary);
+            } else if (line == "END:VALARM") {
+                inAlarm = false;
+            } else if (inAlarm) {
+                alarms.back().push_back(line);
+            } else {
+                if (line.rfind("SUMMARY:", 0) == 0) summary = line.substr(8);
+                if (line == "END:VEVENT") {
+                    EXPECT_EQ(withoutAlarms.back(), "TRANSP:TRANSPARENT") << "the alarm last in its event";
+                }
+                withoutAlarms.push_back(line);
+            }
+        }
+        EXPECT_EQ(withoutAlarms, plain) << c.minutes << " minutes: the events as without a reminder";
+        ASSERT_EQ(alarms.size(), calendar.events) << "one alarm per event";
+        EXPECT_EQ(calendar.events, 2u * 366 - 4);
+        for (std::size_t i = 0; i < alarms.size(); ++i) {
+            const std::string kind = summaries[i].substr(0, summaries[i].find(' '));
+            const std::string time = summaries[i].substr(kind.size() + 1);
+            const std::string text = c.when ? kind + " um " + time + c.when : kind + " jetzt\\, " + time;
+            const std::vector<std::string> want = {"ACTION:DISPLAY", c.trigger, "DESCRIPTION:" + text};
+            ASSERT_EQ(alarms[i], want) << summaries[i];
+        }
+        EXPECT_NE(std::find(summaries.begin(), summaries.end(), "Sonnenuntergang 24:30:37"), summaries.end());
+    }
+    // The all-day events have no time to remind of.
+    EXPECT_EQ(composeCalendar(state, stamp2026, CalendarForm::AllDay, 10).text,
+              composeCalendar(state, stamp2026, CalendarForm::AllDay).text);
 }
 
 TEST(CalendarText, TheSamePlaceAndYearKeepsItsUidsANewerFileHasAHigherSequence) {

@@ -349,5 +349,25 @@ TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
 INSTANTIATE_TEST_SUITE_P(EveryFormat, DocumentSaving, ::testing::ValuesIn(styles),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The names Windows keeps for its devices, whatever the case and the
+// ending; names that only begin like one are names of files.
+TEST(DocumentFileName, DeviceNamesThatWindowsReserves) {
+    const struct {
+        const char* fileName;
+        const char* device;  // "": a file's name
+    } cases[] = {
+        {"CON.RTF", "CON"},          {"prn.pdf", "prn"},          {"Aux.ics", "Aux"},
+        {"NUL", "NUL"},              {"COM1.RTF", "COM1"},        {"com9.csv", "com9"},
+        {"LPT1.RTF", "LPT1"},        {"LPT9.tar.RTF", "LPT9"},    {"NUL  .RTF", "NUL"},
+        {"COM\xB9.RTF", "COM\xB9"}, {"LPT\xB3.pdf", "LPT\xB3"},
+        {"CONSTANZ.RTF", ""},        {"COM0.RTF", ""},            {"COM10.RTF", ""},
+        {"LPT.RTF", ""},             {" CON.RTF", ""},            {"CON-amtlich.RTF", ""},
+        {"NULL.RTF", ""},            {"COM1 STADT.RTF", ""},      {".RTF", ""},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(reservedDeviceName(c.fileName), c.device) << c.fileName;
+    }
+}
+
 }  // namespace
 }  // namespace varerazezidedev::testing

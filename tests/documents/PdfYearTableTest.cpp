@@ -114,5 +114,33 @@ TEST(PdfYearTable, TwoDigitRiseIsCondensedAndTypedTextsAreEscaped) {
     EXPECT_NE(pdf.find("/Title <FEFF"), std::string::npos);
 }
 
+// The title tells the documents of one place and year apart in a reader's
+// tabs: the style always, the published convention where it is chosen.
+TEST(PdfYearTable, TitleNamesStyleAndConvention) {
+    struct Case {
+        DocumentStyle style;
+        HorizonConvention horizon;
+        const char* want;
+    };
+    const Case cases[] = {
+        {DocumentStyle::SmallPrint, HorizonConvention::TrueCentre,
+         "Sonnenauf- und -untergang K\xD6LN 2026, kleine Schrift"},
+        {DocumentStyle::LargePrint, HorizonConvention::TrueCentre,
+         "Sonnenauf- und -untergang K\xD6LN 2026, gro\xDF" "e Schrift"},
+        {DocumentStyle::SmallPrint, HorizonConvention::Published,
+         "Sonnenauf- und -untergang K\xD6LN 2026, kleine Schrift, amtliche Zeiten"},
+        {DocumentStyle::LargePrint, HorizonConvention::Published,
+         "Sonnenauf- und -untergang K\xD6LN 2026, gro\xDF" "e Schrift, amtliche Zeiten"},
+    };
+    for (const Case& c : cases) {
+        RunParameters parameters;
+        parameters.placeName = "K\xD6LN";
+        parameters.year = 2026;
+        parameters.documentStyle = c.style;
+        parameters.horizon = c.horizon;
+        EXPECT_EQ(documentTitle(parameters), c.want);
+    }
+}
+
 }  // namespace
 }  // namespace varerazezidedev::testing

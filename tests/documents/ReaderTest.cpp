@@ -146,10 +146,28 @@ protected:
         char profile[] = "/tmp/reader-profile-XXXXXX";
         if (!mkdtemp(profile)) return;
         profile_ = profile;
-        const std::string fonts = ownFonts ? "FONTCONFIG_FILE=" + quoted(READER_FONTS_CONF)
-                                           : std::string("env -u FONTCONFIG_FILE");
+        // A home of the profile's own too: LibreOffice's settings
+        // back end (dconf) writes ~/.cache and ~/.config otherwise. With
+        // the machine's fonts it keeps the user's font settings (the
+        // package's font alias lies there).
+        const fs::path home = profile_ / "home";
+        fs::create_directories(home / ".config");
+        const char* const configHome = std::getenv("XDG_CONFIG_HOME");
+        const char* const userHome = std::getenv("HOME");
+        const fs::path userFonts =
+            (configHome && *configHome ? fs::path(configHome)
+                                       : fs::path(userHome ? userHome : "") / ".config") /
+            "fontconfig";
+        std::error_code linkError;
+        if (!ownFonts && fs::is_directory(userFonts)) {
+            fs::create_directory_symlink(userFonts, home / ".config" / "fontconfig", linkError);
+        }
+        const std::string environment =
+            "env -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_DATA_HOME " +
+            (ownFonts ? "FONTCONFIG_FILE=" + quoted(READER_FONTS_CONF) : std::string("-u FONTCONFIG_FILE")) +
+            " HOME=" + quoted(home);
         const std::string command =
-            fonts + " timeout 240 soffice" +
+            environment + " timeout 240 soffice" +
             " -env:UserInstallation=file://" + profile_.string() +
             " --headless --convert-to pdf --outdir " + quoted(output_) + inputs + " 2>&1";
         conversionLog_ = run(command).first;

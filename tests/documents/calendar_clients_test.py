@@ -11,7 +11,10 @@ the minute, so there the start is the printed second's minute. Importing a
 newer file of Munich (corrected latitude) into khal replaces the events
 (UIDs); calcurse adds them, and the README's `calcurse -P` commands take the
 earlier import out again. The all-day file imports as one all-day event per
-day in both. Both programs read and show times in UTC here (TZ, khal's
+day in both. The file of Munich with a reminder 10 minutes before every
+event imports without error into both and keeps its events, each with its
+alarm (calcurse's notification mark, khal's alarm symbol); imported into
+khal over the file without one, it updates the same events. Both programs read and show times in UTC here (TZ, khal's
 zones).
 
 Usage: calendar_clients_test.py --companion PROGRAM --readme README.md --work FOLDER
@@ -20,6 +23,7 @@ Usage: calendar_clients_test.py --companion PROGRAM --readme README.md --work FO
 import argparse
 import datetime
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -36,6 +40,9 @@ PLACES = [place for place in table.PLACES if place[0] in ("MÜNCHEN", "TROMSØ",
 ENVIRONMENT = dict(os.environ, TZ="UTC", LC_ALL="C.UTF-8")
 MINUTE = datetime.timedelta(minutes=1)
 STAMP = "%Y-%m-%d %H:%M:%S"
+# An appointment in calcurse's own lines: start -> end, the note's mark when
+# it has one, then "!" or "|" and the title.
+NOTIFY_MARK = re.compile(r"^\S+ @ \S+ -> \S+ @ \S+(?:>\S+)? ([!|])")
 
 
 def call(command):
@@ -60,6 +67,13 @@ class Calcurse:
         rows = [line.split("|", 2) for line in out.splitlines()]
         return [(datetime.datetime.strptime(start, STAMP), datetime.datetime.strptime(end, STAMP),
                  title) for start, end, title in rows]
+
+    def notified(self):
+        """Whether each appointment is marked for a notification: calcurse's
+        own lines (-G without a format) hold "!" before the title then, "|"
+        otherwise."""
+        return [NOTIFY_MARK.match(line)[1] == "!"
+                for line in self.run("-G", "--filter-type", "apt").splitlines()]
 
     def day_events(self, year):
         """[(day, title)] of the all-day events of a year, from its query by day."""
@@ -116,6 +130,12 @@ path = {folder / "khal.db"}
                                datetime.datetime.strptime(end, STAMP), title, False))
         return events
 
+    def alarm_marks(self, first, last):
+        """The alarm symbol (or nothing) of every event from `first` to `last`."""
+        out = self.run("list", "--once", "--day-format", "", "--format", "{alarm-symbol}|",
+                       first.isoformat(), last.isoformat())
+        return [line.strip().rstrip("|") for line in filter(None, out.splitlines())]
+
 
 def write(companion, folder, name, year, latitude, longitude, options, file_format):
     folder.mkdir(parents=True, exist_ok=True)
@@ -170,6 +190,33 @@ def check_khal(work, name, year, events, days, ics, all_day_ics):
     return khal
 
 
+def check_reminders(companion, work, place, events, ics):
+    """The file with a reminder in both programs: every event kept, each with
+    its alarm; in khal imported over the file without one."""
+    name, year = place[0], place[1]
+    reminded = work / "erinnerung"
+    write(companion, reminded, *place[:-2], place[-2] + ["--erinnerung", "10"], "ics")
+    reminded_ics = reminded / f"{name}.ics"
+    calcurse = Calcurse(work / "calcurse-erinnerung")
+    calcurse.run("-q", "-i", str(reminded_ics))
+    found = calcurse.appointments()
+    assert sorted(found) == sorted((start.replace(second=0), start.replace(second=0) + MINUTE, title)
+                                   for start, title in events), f"{name}: calcurse with reminders"
+    notified = calcurse.notified()
+    assert len(notified) == len(events) and all(notified), f"{name}: {notified.count(False)} without alarm"
+    khal = Khal(work / "khal-erinnerung")
+    khal.import_file(ics)
+    assert set(khal.alarm_marks(*span(year))) == {""}, "no alarm in the file without reminder"
+    khal.import_file(reminded_ics)
+    kept = khal.events(*span(year))
+    assert sorted(kept) == sorted((start, start + MINUTE, title, False) for start, title in events), (
+        f"{name}: khal after the file with reminders: {len(kept)} events")
+    marks = khal.alarm_marks(*span(year))
+    assert len(marks) == len(events) and all(marks), f"{name}: khal {marks.count('')} without alarm"
+    print(f"{name} {year} with a reminder: calcurse {len(found)} appointments, all notified; "
+          f"khal {len(marks)} events, all with an alarm")
+
+
 def readme_purges(readme):
     """The README's commands that take an earlier import out of calcurse,
     as argument lists without the program's name."""
@@ -205,6 +252,7 @@ def check_place(companion, readme, work, place):
     khal = check_khal(work, name, year, events, days, ics, all_day_ics)
     if name != "MÜNCHEN":
         return
+    check_reminders(companion, work, place, events, ics)
     # A corrected latitude, a newer file: khal matches the UIDs and keeps
     # one event per printed time, now the new ones.
     corrected = list(place)

@@ -8,7 +8,9 @@ every event must stand at the instant of a time that the RTF table prints,
 taken to UTC here on its own (the printed local time less the zone and less
 the summer hour), and last one minute, and every printed time must have its
 event. Days without a rise or set have none. The all-day form has an event
-for every day of the table, its title naming both printed times.
+for every day of the table, its title naming both printed times. Written
+with --erinnerung, the file holds the same events, each with one display
+alarm the minutes before its start, its text naming the event's time.
 
 calendar_clients_test.py takes its expectations from here.
 
@@ -42,6 +44,11 @@ PLACES = [
     # Julian dates: the events stand on the Gregorian days.
     ("MÜNCHEN JULIANISCH", 1500, "48.0814", "11.3431", [], 1.0),
 ]
+
+# The reminder each place's calendar file is written with as well (minutes
+# before every event): the plural, the singular, the moment itself, the most.
+REMINDERS = {"MÜNCHEN": 10, "ST. JOHN'S, NEUFUNDLAND": 1, "TROMSØ": 0, "TROMSØ AMTLICH": 180,
+             "MÜNCHEN JULIANISCH": 10}
 
 # What the documents of the published convention say of their times.
 CONVENTION = "Zeiten wie in amtlichen Tafeln: oberer Sonnenrand, mit Lichtbrechung (-50')"
@@ -140,6 +147,42 @@ def validated(path):
     return vobject.readOne(path.read_text(encoding="utf-8"), validate=True).vevent_list
 
 
+def reminder_text(title, minutes):
+    """What the reminder of the event titled "Sonnenaufgang 8:07:55" says."""
+    kind, time = title.split(" ")
+    if minutes == 0:
+        return f"{kind} jetzt, {time}"
+    return f"{kind} um {time} in {minutes} {'Minute' if minutes == 1 else 'Minuten'}"
+
+
+def event_content(event):
+    """What a calendar keeps of an event, but for the moment the file was made."""
+    return {key: str(event[key]) for key in ("DTSTART", "DTEND", "SUMMARY", "DESCRIPTION", "TRANSP")} | {
+        "DTSTART": event["DTSTART"].dt, "DTEND": event["DTEND"].dt}
+
+
+def check_reminders(path, events, minutes):
+    """The file written with a reminder: the same events (UIDs, times,
+    titles, descriptions), each with one display alarm `minutes` before its
+    start that names the event's time, read by icalendar and vobject."""
+    reminded = icalendar.Calendar.from_ical(path.read_bytes()).walk("VEVENT")
+    assert {str(e["UID"]): event_content(e) for e in reminded} == \
+        {str(e["UID"]): event_content(e) for e in events}, f"{path}: the events changed"
+    for e in reminded:
+        alarms = e.walk("VALARM")
+        assert len(alarms) == 1, (e["SUMMARY"], len(alarms))
+        alarm = alarms[0]
+        assert str(alarm["ACTION"]) == "DISPLAY"
+        assert alarm["TRIGGER"].dt == -datetime.timedelta(minutes=minutes), alarm["TRIGGER"].dt
+        assert alarm["TRIGGER"].params.get("RELATED", "START") == "START"
+        assert str(alarm["DESCRIPTION"]) == reminder_text(str(e["SUMMARY"]), minutes), alarm["DESCRIPTION"]
+    validated_events = validated(path)
+    assert len(validated_events) == len(events)
+    for e in validated_events:
+        assert [a.trigger.value for a in e.valarm_list] == [-datetime.timedelta(minutes=minutes)]
+        assert e.valarm_list[0].description.value == reminder_text(e.summary.value, minutes)
+
+
 def check_place(companion, work, name, year, latitude, longitude, options, zone):
     folder = work / name.replace(" ", "_")
     all_day_folder = folder / "ganztags"
@@ -147,6 +190,10 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
     out = run_companion(companion, folder, name, year, latitude, longitude, options, "rtf")
     run_companion(companion, folder, name, year, latitude, longitude, options, "ics")
     run_companion(companion, all_day_folder, name, year, latitude, longitude, options + ["--ganztags"], "ics")
+    reminder_folder = folder / "erinnerung"
+    reminder_folder.mkdir()
+    run_companion(companion, reminder_folder, name, year, latitude, longitude,
+                  options + ["--erinnerung", str(REMINDERS[name])], "ics")
     published = "amtlich" in options
     stem = name + ("-amtlich" if published else "")
     times, missing = printed_times(folder / f"{stem}.RTF")
@@ -175,6 +222,8 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
         assert ("ohne Refraktion" in str(e["DESCRIPTION"])) != published, e["DESCRIPTION"]
     assert (str(calendar.get("X-WR-CALDESC")) == CONVENTION) == published, calendar.get("X-WR-CALDESC")
     assert len(validated(folder / f"{stem}.ics")) == len(events)
+    assert not any(e.walk("VALARM") for e in events), "no reminder unless asked for"
+    check_reminders(reminder_folder / f"{stem}.ics", events, REMINDERS[name])
 
     days = icalendar.Calendar.from_ical((all_day_folder / f"{stem}.ics").read_bytes()).walk("VEVENT")
     found_days = {(e["DTSTART"].dt, str(e["SUMMARY"])) for e in days}
@@ -191,7 +240,7 @@ def check_place(companion, work, name, year, latitude, longitude, options, zone)
     assert len(validated(all_day_folder / f"{stem}.ics")) == len(days)
     after_midnight = sum(1 for (h, _, _) in times.values() if h >= 24)
     print(f"{name} {year}: {len(events)} events, {missing} missing times, "
-          f"{after_midnight} sets after midnight")
+          f"{after_midnight} sets after midnight, reminder {REMINDERS[name]} min before")
     return missing, after_midnight
 
 

@@ -3,15 +3,18 @@
 
 The companion writes the RTF and the PDF of the same entries, for Berlin,
 Reykjavik (zone 0 without summer time, rises from 10 h on), Tromsø (polar
-days and nights), Munich in 1500 and a place of 34 characters (whose
-small-print heading takes two lines), in both styles. LibreOffice (headless,
-a profile folder of its own, the package's fonts) prints the RTF as PDF.
-Then: qpdf finds no fault or warning; pdfinfo counts the pages and their
-A4 paper and reads the title; pdffonts names the two standard faces in
-WinAnsiEncoding; pdftotext -layout reads, page by page, every line of the
-RTF's page as LibreOffice prints it, in the same order, from our PDF; and
-poppler (pdftoppm) and MuPDF (mutool draw) render every page without a
-word on stderr. The first page of each PDF, ours and LibreOffice's, stays
+days and nights), Munich in 1500, a place of 34 characters (whose
+small-print heading LibreOffice breaks into two lines) and one of 35 wide
+letters in the published convention, in both styles. LibreOffice
+(headless, a profile folder of its own, the package's fonts) prints the
+RTF as PDF. Then: qpdf finds no fault or warning; pdfinfo counts the pages
+and their A4 paper and reads the title; pdffonts names the two standard
+faces in WinAnsiEncoding; pdftotext -layout reads, page by page, every line
+of the RTF's page as LibreOffice prints it, in the same order, from our PDF,
+and -bbox finds every day row as far below the first as LibreOffice sets
+it; Ghostscript's bbox device finds no ink in the margins; plain pdftotext
+keeps the polar marks apart from the day numbers; and poppler (pdftoppm)
+and MuPDF (mutool draw) render every page without a word on stderr. The first page of each PDF, ours and LibreOffice's, stays
 in the work folder as a picture to look at.
 
 Usage: pdf_reader_test.py --companion PROGRAM --fonts FONTS_CONF --work FOLDER
@@ -37,12 +40,23 @@ PLACES = {
                     "--laengengrad", "11.3431"],
     "long-name": ["--ortsname", "ST. GOARSHAUSEN AM RHEIN (LORELEY)", "--jahr", "2026",
                   "--breitengrad", "50.0900", "--laengengrad", "7.4300"],
+    # 35 characters, the longest name, of the widest letters: wider than a
+    # large-print page at the place's 18 points.
+    "wide-name": ["--ortsname", "WÜSTENWALDWIESE WÖRMLITZ (WESTWALD)", "--jahr", "2026",
+                  "--breitengrad", "51.2900", "--laengengrad", "11.5800", "--horizont", "amtlich"],
 }
-# The RTF whose heading takes two lines pushes LibreOffice's footer onto a
-# third page; the PDF keeps its two pages, the footer a line lower. Its lines
-# are compared over the whole document.
-RTF_OVERFLOWS = {"long-name-small"}
+# The headings that LibreOffice breaks into two lines: the PDF sets them
+# smaller, on one line, so their pages are compared word by word, in order.
+BROKEN_HEADINGS = {"long-name-small", "wide-name-small", "wide-name-large"}
+# Of those, the small-print RTFs push LibreOffice's footer onto a third
+# page; the PDF keeps its two pages. They are compared over the whole
+# document.
+RTF_OVERFLOWS = {"long-name-small", "wide-name-small"}
 STYLES = {"small": ([], 2, True), "large": (["--grosse-schrift"], 4, False)}
+# The margins of the RTF's pages in points (twips / 20): left, right, top,
+# bottom. No ink of the PDF lies in them.
+MARGINS = {True: (341 / 20, 794 / 20, 567 / 20, 567 / 20),
+           False: (681 / 20, 681 / 20, 738 / 20, 851 / 20)}
 # What this MuPDF says on every start, whatever it draws: it was built
 # without colour management. Nothing about the file.
 MUPDF_BUILD_NOTE = "warning: ICC support is not available"
@@ -91,8 +105,40 @@ def column_edges(pdf, page):
     a page, as pdftotext -bbox places the words."""
     boxes = run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(pdf), "-"]).stdout
     times = [(float(left), float(right)) for left, right, text in WORD.findall(boxes)
-             if TIME.fullmatch(text)]
+             if TIME.fullmatch(text.strip())]
     return edges(left for left, _ in times), edges(right for _, right in times), len(times)
+
+
+def day_row_steps(pdf, page):
+    """The distances from the first day row of a page down to each of the
+    others, as the day numbers in front of the rows stand."""
+    boxes = run(["pdftotext", "-bbox", "-f", str(page), "-l", str(page), str(pdf), "-"]).stdout
+    numbers = [(float(left), float(bottom), int(text)) for left, _, _, bottom, text
+               in DAY_WORD.findall(boxes)]
+    first_column = min(left for left, _, _ in numbers)
+    rows = {}
+    for left, bottom, day in numbers:
+        if left < first_column + 10:
+            rows.setdefault(day, bottom)
+    return [round(rows[day] - rows[1], 2) for day in sorted(rows)]
+
+
+DAY_WORD = re.compile(r'<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">(\d{1,2})</word>')
+
+
+def ink_outside(pdf, landscape):
+    """The pages whose ink, as Ghostscript's bbox device finds it, reaches
+    into the margins, with their boxes."""
+    result = run(["gs", "-q", "-dNOPAUSE", "-dBATCH", "-dSAFER", "-sDEVICE=bbox", str(pdf)])
+    boxes = [tuple(map(float, box)) for box in re.findall(
+        r"%%HiResBoundingBox: ([\d.]+) ([\d.]+) ([\d.]+) ([\d.]+)", result.stderr)]
+    width, height = (841.89, 595.276) if landscape else (595.276, 841.89)
+    left, right, top, bottom = MARGINS[landscape]
+    # The device finds the box in tenths of a point.
+    outside = [(page, box) for page, box in enumerate(boxes, 1)
+               if box[0] < left - 0.1 or box[1] < bottom - 0.1 or box[2] > width - right + 0.1
+               or box[3] > height - top + 0.1]
+    return boxes, outside
 
 
 def info_of(pdf):
@@ -135,11 +181,30 @@ def check(key, own, printed, pages, landscape, title, work):
     for their_pages, our_pages in compared:
         theirs = [line for page in their_pages for line in page_lines(printed, page)]
         ours = [line for page in our_pages for line in page_lines(own, page)]
+        if key in BROKEN_HEADINGS:
+            theirs, ours = " ".join(theirs).split(), " ".join(ours).split()
         if theirs != ours:
             missing = [line for line in theirs if line not in ours]
             problems.append(f"pages {our_pages}: the lines differ; of LibreOffice's not in ours: "
                             f"{missing[:5]}; ours: {ours[:3]} ... {ours[-3:]}")
         rows += len(theirs)
+    if not overflows:
+        # The grid: every day row as far below the first as in
+        # LibreOffice's print of the RTF.
+        for page in range(1, pages + 1):
+            ours, theirs = day_row_steps(own, page), day_row_steps(printed, page)
+            if len(ours) != 31 or any(abs(a - b) > 0.1 for a, b in zip(ours, theirs)):
+                problems.append(f"page {page}: day rows below the first at {ours}, "
+                                f"LibreOffice's at {theirs}")
+    boxes, outside = ink_outside(own, landscape)
+    if len(boxes) != pages or outside:
+        problems.append(f"ink in the margins {MARGINS[landscape]} on pages {outside} "
+                        f"(boxes {boxes})")
+    # Plain text extraction keeps a polar day's mark apart from the day
+    # number after it (it takes a line that ends in "-" for a broken word).
+    plain = run(["pdftotext", str(own), "-"]).stdout
+    if re.search(r"'-\d", plain):
+        problems.append(f"pdftotext joins a mark to a number: {re.findall(r'.{12}-[0-9]+', plain)[:3]}")
     for page in range(1, pages + 1):
         # Straight columns: every time of a column, a two-digit rise too,
         # begins and ends where the others do.
@@ -179,7 +244,10 @@ def main():
             own = own.rename(args.work / f"{key}-own.pdf")
             name = arguments[arguments.index("--ortsname") + 1]
             year = arguments[arguments.index("--jahr") + 1]
-            cases.append((key, own, pages, landscape, f"Sonnenauf- und -untergang {name} {year}"))
+            title = f"Sonnenauf- und -untergang {name} {year}, " + \
+                ("kleine Schrift" if landscape else "große Schrift") + \
+                (", amtliche Zeiten" if "amtlich" in arguments else "")
+            cases.append((key, own, pages, landscape, title))
     shutil.rmtree(args.work / "made")
 
     conversion = convert_with_libreoffice(sorted(rtf_folder.iterdir()), "pdf", args.work, fonts=args.fonts)

@@ -14,7 +14,7 @@ function(varerazezidedev_window_tests)
   set(module ${folder}/${arg_MODULE})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${module})
   execute_process(COMMAND ${CMAKE_COMMAND} -E env PYTHONDONTWRITEBYTECODE=1
-                          ${PYTEST} -p no:cacheprovider --collect-only -q -m "not installed" ${module}
+                          PYTEST_DISABLE_PLUGIN_AUTOLOAD=1 ${PYTEST} -p no:cacheprovider --collect-only -q -m "not installed" ${module}
                   WORKING_DIRECTORY ${folder}
                   OUTPUT_VARIABLE collected RESULT_VARIABLE status)
   string(REGEX MATCHALL "::test_[A-Za-z0-9_]+" scenarios "${collected}")
@@ -30,6 +30,8 @@ function(varerazezidedev_window_tests)
       LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT}
       # A skipped scenario (a tool missing) must not pass unseen.
       FAIL_REGULAR_EXPRESSION "[0-9]+ skipped"
-      ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;${arg_ENVIRONMENT}")
+      # Only pytest itself: plugins that a machine has installed for other
+      # projects (astropy's writes ~/.astropy) are not loaded.
+      ENVIRONMENT "PYTHONDONTWRITEBYTECODE=1;PYTEST_DISABLE_PLUGIN_AUTOLOAD=1;${arg_ENVIRONMENT}")
   endforeach()
 endfunction()

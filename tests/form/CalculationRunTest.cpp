@@ -97,6 +97,11 @@ protected:
     "l\xF6schen Sie es."
 const char* const invisibleText4 = INVISIBLE_TEXT("4");
 const char* const invisibleText7 = INVISIBLE_TEXT("7");
+// The message for a place whose file name Windows reserves for a device.
+#define RESERVED_TEXT(device, file)                                                            \
+    "Den Namen \x84" device "\x93 reserviert Windows f\xFCr ein Ger\xE4t, auch mit einer "       \
+    "Endung wie in " file ": eine Datei dieses Namens l\xE4sst sich dort weder speichern noch " \
+    "\xF6" "ffnen. Bitte den Ortsnamen \xE4ndern oder erg\xE4nzen."
 
 struct CheckCase {
     const char* what;
@@ -123,6 +128,16 @@ const CheckCase checkCases[] = {
     {"a line break at the end of the place", false, "BERLIN\n", "2008", "52.31", "13.24", "1", specialTitle, invisibleText7},
     {"a byte Windows-1252 leaves undefined", false, "BER\x81LIN", "2008", "52.31", "13.24", "1", specialTitle, invisibleText4},
     {"F: a place of blanks only", false, "   ", "2008", "52.31", "13.24", "1", specialTitle, missingText},
+    {"a device name", false, "NUL", "2008", "52.31", "13.24", "1", specialTitle, RESERVED_TEXT("NUL", "NUL.RTF")},
+    {"a device name before an ending and blanks", false, "LPT1 .OST", "2008", "52.31", "13.24", "1",
+     specialTitle, RESERVED_TEXT("LPT1", "LPT1 .OST.RTF")},
+    {"a device name before any other check of the year", false, "COM9", "", "52.31", "13.24", "1",
+     specialTitle, RESERVED_TEXT("COM9", "COM9.RTF")},
+    {"C before the device name", false, "CON/", "2008", "52.31", "13.24", "1", specialTitle, specialText},
+    {"a device name at the front of a longer name is a name", false, "CONSTANZ", "2008", "52.31", "13.24", "1",
+     nullptr, nullptr},
+    {"a device name after 25 characters is not in the file name", false, "ABCDEFGHIJKLMNOPQRSTUVWXY.AUX", "2008",
+     "52.31", "13.24", "1", nullptr, nullptr},
     {"C sees 35 characters only: # at 38 passes", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK#MN", "2008", "52.31", "13.24", "1", nullptr, nullptr},
     {"D: 60 minutes in the longitude", false, "BERLIN", "2008", "52.31", "13.60", "1", digitsTitleLongitude, digitsText},
     {"E: 60 seconds in the latitude", false, "BERLIN", "2008", "52.3160", "13.24", "1", digitsTitleLatitude, digitsText},

@@ -67,8 +67,16 @@ if dpkg-query -W -f='${Status}' varerazezidedev 2>/dev/null | grep -q 'install o
 fi
 
 
+# The PDF needs no word processor: the package names one only as a
+# suggestion, so that apt's defaults pull none in.
+recommends="$(dpkg-deb -f "$package" Recommends)"
+[ -z "$recommends" ] || fail "the package recommends $recommends"
+dpkg-deb -f "$package" Suggests | grep -q 'libreoffice-writer' \
+  || fail "the package does not suggest a word processor for the RTF"
+
 step "Installing with apt-get"
-"${apt[@]}" install -y -qq --no-install-recommends "$package" >"$work/install.log" 2>&1 \
+# As the README says, with apt's defaults (recommended packages too).
+"${apt[@]}" install -y -qq "$package" >"$work/install.log" 2>&1 \
   || { cat "$work/install.log"; fail "apt-get install"; exit 1; }
 dpkg -L varerazezidedev >"$work/files.txt"
 

@@ -41,14 +41,27 @@ def run_companion(companion, folder, place, year, latitude, longitude, options=(
 
 def convert_with_libreoffice(paths, target, folder, fonts=None, infilter=None):
     """Converts the files to the target format into folder with a LibreOffice
-    profile of its own (and, given, the fontconfig file fonts); the finished
-    process, whose output tells why a file is missing."""
+    profile and a home of its own (its settings back end, dconf, writes
+    ~/.cache and ~/.config otherwise) and, given, the fontconfig file fonts;
+    the finished process, whose output tells why a file is missing."""
     profile = tempfile.mkdtemp(prefix="libreoffice-profile-")
+    home = os.path.join(profile, "home")
+    os.makedirs(os.path.join(home, ".config"))
+    if not fonts:
+        # The machine's fonts as the user has them set up.
+        user_fonts = os.path.join(os.environ.get("XDG_CONFIG_HOME")
+                                  or os.path.join(os.path.expanduser("~"), ".config"), "fontconfig")
+        if os.path.isdir(user_fonts):
+            os.symlink(user_fonts, os.path.join(home, ".config", "fontconfig"))
     command = ["soffice", f"-env:UserInstallation=file://{profile}", "--headless"]
     if infilter:
         command.append(f"--infilter={infilter}")
     command += ["--convert-to", target, "--outdir", str(folder)] + [str(path) for path in paths]
-    env = dict(os.environ, FONTCONFIG_FILE=str(Path(fonts).resolve())) if fonts else None
+    env = {k: v for k, v in os.environ.items()
+           if k not in ("XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME")}
+    env["HOME"] = home
+    if fonts:
+        env["FONTCONFIG_FILE"] = str(Path(fonts).resolve())
     try:
         return subprocess.run(command, capture_output=True, text=True, timeout=240, env=env)
     finally:

@@ -33,6 +33,9 @@ int main(int argc, char** argv) {
                     "--laengengrad", "18.5700"}},
         {"munich-1500", {"--ortsname", "M\xC3\x9CNCHEN (ISAR)", "--jahr", "1500", "--breitengrad",
                          "48.0814", "--laengengrad", "11.3431", "--zeitzone", "5.5"}},
+        // 35 wide letters: both headings set smaller to fit their line.
+        {"wide-name", {"--ortsname", "W\xC3\x9CSTENWALDWIESE W\xC3\x96RMLITZ (WESTWALD)", "--jahr", "2026",
+                       "--breitengrad", "51.2900", "--laengengrad", "11.5800", "--horizont", "amtlich"}},
     };
     int failures = 0;
     for (const Case& c : cases) {

@@ -99,7 +99,7 @@ def check_zip_texts(archive, names, problems):
     for member, start, words in (
             ("Varerazezidedev/LICENSE.txt", b"", ["GNU GENERAL PUBLIC LICENSE", "Version 3"]),
             ("Varerazezidedev/LIESMICH.txt", b"\xef\xbb\xbf",
-             ["varerazezidedev.exe", "varerazezidedev-tabelle.exe", "Dokumente",
+             ["varerazezidedev.exe", "varerazezidedev-tabelle.exe", "Dokumente", "<Ortsname>.pdf",
               "GNU General Public License", "Version 3", "LICENSE.txt"])):
         if member not in names:
             problems.append(f"the zip lacks {member}")

@@ -8,8 +8,8 @@ rm -rf "$work/pdfs-linux" "$work/pdfs-windows"
 "$native_dump" "$work/pdfs-linux"
 "$wine" "$windows_dump" "$work/pdfs-windows"
 files=$(find "$work/pdfs-linux" -name '*.pdf' | wc -l)
-if [ "$files" -ne 8 ]; then
-  echo "the Linux dump wrote $files PDFs, not 8"; exit 1
+if [ "$files" -ne 10 ]; then
+  echo "the Linux dump wrote $files PDFs, not 10"; exit 1
 fi
 if diff -r "$work/pdfs-linux" "$work/pdfs-windows"; then
   echo "PDFs identical: $files files, $(cat "$work"/pdfs-linux/*/*.pdf | wc -c) bytes"

@@ -4,8 +4,9 @@
 # companion reading the system's: the RTF and CSV byte for byte, the
 # calendar file but for its time stamps, for zones whose years hold summer
 # time of another rule (St. John's), a southern summer (Auckland), an old
-# German rule (Berlin 1990) and local mean time (Berlin 1500). A name the
-# database does not know is refused by both.
+# German rule (Berlin 1990) and local mean time (Berlin 1500); a calendar
+# file with a reminder before every event too. A name the database does not
+# know is refused by both, and so is a reminder with another format.
 # Usage: zone-documents.sh NATIVE_COMPANION WINDOWS_COMPANION WINE
 set -euo pipefail
 native=$1 windows=$2 wine=$3
@@ -38,10 +39,26 @@ check STJOHNS --jahr 2026 --breitengrad 47.3400 --laengengrad 52.4300 --west --z
 check AUCKLAND --jahr 2026 --breitengrad 36.5100 --laengengrad 174.4600 --sued --zeitzone Pacific/Auckland --grosse-schrift
 check LMT --jahr 1500 --breitengrad 52.3100 --laengengrad 13.2400 --zeitzone Europe/Berlin
 
-# The same refusal, exit status 1, from both.
+# Reminders: the same alarms from both.
+mkdir -p "$work/native" "$work/windows"
+reminder=(--ortsname ERINNERUNG --jahr 2026 --breitengrad 52.3100 --laengengrad 13.2400
+          --zeitzone Europe/Berlin --format ics --erinnerung 10)
+"$native" "${reminder[@]}" --ordner "$work/native" > /dev/null
+"$wine" "$windows" "${reminder[@]}" --ordner "$work/windows" > "$work/out.txt" 2>&1 ||
+  { echo "FAIL: --erinnerung: $(cat "$work/out.txt")"; failures=$((failures + 1)); }
+if [ "$(grep -c '^TRIGGER:-PT10M' "$work/windows/ERINNERUNG.ics" 2>/dev/null)" = 730 ] &&
+   cmp -s <(undated "$work/native/ERINNERUNG.ics") <(undated "$work/windows/ERINNERUNG.ics"); then
+  echo "same alarms: ERINNERUNG.ics"; else echo "FAIL: ERINNERUNG.ics differs"; failures=$((failures + 1)); fi
+rm -rf "$work/native" "$work/windows" "$work/out.txt"
+
+# The same refusals, exit status 1 and 2, from both, writing nothing.
 for program in "$native" "$wine $windows"; do
   status=0
   $program --ortsname X --breitengrad 52.31 --laengengrad 13.24 --zeitzone europe/berlin --ordner "$work" > /dev/null 2>&1 || status=$?
   [ "$status" = 1 ] || { echo "FAIL: $program took europe/berlin (status $status)"; failures=$((failures + 1)); }
+  status=0
+  $program --ortsname X --breitengrad 52.31 --laengengrad 13.24 --erinnerung 10 --format rtf --ordner "$work" > /dev/null 2>&1 || status=$?
+  [ "$status" = 2 ] || { echo "FAIL: $program took --erinnerung with rtf (status $status)"; failures=$((failures + 1)); }
 done
+[ -z "$(ls -A "$work")" ] || { echo "FAIL: a refusal wrote $(ls "$work")"; failures=$((failures + 1)); }
 [ "$failures" = 0 ] && echo "PASS: both builds print the same zone documents" || exit 1
