@@ -5,12 +5,12 @@
 #include <map>
 #include <optional>
 
-#include "backends/headless/HeadlessToolkit.h"
 #include "documents/CalendarFile.h"
 #include "documents/DocumentFile.h"
 #include "form/CalculationRun.h"
 #include "form/FormEntries.h"
 #include "form/MainForm.h"
+#include "form/SaveMessages.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 
@@ -281,20 +281,20 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     settings.pdfBesideRtf = false;  // one file, of the format asked for
     settings.entryNames = EntryNames::CompanionOptions;
     settings.reminderMinutes = request.reminderMinutes;
-    // The run's hint lines, progress and messages go to a toolkit without
-    // windows, which keeps them for this console.
-    HeadlessToolkit toolkit;
-    if (runCalculation(toolkit, platform, entries, state.formValues, state.calculation, settings) !=
-        RunOutcome::Finished) {
-        for (const auto& message : toolkit.messages()) {
-            err << cp1252ToUtf8(message.title) << ": " << cp1252ToUtf8(message.text) << "\n";
-        }
+    const RunResult result = runCalculation(platform, entries, state.formValues, state.calculation, settings);
+    if (!result.saved()) {
+        err << cp1252ToUtf8(result.message.title) << ": " << cp1252ToUtf8(result.message.text) << "\n";
         err << unrepresentableCharacterLine(request, state.formValues);
         return companionRefused;
     }
-    for (const std::string& line : finishedRunNotices(toolkit)) out << cp1252ToUtf8(line) << "\n";
-    out << state.calculation.savedDocument << "\n";
-    err << leftOutLines(state.calculation.calendarLeftOut);
+    // What the window shows in its hint lines, in the order the run has it:
+    // the status line, today's line and the save notice, whole.
+    for (const std::string& line : {result.statusLine, result.todayLine,
+                                    saveNotice(result.document.folder, savedFileNames(result))}) {
+        out << cp1252ToUtf8(line) << "\n";
+    }
+    out << result.document.path << "\n";
+    err << leftOutLines(result.calendarLeftOut);
     return companionSaved;
 }
 

@@ -21,10 +21,6 @@ struct CalculationState {
     // With a named zone (parameters.timeZoneName): the offsets in which the
     // table's times are written, for the calendar file's UT instants.
     CivilOffsetTable civilOffsets{};
-    std::string savedDocument;  // UTF-8 path of the document the last run saved; empty: none
-    // The events that the last calendar file could not hold, Windows-1252
-    // ("Sonnenuntergang am 31.12.9999"); empty for every other document.
-    std::vector<std::string> calendarLeftOut;
 };
 
 }  // namespace varerazezidedev

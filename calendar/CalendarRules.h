@@ -8,12 +8,14 @@
 
 namespace varerazezidedev {
 
-// The leap-year verdict of a run's year. leapFactor is also the factor K of
-// the day-of-year formula (see determineDstPeriod); other code tests whether
-// it is 1.
+// The leap-year verdict of a run's year. leapFactor is the factor K of the
+// day-of-year formula (see determineDstPeriod); everything else asks
+// isLeapYear().
 struct LeapYear {
     int leapFactor = 2;    // 1 for a leap year, 2 for a common year
     std::string leapText;  // "ist ein Schaltjahr!" or "ist kein Schaltjahr!"
+
+    bool isLeapYear() const { return leapFactor == 1; }
 };
 
 // Summer time from the last Sunday of March to the Saturday before the last

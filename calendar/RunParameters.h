@@ -1,5 +1,7 @@
 #pragma once
-// The validated input of one calculation run.
+// The validated input of one calculation run: what its checks and
+// conversions made of the typed texts, for the year table and the
+// documents.
 
 #include <cstdint>
 #include <string>

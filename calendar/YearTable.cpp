@@ -17,9 +17,9 @@ constexpr int pausePerDayMs = 7;
 
 }  // namespace
 
-int monthLength(int month, int leapFactor) {
+int monthLength(int month, const LeapYear& leap) {
     switch (month) {
-        case 2: return leapFactor == 1 ? 29 : 28;
+        case 2: return leap.isLeapYear() ? 29 : 28;
         case 4:
         case 6:
         case 9:
@@ -32,7 +32,7 @@ void buildEveryDay(const LeapYear& leap, const ProgressSink& progress, const Pau
                    const DayOfYearFunction& computeDay) {
     std::int16_t dayOfYear = 0;
     for (int month = 1; month <= 12; ++month) {
-        const int length = monthLength(month, leap.leapFactor);
+        const int length = monthLength(month, leap);
         for (int day = 1; day <= length; ++day) {
             ++dayOfYear;
             computeDay(static_cast<std::int8_t>(month), static_cast<std::int8_t>(day), dayOfYear);

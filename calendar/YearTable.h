@@ -32,9 +32,9 @@ using ProgressSink = std::function<void(int position)>;
 // Pauses for the given milliseconds; empty for no pause.
 using PauseFunction = std::function<void(int milliseconds)>;
 
-// The days of a month of the run's year: February has 29 when leapFactor is
-// 1, else 28.
-int monthLength(int month, int leapFactor);
+// The days of a month of the run's year: February has 29 in a leap year,
+// else 28.
+int monthLength(int month, const LeapYear& leap);
 
 // The day walk of a table build: calls computeDay for every day from
 // 1 January to 31 December (February as monthLength gives it), dayOfYear
@@ -47,8 +47,8 @@ void buildEveryDay(const LeapYear& leap, const ProgressSink& progress, const Pau
 // Fills the year table of a run, day by day from 1 January to 31 December.
 //
 // Given:    parameters  the run's place (parameters.place()) and year
-//           leap        the year's verdict; February has 29 days when
-//                       leapFactor is 1, else 28
+//           leap        the year's verdict; February has 29 days in a
+//                       leap year, else 28
 //           period      the summer-time days handed to every day's entry
 //           table       the program's one table, overwritten in place
 //           progress    shown the running day number dayOfYear (1 = 1 January)

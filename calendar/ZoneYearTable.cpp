@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "calendar/CivilDate.h"
 #include "solar/DateAngle.h"
 #include "solar/DayEntry.h"
 
@@ -11,13 +12,7 @@ namespace {
 
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr double secondsPerHour = 3600.0;
-// The modified Julian day of 1 January 1970, where the zone files count from.
-constexpr std::int64_t dayNumberOf1970 = 40587;
 constexpr const char* enDash = "\x96";
-
-std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 // A time of the solver in the civil time of its instant; `offset` receives
 // the offset, `summer` whether it is summer time.
@@ -33,7 +28,7 @@ float civilTime(float time, std::int64_t dayStartUt, std::int32_t standard, cons
 }
 
 std::string dayMonth(std::int64_t instant, std::int32_t offset) {
-    const GregorianDay date = civilFromDays(floorDivide(instant + offset, secondsPerDay));
+    const CivilDate date = civilFromDays(floorDivide(instant + offset, secondsPerDay));
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
 }
 

@@ -11,7 +11,7 @@
 #include "calendar/CalendarRules.h"
 #include "calendar/RunParameters.h"
 #include "calendar/YearTable.h"
-#include "platform/TimeZoneRules.h"
+#include "calendar/TimeZoneRules.h"
 
 namespace varerazezidedev {
 

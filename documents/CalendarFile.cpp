@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <limits>
 
+#include "calendar/CivilDate.h"
 #include "documents/HorizonTexts.h"
 #include "documents/TableCaptions.h"
 #include "documents/TableDays.h"
@@ -15,8 +16,6 @@ namespace {
 constexpr std::size_t longestLineOctets = 75;
 constexpr std::int64_t secondsPerDay = 86400;
 constexpr std::int64_t secondsPerHour = 3600;
-// Modified Julian day number of 1 January 1970, where the clock's seconds start.
-constexpr std::int64_t dayNumberOf1970 = 40587;
 constexpr std::int64_t firstWritableYear = 1;
 constexpr std::int64_t lastWritableYear = 9999;
 // The 64-bit FNV-1a hash that marks a place in the UIDs: its start and prime.
@@ -56,7 +55,7 @@ std::string fourDigits(std::int64_t n) {
 // A day number as the iCalendar date "yyyymmdd" of the Gregorian calendar;
 // nothing outside the years 1 to 9999.
 std::optional<std::string> dateText(std::int64_t dayNumber) {
-    const CivilDate date = gregorianDate(dayNumber);
+    const CivilDate date = civilFromDays(dayNumber - dayNumberOf1970);
     if (date.year < firstWritableYear || date.year > lastWritableYear) return std::nullopt;
     return fourDigits(date.year) + twoDigits(date.month) + twoDigits(date.day);
 }
@@ -64,8 +63,7 @@ std::optional<std::string> dateText(std::int64_t dayNumber) {
 // A UTC instant, seconds since 0 h of day number 0, as "yyyymmddThhmmssZ".
 std::optional<std::string> utcText(std::int64_t seconds) {
     // The day, rounded down also before day 0, and the seconds into it.
-    const std::int64_t day = seconds >= 0 ? seconds / secondsPerDay
-                                          : -((-seconds + secondsPerDay - 1) / secondsPerDay);
+    const std::int64_t day = floorDivide(seconds, secondsPerDay);
     const std::int64_t ofDay = seconds - day * secondsPerDay;
     const std::optional<std::string> date = dateText(day);
     if (!date) return std::nullopt;

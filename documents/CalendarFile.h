@@ -3,8 +3,8 @@
 // at every sunrise and one at every sunset, each a minute long from the
 // instant of the printed second, written in UTC so that any calendar shows
 // it in its own zone, if asked with a reminder some minutes before each; or
-// one all-day event a day with both times in its title. Saved as the first
-// 25 characters of the place name and ".ics".
+// one all-day event a day with both times in its title. The run saves it
+// under the place's name and ".ics" (runDocumentFileName, DocumentFile.h).
 
 #include <cstdint>
 #include <optional>

@@ -9,6 +9,8 @@ namespace varerazezidedev {
 namespace {
 
 constexpr std::size_t fileNamePlaceCharacters = 25;
+// Between the place and the ending of a document of the published times.
+constexpr const char* publishedFileMark = "-amtlich";
 
 // The temporary file beside the document it will replace is named after it,
 // with a number that no file or folder there has yet: "BERLIN.RTF.1.tmp".
@@ -53,6 +55,13 @@ std::string fileEnding(DocumentFormat format) {
 
 std::string documentFileName(const std::string& placeName, DocumentFormat format) {
     return placeName.substr(0, fileNamePlaceCharacters) + fileEnding(format);
+}
+
+std::string runDocumentFileName(const RunParameters& parameters, DocumentFormat format) {
+    const std::string name = documentFileName(parameters.placeName, format);
+    if (parameters.horizon != HorizonConvention::Published) return name;
+    const std::size_t ending = name.size() - fileEnding(format).size();
+    return name.substr(0, ending) + publishedFileMark + name.substr(ending);
 }
 
 std::string reservedDeviceName(const std::string& fileName) {

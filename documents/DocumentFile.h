@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "calendar/RunParameters.h"
+
 namespace varerazezidedev {
 
 // The kinds of file a run saves: the printable RTF year table (of either
@@ -27,6 +29,12 @@ std::string fileEnding(DocumentFormat format);
 // write the same name.
 std::string documentFileName(const std::string& placeName,
                              DocumentFormat format = DocumentFormat::Rtf);
+
+// The file name of a run's document: documentFileName, and for the
+// published convention "-amtlich" between the place and the ending
+// ("BERLIN-amtlich.csv"), so that it neither replaces the place's table of
+// the program's own times nor is taken for it.
+std::string runDocumentFileName(const RunParameters& parameters, DocumentFormat format);
 
 // The device name that a document's file name stands for on Windows, as
 // it is written there ("con" for "con.RTF"), or empty for a name of a file.

@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "documents/TableCells.h"
+
 namespace varerazezidedev {
 namespace {
 
@@ -31,7 +33,10 @@ SaveResult saveDocumentBytes(const std::string& bytes, const std::string& fileNa
 
 SaveResult composeAndSaveDocument(CalculationState& state, const std::string& fileName,
                                   const DocumentTarget& target, ComposeDocument compose) {
-    return openAndSave(fileName, target, [&state, compose] { return compose(state); });
+    return openAndSave(fileName, target, [&state, compose] {
+        blankMissingDays(state.yearTable, state.leap);
+        return compose(state);
+    });
 }
 
 }  // namespace varerazezidedev

@@ -38,12 +38,13 @@ struct SaveResult {
 SaveResult saveDocumentBytes(const std::string& bytes, const std::string& fileName,
                              const DocumentTarget& target);
 
-// A document composed from the run's state; it may put blanks into the slots
-// of the keys that name no day (cellSlot).
-using ComposeDocument = std::string (*)(CalculationState& state);
+// An RTF year table composed from the run's state (it changes nothing).
+using ComposeDocument = std::string (*)(const CalculationState& state);
 
-// As saveDocumentBytes, but the file is made before the document is
-// composed: when no folder takes it, the year table is left untouched too.
+// As saveDocumentBytes, but the file is made first. Only then are the slots
+// of the keys that name no day blanked in the run's table, as the document
+// shows them (blankMissingDays), and the document composed: when no folder
+// takes the file, the year table is left as it was.
 SaveResult composeAndSaveDocument(CalculationState& state, const std::string& fileName,
                                   const DocumentTarget& target, ComposeDocument compose);
 

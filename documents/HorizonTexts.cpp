@@ -9,7 +9,6 @@ namespace {
 // The two halves of the convention line, for the large print's two lines.
 constexpr const char* publishedFirstHalf = "Zeiten wie in amtlichen Tafeln: oberer Sonnenrand,";
 constexpr const char* publishedSecondHalf = "mit Lichtbrechung (-50')";
-constexpr const char* publishedFileMark = "-amtlich";
 
 bool isPublished(const RunParameters& parameters) {
     return parameters.horizon == HorizonConvention::Published;
@@ -34,13 +33,6 @@ std::string smallPrintHorizonText(const RunParameters& parameters) {
 LargePrintHorizonLines largePrintHorizonLines(const RunParameters& parameters) {
     if (!isPublished(parameters)) return {horizonText, altitudeStatement(parameters)};
     return {publishedFirstHalf, publishedSecondHalf};
-}
-
-std::string runDocumentFileName(const RunParameters& parameters, DocumentFormat format) {
-    const std::string name = documentFileName(parameters.placeName, format);
-    if (!isPublished(parameters)) return name;
-    const std::size_t ending = name.size() - fileEnding(format).size();
-    return name.substr(0, ending) + publishedFileMark + name.substr(ending);
 }
 
 }  // namespace varerazezidedev

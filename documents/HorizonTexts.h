@@ -3,13 +3,12 @@
 // the program's own convention reads as it always has; one of the published
 // convention names it (the RTF tables in their footers, the calendar file
 // in its description and in every event's, any other writer with
-// conventionLine), and its file name carries "-amtlich", so that it neither
-// replaces the place's table of the program's own times nor is taken for it.
+// conventionLine); its file name carries "-amtlich" (runDocumentFileName,
+// DocumentFile.h).
 
 #include <string>
 
 #include "calendar/RunParameters.h"
-#include "documents/DocumentFile.h"
 
 namespace varerazezidedev {
 
@@ -36,10 +35,5 @@ struct LargePrintHorizonLines {
     std::string second;
 };
 LargePrintHorizonLines largePrintHorizonLines(const RunParameters& parameters);
-
-// The file name of a run's document: documentFileName, and for the
-// published convention "-amtlich" between the place and the ending
-// ("BERLIN-amtlich.csv").
-std::string runDocumentFileName(const RunParameters& parameters, DocumentFormat format);
 
 }  // namespace varerazezidedev

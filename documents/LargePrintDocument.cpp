@@ -42,11 +42,11 @@ void writePreamble(DocumentText& text) {
 // A wider space after every fifth row; the widest after the last.
 bool endsGroup(int day) { return day % 5 == 0 && day <= 25; }
 
-void writeDayRows(DocumentText& text, CalculationState& state, const Page& page) {
+void writeDayRows(DocumentText& text, const CalculationState& state, const Page& page) {
     for (int day = 1; day <= 31; ++day) {
         text.line(endsGroup(day) ? "\\sa120" : "\\sa40");
         if (day == 31) text.line("\\sa240");
-        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap.leapFactor, page.firstMonth,
+        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap, page.firstMonth,
                                          monthsPerPage, 1, day),
                             riseCondensationTwips));
         text.line("");
@@ -92,11 +92,11 @@ void writeLargePageFooter(DocumentText& text, const CalculationState& state) {
     text.line(std::string(accuracyText) + "\\par");
     text.line(sampleDayLabel + yearLastDigits(parameters.year));
     text.line("\\sa0");
-    text.line(formatSampleDay(state.yearTable[517]));
+    text.line(formatSampleDay(state.yearTable[sampleDayKey]));
     text.line("\\ql");
 }
 
-std::string composeLargePrintDocument(CalculationState& state) {
+std::string composeLargePrintDocument(const CalculationState& state) {
     DocumentText text;
     writePreamble(text);
     for (const Page& page : pages) {

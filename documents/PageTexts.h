@@ -4,6 +4,8 @@
 // two lines of column headings of each layout, and the fixed words of the
 // footers. Windows-1252 ("\xE4" is ä, "\xF6" ö, "\xFC" ü).
 
+#include "calendar/YearTable.h"
+
 namespace varerazezidedev {
 
 // Small print: six months a page.
@@ -38,5 +40,7 @@ constexpr const char* altitudeLabel = "H\xF6henwinkel = ";
 constexpr const char* accuracyText = "Rechengenauigkeit ca. 2 Sec,";
 // Before the two digits of the year and the sample day's times.
 constexpr const char* sampleDayLabel = "zB: 17.05.";
+// The year table's slot of that day, 17 May.
+constexpr DayKey sampleDayKey = 517;
 
 }  // namespace varerazezidedev

@@ -3,14 +3,12 @@
 #include <cmath>
 #include <cstdio>
 
-#include "documents/TableDays.h"
+#include "calendar/CivilDate.h"
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {
 namespace {
 
-// Days from 17 November 1858 (modified Julian day 0) to 1 January 1970.
-constexpr std::int64_t unixEpochDayNumber = 40587;
 constexpr std::int64_t secondsPerDay = 86400;
 
 std::string digits(std::int64_t value, int width) {
@@ -68,13 +66,9 @@ std::string pdfNumber(double value) {
 }
 
 std::string pdfDate(std::int64_t utcSecondsSince1970) {
-    std::int64_t days = utcSecondsSince1970 / secondsPerDay;
-    std::int64_t seconds = utcSecondsSince1970 % secondsPerDay;
-    if (seconds < 0) {
-        seconds += secondsPerDay;
-        --days;
-    }
-    const CivilDate date = gregorianDate(days + unixEpochDayNumber);
+    const std::int64_t days = floorDivide(utcSecondsSince1970, secondsPerDay);
+    const std::int64_t seconds = utcSecondsSince1970 - days * secondsPerDay;
+    const CivilDate date = civilFromDays(days);
     return "D:" + digits(date.year, 4) + digits(date.month, 2) + digits(date.day, 2) +
            digits(seconds / 3600, 2) + digits(seconds / 60 % 60, 2) + digits(seconds % 60, 2) + "Z";
 }

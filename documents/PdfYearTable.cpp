@@ -316,7 +316,7 @@ RunTexts runTexts(const CalculationState& state) {
             timeZoneStatement(p),
             smallPrintHorizonText(p),
             largePrintHorizonLines(p),
-            sampleDayLabel + yearLastDigits(p.year) + sampleDayText(state.yearTable[517])};
+            sampleDayLabel + yearLastDigits(p.year) + sampleDayText(state.yearTable[sampleDayKey])};
 }
 
 // Points of the RTF's paragraph spaces (\saN is N twips).
@@ -344,10 +344,10 @@ const TableLayout largeTable{3, 1, largeTableSize, [](int day) {
     return day == 31 ? 240 : day % 5 == 0 && day <= 25 ? 120 : 40;
 }};
 
-void addDayRows(PageText& text, YearTable& table, int leapFactor, const TableLayout& layout,
+void addDayRows(PageText& text, const YearTable& table, const LeapYear& leap, const TableLayout& layout,
                 int page) {
     for (int day = 1; day <= 31; ++day) {
-        text.add(rowLine(dayRowPieces(table, leapFactor, 1 + page * layout.monthsPerPage,
+        text.add(rowLine(dayRowPieces(table, leap, 1 + page * layout.monthsPerPage,
                                       layout.monthsPerPage, layout.monthsPerDayColumn, day),
                          layout.size, points(layout.spaceAfterDay(day))));
     }
@@ -355,7 +355,7 @@ void addDayRows(PageText& text, YearTable& table, int leapFactor, const TableLay
 
 // Sizes in points, the RTF's \fsN halved; each line is a paragraph of the
 // RTF page with its \saN after it.
-PageText smallPage(const CalculationState& state, YearTable& table, const RunTexts& texts,
+PageText smallPage(const CalculationState& state, const YearTable& table, const RunTexts& texts,
                    int page) {
     const double size = smallTableSize;
     PageText text(landscape);
@@ -368,7 +368,7 @@ PageText smallPage(const CalculationState& state, YearTable& table, const RunTex
     text.add(textLine(Face::Mono, size, smallMonthNames[page], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[0], points(20), false));
     text.add(textLine(Face::Mono, size, smallColumnHeadings[1], points(80), false));
-    addDayRows(text, table, state.leap.leapFactor, smallTable, page);
+    addDayRows(text, table, state.leap, smallTable, page);
     text.add(textLine(Face::Sans, size, texts.latitude + ",  " + texts.longitude, 0, true));
     text.add(textLine(Face::Sans, size,
                       texts.timeZone + ",  " + texts.smallHorizon,
@@ -377,7 +377,7 @@ PageText smallPage(const CalculationState& state, YearTable& table, const RunTex
     return text;
 }
 
-PageText largePage(const CalculationState& state, YearTable& table, const RunTexts& texts,
+PageText largePage(const CalculationState& state, const YearTable& table, const RunTexts& texts,
                    int page) {
     const double size = largeTableSize;
     PageText text(portrait);
@@ -390,7 +390,7 @@ PageText largePage(const CalculationState& state, YearTable& table, const RunTex
     text.add(textLine(Face::Mono, size, largeMonthNames[page], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[0], points(40), false));
     text.add(textLine(Face::Mono, size, largeColumnHeadings[1], points(240), false));
-    addDayRows(text, table, state.leap.leapFactor, largeTable, page);
+    addDayRows(text, table, state.leap, largeTable, page);
     const bool centralEuropean =
         state.parameters.timeZoneName.empty() && state.parameters.timeZone == 1.0f;
     const std::string footer[] = {
@@ -435,9 +435,7 @@ std::string composePdfYearTable(const CalculationState& state, std::int64_t crea
     const bool large = state.parameters.documentStyle == DocumentStyle::LargePrint;
     const Paper& paper = large ? portrait : landscape;
     const RunTexts texts = runTexts(state);
-    // The rows give the keys that name no day their blanks in a copy: the
-    // run's table stays as it is.
-    YearTable table = state.yearTable;
+    const YearTable& table = state.yearTable;
 
     PdfFile file;
     const int catalog = file.reserve();

@@ -2,8 +2,8 @@
 // The year table as a PDF document: the pages of the RTF document of the
 // same style, with every text where the RTF has it, laid out once by the
 // program instead of by each reader. It opens in every browser and prints
-// the same pages on every machine. Saved as the first 25 characters of the
-// place name and ".pdf".
+// the same pages on every machine. The run saves it under the place's name
+// and ".pdf" (runDocumentFileName, DocumentFile.h).
 //
 // The faces are two of the standard fonts that every PDF reader provides,
 // Courier-Bold for the table (fixed pitch, as Lucida Console in the RTF) and

@@ -40,10 +40,10 @@ void writePreamble(DocumentText& text) {
 // A wider space after every fifth row and after the last.
 bool endsGroup(int day) { return (day % 5 == 0 && day <= 25) || day == 31; }
 
-void writeDayRows(DocumentText& text, CalculationState& state, const Page& page) {
+void writeDayRows(DocumentText& text, const CalculationState& state, const Page& page) {
     for (int day = 1; day <= 31; ++day) {
         text.line(endsGroup(day) ? "\\sa100" : "\\sa40");
-        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap.leapFactor, page.firstMonth,
+        text.part(rtfPieces(dayRowPieces(state.yearTable, state.leap, page.firstMonth,
                                          monthsPerPage, monthsPerDayColumn, day),
                             riseCondensationTwips));
         text.line("\\par");
@@ -86,11 +86,11 @@ void writeSmallPageFooter(DocumentText& text, const CalculationState& state) {
     text.line(",  " + smallPrintHorizonText(parameters) + "\\par");
     text.part(accuracyText + std::string("  ") + sampleDayLabel + yearLastDigits(parameters.year));
     text.line("\\sa0");
-    text.line(formatSampleDay(state.yearTable[517]));
+    text.line(formatSampleDay(state.yearTable[sampleDayKey]));
     text.line("\\ql");
 }
 
-std::string composeSmallPrintDocument(CalculationState& state) {
+std::string composeSmallPrintDocument(const CalculationState& state) {
     DocumentText text;
     writePreamble(text);
     for (const Page& page : pages) {

@@ -9,10 +9,10 @@
 
 namespace varerazezidedev {
 
-// The whole document, Windows-1252 with CR LF, saved as the first 25
-// characters of the place name and ".RTF" (composeAndSaveDocument). Stores
-// 17 blanks in the slots of the keys that name no day of the year.
-std::string composeSmallPrintDocument(CalculationState& state);
+// The whole document, Windows-1252 with CR LF; the keys that name no day of
+// the year are printed as 17 blanks (cellSlot). The run saves it under the
+// place's file name (runDocumentFileName, documents/DocumentFile.h).
+std::string composeSmallPrintDocument(const CalculationState& state);
 
 // The fixed blocks of a page.
 void writeSmallPageHeading(DocumentText& text, const CalculationState& state);

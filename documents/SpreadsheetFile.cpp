@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "calendar/CivilDate.h"
 #include "documents/TableDays.h"
 
 namespace varerazezidedev {
@@ -35,7 +36,7 @@ std::string composeSpreadsheet(const CalculationState& state) {
     std::string text = std::string(byteOrderMark) + headerRow + "\r\n";
     for (const TableDay& day : tableDays(state)) {
         text += dateCell(day.day, day.month, state.parameters.year) + ";" +
-                weekdays[weekdayOf(day.dayNumber)] + ";" + timeCell(day.rise) + ";" +
+                weekdays[weekdayOf(day.dayNumber - dayNumberOf1970)] + ";" + timeCell(day.rise) + ";" +
                 timeCell(day.set) + ";" + dayLengthCell(day.rise, day.set) + "\r\n";
     }
     return text;

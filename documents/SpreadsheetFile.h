@@ -1,8 +1,8 @@
 #pragma once
 // The year as a CSV file for LibreOffice Calc and Excel with German
 // settings: one row per day with the date, the weekday, the two times as
-// the table prints them and the length of the day. Saved as the first 25
-// characters of the place name and ".csv".
+// the table prints them and the length of the day. The run saves it under
+// the place's name and ".csv" (runDocumentFileName, DocumentFile.h).
 
 #include <string>
 

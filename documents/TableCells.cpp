@@ -4,20 +4,30 @@
 
 namespace varerazezidedev {
 
-bool namesNoDay(DayKey key, int leapFactor) {
+bool namesNoDay(DayKey key, const LeapYear& leap) {
     switch (key) {
         case 230: case 231: case 431: case 631: case 931: case 1131:
             return true;
         case 229:
-            return leapFactor != 1;
+            return !leap.isLeapYear();
         default:
             return false;
     }
 }
 
-const std::string& cellSlot(YearTable& table, DayKey key, int leapFactor) {
-    if (namesNoDay(key, leapFactor)) table[key] = std::string(dayEntryLength, ' ');
-    return table[key];
+const std::string& cellSlot(const YearTable& table, DayKey key, const LeapYear& leap) {
+    static const std::string blankCell(dayEntryLength, ' ');
+    return namesNoDay(key, leap) ? blankCell : table[key];
+}
+
+void blankMissingDays(YearTable& table, const LeapYear& leap) {
+    // Only the 29th to the 31st of a month can name no day.
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 29; day <= 31; ++day) {
+            const DayKey key = month * 100 + day;
+            if (namesNoDay(key, leap)) table[key] = std::string(dayEntryLength, ' ');
+        }
+    }
 }
 
 namespace {
@@ -35,12 +45,12 @@ RowPieces cellPieces(const std::string& slot) {
     return {{" "}, {slot.substr(0, riseFieldLength), true}, {slot.substr(riseFieldLength)}};
 }
 
-RowPieces dayRowPieces(YearTable& table, int leapFactor, int firstMonth, int months,
+RowPieces dayRowPieces(const YearTable& table, const LeapYear& leap, int firstMonth, int months,
                        int monthsPerDayColumn, int day) {
     RowPieces row = {{dayNumberText(day)}};
     for (int i = 0; i < months; ++i) {
         const DayKey key = (firstMonth + i) * 100 + day;
-        for (RowPiece& piece : cellPieces(cellSlot(table, key, leapFactor))) {
+        for (RowPiece& piece : cellPieces(cellSlot(table, key, leap))) {
             row.push_back(std::move(piece));
         }
         if ((i + 1) % monthsPerDayColumn == 0) row.push_back({" " + dayNumberText(day)});

@@ -9,14 +9,19 @@
 namespace varerazezidedev {
 
 // True when `key` (month * 100 + day, months 1 to 12, days 1 to 31) names no
-// day of the year: 230, 231, 431, 631, 931, 1131, and 229 unless
-// leapFactor is 1.
-bool namesNoDay(DayKey key, int leapFactor);
+// day of the year: 230, 231, 431, 631, 931, 1131, and 229 unless the year
+// is a leap year.
+bool namesNoDay(DayKey key, const LeapYear& leap);
 
-// The slot text of `key`. A key that names no day gets 17 blanks in its slot
-// first, so that every cell is 17 characters wide; the blanks stay in the
-// table until the next build fills the days again.
-const std::string& cellSlot(YearTable& table, DayKey key, int leapFactor);
+// The cell text of `key`: its slot, or 17 blanks for a key that names no
+// day, so that every cell is 17 characters wide whatever the slot holds.
+const std::string& cellSlot(const YearTable& table, DayKey key, const LeapYear& leap);
+
+// Puts 17 blanks into the slots of the keys that name no day, as the cells
+// of the RTF table show them: they stay in the run's table until the next
+// build fills the days again (a later run's today's line on 29 February of
+// a common year shows them).
+void blankMissingDays(YearTable& table, const LeapYear& leap);
 
 // A piece of a printed row: text as it stands, or the 8 characters of a
 // two-digit rise, which are printed condensed.
@@ -37,7 +42,7 @@ RowPieces cellPieces(const std::string& slot);
 // The day row `day` of a page, as every layout prints it: the day number,
 // then the cells (cellSlot) of `months` months from `firstMonth` on, with
 // one blank and the day number again after every `monthsPerDayColumn` cells.
-RowPieces dayRowPieces(YearTable& table, int leapFactor, int firstMonth, int months,
+RowPieces dayRowPieces(const YearTable& table, const LeapYear& leap, int firstMonth, int months,
                        int monthsPerDayColumn, int day);
 
 // The RTF text of row pieces: each condensed piece in a group whose letters

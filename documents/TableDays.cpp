@@ -12,14 +12,7 @@ namespace {
 constexpr std::size_t fieldLength = 8;
 constexpr std::size_t setFieldStart = 9;
 
-// Modified Julian day number of 1 March of year 0 (proleptic Gregorian).
-constexpr std::int64_t dayNumberOfMarchYearZero = -678881;
-constexpr std::int64_t daysPer400Years = 146097;
-
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
-
-// Floor division for a positive divisor.
-std::int64_t floorDivide(std::int64_t a, std::int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 }  // namespace
 
@@ -54,7 +47,7 @@ std::vector<TableDay> tableDays(const CalculationState& state) {
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= 31; ++day) {
             const DayKey key = month * 100 + day;
-            if (namesNoDay(key, state.leap.leapFactor)) continue;
+            if (namesNoDay(key, state.leap)) continue;
             ++dayOfYear;
             const std::string& slot = state.yearTable[key];
             TableDay entry;
@@ -81,26 +74,6 @@ std::vector<TableDay> tableDays(const CalculationState& state) {
 
 bool isJulianDate(int year, int month, int day) {
     return year * 10000 + month * 100 + day <= 15821004;
-}
-
-CivilDate gregorianDate(std::int64_t dayNumber) {
-    const std::int64_t days = dayNumber - dayNumberOfMarchYearZero;
-    const std::int64_t era = floorDivide(days, daysPer400Years);
-    const std::int64_t dayOfEra = days - era * daysPer400Years;  // 0 to 146096
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;  // 0 = March
-    CivilDate date;
-    date.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-    date.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    date.year = yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0);
-    return date;
-}
-
-int weekdayOf(std::int64_t dayNumber) {
-    constexpr std::int64_t wednesday = 2;
-    return static_cast<int>(dayNumber + wednesday - floorDivide(dayNumber + wednesday, 7) * 7);
 }
 
 }  // namespace varerazezidedev

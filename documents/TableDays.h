@@ -48,31 +48,11 @@ struct TableDay {
 };
 
 // Every day of the state's year in calendar order (365 or 366, February as
-// long as leapFactor says), with the times of its filled slot.
+// long as the leap year has it), with the times of its filled slot.
 std::vector<TableDay> tableDays(const CalculationState& state);
 
 // Whether the program reads a date of the Julian calendar: every date up to
 // 4 October 1582 (see modifiedJulianDay).
 bool isJulianDate(int year, int month, int day);
-
-// A date of the Gregorian calendar.
-struct CivilDate {
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-};
-
-// The Gregorian date of a modified Julian day number.
-//
-// Given:    dayNumber  days since 17 November 1858, any 64-bit value
-// Returns:  its date in the proleptic Gregorian calendar (before 1582 too)
-// Follows:  the civil-from-days algorithm of H. Hinnant, "chrono-Compatible
-//           Low-Level Date Algorithms", counted from 1 March of year 0.
-CivilDate gregorianDate(std::int64_t dayNumber);
-
-// The weekday of a modified Julian day number: 0 Monday ... 6 Sunday. Day 0,
-// 17 November 1858, was a Wednesday; the weeks run on through the change of
-// calendars.
-int weekdayOf(std::int64_t dayNumber);
 
 }  // namespace varerazezidedev

@@ -5,7 +5,7 @@
 #include "calendar/CoordinateNotation.h"
 #include "documents/CalendarFile.h"
 #include "documents/DocumentSaving.h"
-#include "documents/HorizonTexts.h"
+#include "documents/DocumentFile.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"
@@ -13,7 +13,6 @@
 #include "form/SaveMessages.h"
 #include "form/ZoneEntry.h"
 #include "platform/Cp1252.h"
-#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {
@@ -28,9 +27,12 @@ constexpr const char* digitsText =
 constexpr const char* missingEntryText =
     "Fehlende oder falsche Eingabe Jahr, Ort, L\xE4nge oder Breite.";
 
+// The title and text of a refused entry.
 struct Refusal {
     const char* title;
     const char* text;
+
+    RunMessage message() const { return {title, text}; }
 };
 
 constexpr Refusal longitudeCommaOrMinus{"Achtung bei L\xE4nge Koordinaten !", commaOrMinusText};
@@ -87,13 +89,6 @@ constexpr Refusal noRiseOrSet{
     "An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter, eine Kalenderdatei "
     "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine (--ganztags) oder die Tabelle "
     "(--format rtf, pdf oder csv) zeigen jeden Tag."};
-
-// The end of a saved run: the progress bar goes on from where the year
-// table's build left it, 30 ms a step, after a short rise and fall of tones.
-constexpr int firstProgressStep = 330;
-constexpr int lastProgressStep = 365;
-constexpr int progressPauseMs = 30;
-const std::vector<Tone> savedTones = {{1000, 100}, {800, 100}, {1200, 100}, {1000, 100}};
 
 // Characters that a file name cannot hold.
 constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
@@ -162,11 +157,6 @@ std::string reservedNameText(const std::string& device, const std::string& fileN
            "weder speichern noch \xF6" "ffnen. Bitte " + entry + " \xE4ndern oder erg\xE4nzen.";
 }
 
-RunOutcome refuse(Toolkit& toolkit, const Refusal& refusal) {
-    toolkit.messageBox(refusal.title, refusal.text);
-    return RunOutcome::Abandoned;
-}
-
 // A whole number (so neither empty nor "1,5" nor "abc") within the zones of
 // the world.
 bool isTimeZoneAcceptable(const std::string& text, float timeZone) {
@@ -190,22 +180,24 @@ struct RunDocument {
 
     SaveResult saved;
     const Refusal* refusal = nullptr;  // a calendar file without any event: nothing saved
+    // The events that a saved calendar file could not hold.
+    std::vector<std::string> calendarLeftOut;
 };
 
 // The calendar file of the run's year, with the reminders asked for. Where
 // the format cannot write some events of an edge year, the file holds the
-// others and the state names those left out.
+// others and the document names those left out.
 RunDocument saveRunCalendar(CalendarForm form, std::optional<int> reminderMinutes,
-                            CalculationState& state, const std::string& fileName,
+                            const CalculationState& state, const std::string& fileName,
                             const DocumentTarget& target, Platform& platform) {
     ComposedCalendar calendar =
         composeCalendar(state, platform.utcSecondsSince1970(), form, reminderMinutes);
     if (calendar.events == 0) {
         return RunDocument(calendar.leftOut.empty() ? noRiseOrSet : outsideCalendar);
     }
-    SaveResult saved = saveDocumentBytes(calendar.text, fileName, target);
-    if (saved.saved()) state.calendarLeftOut = std::move(calendar.leftOut);
-    return saved;
+    RunDocument document = saveDocumentBytes(calendar.text, fileName, target);
+    if (document.saved.saved()) document.calendarLeftOut = std::move(calendar.leftOut);
+    return document;
 }
 
 // The run's file composed and saved: the RTF table of the run's style, or
@@ -233,18 +225,203 @@ RunDocument saveRunDocument(DocumentFormat format, std::optional<int> reminderMi
                                       : composeSmallPrintDocument);
 }
 
-// What the user is told of the saved documents: the tones, the notice of
-// where they went (the folder's front left out where a long folder would push
-// the file names out of its line) and the rest of the progress bar. Without
-// pauses the tones and the pauses are left out.
-void announceSaved(const SaveFolder& folder, const std::string& fileNames, bool withPauses,
-                   Toolkit& toolkit, Platform& platform) {
-    if (withPauses) platform.playTones(savedTones);
-    toolkit.setText(ids::HintLine3, fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, folder,
-                                                     fileNames));
-    for (int step = firstProgressStep; step <= lastProgressStep; ++step) {
-        toolkit.setState(ids::ProgressBar, step);
-        if (withPauses) platform.pause(progressPauseMs);
+// What the entries' checks came to: the refusal, or the zone the time-zone
+// field names (none where it holds hours).
+struct CheckedEntries {
+    std::optional<RunMessage> refusal;
+    std::optional<TimeZoneRules> zone;
+};
+
+CheckedEntries refusedFor(const Refusal& refusal) { return {refusal.message(), std::nullopt}; }
+
+// The entries read into the run's parameters as they are typed, before any
+// check: the year keeps the low 16 bits of its number, the place its first
+// 35 characters, the time zone what readDecimal makes of it. What was typed
+// goes into the form's values, so that it survives a rebuilt form.
+void readEntries(const FormEntries& entries, const RunSettings& settings, FormValues& formValues,
+                 RunParameters& run) {
+    const long long yearNumber = readInteger(entries.yearText);
+    run.year = static_cast<std::int16_t>(static_cast<std::uint16_t>(yearNumber & 0xFFFF));
+    run.placeName = entries.placeName.substr(0, longestPlaceName);
+    run.timeZone = readDecimal(entries.timeZoneText);
+
+    formValues.yearText = entries.yearText;
+    formValues.placeName = run.placeName;
+    formValues.longitudeText = entries.longitudeText;
+    formValues.latitudeText = entries.latitudeText;
+    formValues.timeZoneText = entries.timeZoneText;
+
+    // The altitude of the sun's centre at rise and set, and the summer time.
+    run.horizon = settings.horizon;
+    run.sunAltitude = sunAltitudeOf(settings.horizon);
+    run.summerTime = entries.summerTime;
+}
+
+// The checks of the texts' characters: a character lost on the way into the
+// program first (the checks after it would judge a text that is not the one
+// typed), then the coordinates' characters and the place name (and a file
+// name that Windows reserves for a device, before any file is made), then
+// the 60er digits, with the hemisphere signs set in between.
+std::optional<RunMessage> checkCharacters(const FormEntries& entries, const FormValues& formValues,
+                                          const RunSettings& settings, RunParameters& run) {
+    const EntryNames names = settings.entryNames;
+    const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
+    if (lost.position != 0) return RunMessage{unrepresentableTitle, unrepresentableText(lost, names)};
+
+    if (!checkCoordinateText(entries.longitudeText)) {
+        return named(longitudeCommaOrMinus, longitudeCommaOrMinusOption, names).message();
+    }
+    if (!checkCoordinateText(entries.latitudeText)) {
+        return named(latitudeCommaOrMinus, latitudeCommaOrMinusOption, names).message();
+    }
+    if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
+        return specialCharacter.message();
+    }
+    if (const std::size_t invisible = findInvisibleCharacter(run.placeName); invisible != 0) {
+        return RunMessage{"Achtung !", invisibleCharacterText(invisible, names)};
+    }
+    const std::string documentName = runDocumentFileName(run, settings.format);
+    if (const std::string device = reservedDeviceName(documentName); !device.empty()) {
+        return RunMessage{"Achtung !", reservedNameText(device, documentName, names)};
+    }
+    run.notation = entries.notation;
+    const bool sexagesimal = run.notation == CoordinateNotation::Sexagesimal;
+    if (sexagesimal && !checkSexagesimalDigits(entries.longitudeText)) {
+        return named(longitudeDigits, longitudeDigitsOption, names).message();
+    }
+    run.longitudeSign = entries.west ? -1 : 1;
+    if (sexagesimal && !checkSexagesimalDigits(entries.latitudeText)) {
+        return named(latitudeDigits, latitudeDigitsOption, names).message();
+    }
+    run.latitudeSign = entries.south ? -1 : 1;
+    return std::nullopt;
+}
+
+// The unsigned values of both coordinates, as typed.
+struct CoordinateValues {
+    float longitude = 0;
+    float latitude = 0;
+};
+
+// Both coordinates as signed decimal degrees and as 60er texts.
+CoordinateValues convertCoordinates(const FormEntries& entries, RunParameters& run) {
+    CoordinateValues values;
+    if (run.notation == CoordinateNotation::Sexagesimal) {
+        run.longitudeSexagesimal = normaliseSexagesimalText(entries.longitudeText);
+        values.longitude = sexagesimalToDecimal(run.longitudeSexagesimal);
+        run.latitudeSexagesimal = normaliseSexagesimalText(entries.latitudeText);
+        values.latitude = sexagesimalToDecimal(run.latitudeSexagesimal);
+    } else {
+        const DecimalCoordinate longitude = decimalToSexagesimalText(entries.longitudeText);
+        const DecimalCoordinate latitude = decimalToSexagesimalText(entries.latitudeText);
+        values.longitude = longitude.value;
+        run.longitudeSexagesimal = longitude.sexagesimalText;
+        values.latitude = latitude.value;
+        run.latitudeSexagesimal = latitude.sexagesimalText;
+    }
+    run.longitude = static_cast<float>(run.longitudeSign * values.longitude);
+    run.latitude = static_cast<float>(run.latitudeSign * values.latitude);
+    return values;
+}
+
+// The check for missing entries, then the entries that would otherwise be
+// read silently into wrong values: a year that does not fit, a place that
+// does not exist, a time zone that is neither a number of hours nor a zone
+// of the database. A zone's own periods replace the box and the hours.
+CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& values,
+                           EntryNames names, Platform& platform, RunParameters& run) {
+    const Refusal& missing = named(missingEntry, missingEntryOption, names);
+    const long long yearNumber = readInteger(entries.yearText);
+    const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
+    if (entries.longitudeText.empty() || entries.latitudeText.empty() || placeIsBlank || run.year == 0) {
+        return refusedFor(missing);
+    }
+    if (yearNumber < firstYear || yearNumber > lastYear) return refusedFor(missing);
+    if (values.latitude > highestLatitude || values.longitude > highestLongitude) {
+        return refusedFor(missing);
+    }
+    CheckedEntries checked;
+    run.timeZoneName.clear();
+    const std::string& timeZoneText = entries.timeZoneText;
+    if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) {
+        if (!looksLikeZoneName(timeZoneText)) return refusedFor(badTimeZone);
+        ZoneEntry entry = readZoneEntry(timeZoneText, timeZoneFolder(platform.programFolder()));
+        if (!entry.rules) return {RunMessage{badTimeZone.title, entry.refusal}, std::nullopt};
+        checked.zone = std::move(entry.rules);
+        run.timeZoneName = timeZoneText;
+        run.timeZone = 0;
+        run.summerTime = false;
+    }
+    return checked;
+}
+
+// The entries read and checked in their fixed order, the coordinates
+// converted between the checks of their characters and of their values.
+CheckedEntries readAndCheckEntries(const FormEntries& entries, const RunSettings& settings,
+                                   FormValues& formValues, Platform& platform, RunParameters& run) {
+    readEntries(entries, settings, formValues, run);
+    if (std::optional<RunMessage> refusal = checkCharacters(entries, formValues, settings, run)) {
+        return {std::move(refusal), std::nullopt};
+    }
+    const CoordinateValues values = convertCoordinates(entries, run);
+    return checkValues(entries, values, settings.entryNames, platform, run);
+}
+
+// The leap year and the summer time of the run's year, and the status line
+// that states them; with a zone, its own periods.
+void applyCalendarRules(const std::optional<TimeZoneRules>& zone, CalculationState& state) {
+    RunParameters& run = state.parameters;
+    state.leap = determineLeapYear(run.year);
+    const DstResult summerTime = determineDstPeriod(run.year, state.leap, run.summerTime);
+    state.period = summerTime.period;
+    state.statusLine = summerTime.statusLine;
+    if (zone) {
+        run.zoneSummerTime = zoneSummerTimeText(*zone, run.year);
+        state.statusLine = state.leap.leapText + " " + run.zoneSummerTime;
+    }
+}
+
+// The year table, day by day, with the progress and the pauses of its build.
+void buildYear(const std::optional<TimeZoneRules>& zone, const ProgressSink& progress,
+               bool withPauses, Platform& platform, CalculationState& state) {
+    PauseFunction pause;
+    if (withPauses) pause = [&platform](int milliseconds) { platform.pause(milliseconds); };
+    if (zone) {
+        buildZoneYearTable(state.parameters, state.leap, *zone, state.yearTable, state.civilOffsets,
+                           progress, pause);
+    } else {
+        buildYearTable(state.parameters, state.leap, state.period, state.yearTable, progress, pause);
+    }
+}
+
+// The document of the chosen style, or the file the settings ask for, with
+// the PDF of the same table beside an RTF by the same rule. A PDF that
+// cannot be saved leaves the RTF and the saved run as they are.
+void composeAndSave(const RunSettings& settings, Platform& platform, CalculationState& state,
+                    RunResult& result) {
+    const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
+    RunDocument document =
+        saveRunDocument(settings.format, settings.reminderMinutes, state, target, platform);
+    if (document.refusal) {
+        result.end = RunEnd::NotSaved;
+        result.message = document.refusal->message();
+        return;
+    }
+    if (!document.saved.saved()) {
+        result.end = RunEnd::NotSaved;
+        result.message = {"Achtung !", saveFailureText(document.saved.fileName, document.saved.failures)};
+        return;
+    }
+    result.end = RunEnd::Saved;
+    result.document = std::move(document.saved);
+    result.calendarLeftOut = std::move(document.calendarLeftOut);
+    if (settings.format == DocumentFormat::Rtf && settings.pdfBesideRtf) {
+        result.pdf = saveDocumentBytes(composePdfYearTable(state, platform.utcSecondsSince1970()),
+                                       runDocumentFileName(state.parameters, DocumentFormat::Pdf),
+                                       target);
+        if (result.pdf->saved()) return;
+        result.message = {"Achtung !", pdfFailureText(result.document.fileName, result.pdf->fileName,
+                                                      result.pdf->failures)};
     }
 }
 
@@ -263,179 +440,32 @@ UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed) {
     return {};
 }
 
-RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntries& entries,
-                          FormValues& formValues, CalculationState& state,
-                          const RunSettings& settings) {
-    RunParameters& run = state.parameters;
-
-    // The entries; a year keeps the low 16 bits of its number.
-    const std::string& yearText = entries.yearText;
-    const long long yearNumber = readInteger(yearText);
-    run.year = static_cast<std::int16_t>(static_cast<std::uint16_t>(yearNumber & 0xFFFF));
-    run.placeName = entries.placeName.substr(0, longestPlaceName);
-    const std::string& longitudeText = entries.longitudeText;
-    const std::string& latitudeText = entries.latitudeText;
-    const std::string& timeZoneText = entries.timeZoneText;
-    run.timeZone = readDecimal(timeZoneText);
-
-    // What was typed survives a rebuilt form.
-    formValues.yearText = yearText;
-    formValues.placeName = run.placeName;
-    formValues.longitudeText = longitudeText;
-    formValues.latitudeText = latitudeText;
-    formValues.timeZoneText = timeZoneText;
-
-    // The altitude of the sun's centre at rise and set, and the summer time.
-    run.horizon = settings.horizon;
-    run.sunAltitude = sunAltitudeOf(settings.horizon);
-    run.summerTime = entries.summerTime;
-
-    // A character lost on the way into the program comes first: the checks
-    // after it would judge a text that is not the one typed.
-    const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
-    if (lost.position != 0) {
-        toolkit.messageBox(unrepresentableTitle, unrepresentableText(lost, settings.entryNames));
-        return RunOutcome::Abandoned;
+RunResult runCalculation(Platform& platform, const FormEntries& entries, FormValues& formValues,
+                         CalculationState& state, const RunSettings& settings,
+                         const RunProgress& progress) {
+    RunResult result;
+    CheckedEntries checked =
+        readAndCheckEntries(entries, settings, formValues, platform, state.parameters);
+    if (checked.refusal) {
+        result.message = std::move(*checked.refusal);
+        return result;
     }
 
-    // The checks of the coordinates' characters and of the place name, then
-    // the 60er digits, with the hemisphere signs in between.
-    const EntryNames names = settings.entryNames;
-    if (!checkCoordinateText(longitudeText)) {
-        return refuse(toolkit, named(longitudeCommaOrMinus, longitudeCommaOrMinusOption, names));
-    }
-    if (!checkCoordinateText(latitudeText)) {
-        return refuse(toolkit, named(latitudeCommaOrMinus, latitudeCommaOrMinusOption, names));
-    }
-    if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
-        return refuse(toolkit, specialCharacter);
-    }
-    if (const std::size_t invisible = findInvisibleCharacter(run.placeName); invisible != 0) {
-        toolkit.messageBox("Achtung !", invisibleCharacterText(invisible, names));
-        return RunOutcome::Abandoned;
-    }
-    // A name that Windows reserves for a device, before any file is made.
-    const std::string documentName = runDocumentFileName(run, settings.format);
-    if (const std::string device = reservedDeviceName(documentName); !device.empty()) {
-        toolkit.messageBox("Achtung !", reservedNameText(device, documentName, names));
-        return RunOutcome::Abandoned;
-    }
-    run.notation = entries.notation;
-    const bool sexagesimal = run.notation == CoordinateNotation::Sexagesimal;
-    if (sexagesimal && !checkSexagesimalDigits(longitudeText)) {
-        return refuse(toolkit, named(longitudeDigits, longitudeDigitsOption, names));
-    }
-    run.longitudeSign = entries.west ? -1 : 1;
-    if (sexagesimal && !checkSexagesimalDigits(latitudeText)) {
-        return refuse(toolkit, named(latitudeDigits, latitudeDigitsOption, names));
-    }
-    run.latitudeSign = entries.south ? -1 : 1;
+    applyCalendarRules(checked.zone, state);
+    result.statusLine = state.statusLine;
+    if (progress.calendarKnown) progress.calendarKnown(result.statusLine);
+    buildYear(checked.zone, progress.progress, settings.pauses, platform, state);
+    result.todayLine = todayLine(formValues.todayText, state.yearTable);
 
-    // Both coordinates as decimal degrees and as 60er texts.
-    float longitudeValue = 0;
-    float latitudeValue = 0;
-    if (sexagesimal) {
-        run.longitudeSexagesimal = normaliseSexagesimalText(longitudeText);
-        longitudeValue = sexagesimalToDecimal(run.longitudeSexagesimal);
-        run.latitudeSexagesimal = normaliseSexagesimalText(latitudeText);
-        latitudeValue = sexagesimalToDecimal(run.latitudeSexagesimal);
-    } else {
-        const DecimalCoordinate longitude = decimalToSexagesimalText(longitudeText);
-        const DecimalCoordinate latitude = decimalToSexagesimalText(latitudeText);
-        longitudeValue = longitude.value;
-        run.longitudeSexagesimal = longitude.sexagesimalText;
-        latitudeValue = latitude.value;
-        run.latitudeSexagesimal = latitude.sexagesimalText;
-    }
-    run.longitude = static_cast<float>(run.longitudeSign * longitudeValue);
-    run.latitude = static_cast<float>(run.latitudeSign * latitudeValue);
-
-    // The check for missing entries, then the entries that would otherwise
-    // be read silently into wrong values: a year that does not fit, a place
-    // that does not exist, a time zone that is not a number of hours.
-    const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
-    if (longitudeText.empty() || latitudeText.empty() || placeIsBlank || run.year == 0) {
-        return refuse(toolkit, named(missingEntry, missingEntryOption, names));
-    }
-    if (yearNumber < firstYear || yearNumber > lastYear) return refuse(toolkit, named(missingEntry, missingEntryOption, names));
-    if (latitudeValue > highestLatitude || longitudeValue > highestLongitude) {
-        return refuse(toolkit, named(missingEntry, missingEntryOption, names));
-    }
-    std::optional<TimeZoneRules> zone;
-    run.timeZoneName.clear();
-    if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) {
-        if (!looksLikeZoneName(timeZoneText)) return refuse(toolkit, badTimeZone);
-        ZoneEntry entry = readZoneEntry(timeZoneText, timeZoneFolder(platform.programFolder()));
-        if (!entry.rules) {
-            toolkit.messageBox(badTimeZone.title, entry.refusal);
-            return RunOutcome::Abandoned;
-        }
-        zone = std::move(entry.rules);
-        // The zone's own periods replace the box and the hours.
-        run.timeZoneName = timeZoneText;
-        run.timeZone = 0;
-        run.summerTime = false;
-    }
-
-    // Calendar rules and the status line.
-    state.leap = determineLeapYear(run.year);
-    const DstResult summerTime = determineDstPeriod(run.year, state.leap, run.summerTime);
-    state.period = summerTime.period;
-    state.statusLine = summerTime.statusLine;
-    if (zone) {
-        run.zoneSummerTime = zoneSummerTimeText(*zone, run.year);
-        state.statusLine = state.leap.leapText + " " + run.zoneSummerTime;
-    }
-    toolkit.setText(ids::HintLine2, state.statusLine);
-
-    // The year table, with the progress bar following the days.
-    const ProgressSink progress = [&toolkit](int position) { toolkit.setState(ids::ProgressBar, position); };
-    PauseFunction pause;
-    if (settings.pauses) pause = [&platform](int milliseconds) { platform.pause(milliseconds); };
-    if (zone) {
-        buildZoneYearTable(run, state.leap, *zone, state.yearTable, state.civilOffsets, progress, pause);
-    } else {
-        buildYearTable(run, state.leap, state.period, state.yearTable, progress, pause);
-    }
-
-    // Today's times.
-    toolkit.setText(ids::HintLine1, todayLine(formValues.todayText, state.yearTable));
-
-    // The document of the chosen style, or the file the settings ask for,
-    // and what the user is told of it.
-    run.documentStyle = entries.style;
-    state.savedDocument.clear();
-    state.calendarLeftOut.clear();
-    const DocumentTarget target{settings.documentFolder, settings.fallbackFolder};
-    const RunDocument document = saveRunDocument(settings.format, settings.reminderMinutes, state, target, platform);
-    if (document.refusal) return refuse(toolkit, *document.refusal);
-    const SaveResult& saved = document.saved;
-    if (!saved.saved()) {
-        toolkit.messageBox("Achtung !", saveFailureText(saved.fileName, saved.failures));
-        return RunOutcome::Abandoned;
-    }
-    state.savedDocument = saved.path;
-
-    // The PDF of the same table beside the RTF, by the same rule; the user
-    // is told of both at once. A PDF that cannot be saved leaves the RTF and
-    // the finished run as they are.
-    std::string fileNames = saved.fileName;
-    std::optional<SaveResult> pdf;
-    if (settings.format == DocumentFormat::Rtf && settings.pdfBesideRtf) {
-        pdf = saveDocumentBytes(composePdfYearTable(state, platform.utcSecondsSince1970()),
-                                runDocumentFileName(run, DocumentFormat::Pdf), target);
-        if (pdf->saved()) fileNames = savedFileNames(saved.folder, saved.fileName, pdf->folder, pdf->fileName);
-    }
-    announceSaved(saved.folder, fileNames, settings.pauses, toolkit, platform);
-    if (pdf && !pdf->saved()) {
-        toolkit.messageBox("Achtung !", pdfFailureText(saved.fileName, pdf->fileName, pdf->failures));
-    }
-    return RunOutcome::Finished;
+    state.parameters.documentStyle = entries.style;
+    composeAndSave(settings, platform, state, result);
+    return result;
 }
 
-std::vector<std::string> finishedRunNotices(Toolkit& toolkit) {
-    return {toolkit.getText(ids::HintLine2), toolkit.getText(ids::HintLine1),
-            toolkit.getText(ids::HintLine3)};
+std::string savedFileNames(const RunResult& result) {
+    const SaveResult& rtf = result.document;
+    if (!result.pdf || !result.pdf->saved()) return rtf.fileName;
+    return savedFileNames(rtf.folder, rtf.fileName, result.pdf->folder, result.pdf->fileName);
 }
 
 }  // namespace varerazezidedev

@@ -3,15 +3,15 @@
 //
 // The run is given the five texts and the choices, stores the texts in
 // the form values, checks them in a fixed order, converts the coordinates,
-// applies the calendar rules, builds the year table with the progress bar,
-// shows today's times, has the document of the chosen style composed and
-// saved with its PDF beside it (or the calendar or spreadsheet file or
-// the PDF alone that the settings ask for instead), and tells the user what came of it: the tones, the save notice
-// and the last steps of the progress bar, or the message of a failed save.
-// It is the one place that talks to the user; the document writers only
-// compose and save. The first check that fails shows its message and
-// abandons the run; nothing is computed or written then.
+// applies the calendar rules, builds the year table, composes the document
+// of the chosen style and saves it with its PDF beside it (or the calendar
+// or spreadsheet file or the PDF alone that the settings ask for instead),
+// and returns what came of it. It shows nothing: the form shows the result
+// (RunNotices.h), the companion prints it. Only the build's progress and
+// the status line before it are handed out while the run works, so that a
+// window can follow the year as it is built.
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -19,17 +19,12 @@
 
 #include "calendar/CalculationState.h"
 #include "documents/DocumentFile.h"
+#include "documents/DocumentSaving.h"
 #include "form/FormEntries.h"
 #include "form/FormValues.h"
 #include "platform/Platform.h"
-#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
-
-enum class RunOutcome {
-    Finished,   // the document was saved; the form keeps its entries, choices and hint lines
-    Abandoned,  // a check failed or the document could not be saved: the form is to be rebuilt
-};
 
 // How the run's messages name the entries: as the form's fields ("Ort",
 // "Länge") or as the companion's options ("--ortsname", "--laengengrad").
@@ -40,7 +35,7 @@ struct RunSettings {
         : documentFolder(std::move(folder)), pauses(withPauses), fallbackFolder(std::move(fallback)) {}
 
     SaveFolder documentFolder;  // where the document is saved
-    bool pauses = true;         // 7 ms per day, the tones and 30 ms per last progress step
+    bool pauses = true;         // 7 ms per day (and where the result is shown, its tones and steps)
     SaveFolder fallbackFolder;  // where it goes when documentFolder may not be written
     // The file the run ends with: the RTF table of the style chosen in the
     // form, or (from the command line) the calendar or spreadsheet file or
@@ -77,16 +72,63 @@ struct UnrepresentableCharacter {
 // judges a text in which a character has been lost.
 UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed);
 
-// Runs "Berechnen" on the entries: the texts go into formValues, the
-// results into state; the hint lines and the progress bar of the form
-// shown by `toolkit` follow the run, and its messages appear there.
-RunOutcome runCalculation(Toolkit& toolkit, Platform& platform, const FormEntries& entries,
-                          FormValues& formValues, CalculationState& state,
-                          const RunSettings& settings);
+// A message box of the run: title and text, Windows-1252.
+struct RunMessage {
+    std::string title;
+    std::string text;
+};
 
-// What a finished run has told the user in the hint lines, in the order it
-// wrote them: the status line of the calendar rules ("ist ein Schaltjahr!
-// ..."), today's times and the save notice.
-std::vector<std::string> finishedRunNotices(Toolkit& toolkit);
+// How a run ended.
+enum class RunEnd {
+    Refused,   // an entry was refused: nothing computed, nothing written
+    NotSaved,  // the year was computed, but its file was not composed or not saved
+    Saved,     // the file was saved
+};
+
+// What a run came to. A refused run carries only its message; a computed
+// one its status line and today's line too, and a saved one the documents.
+struct RunResult {
+    RunEnd end = RunEnd::Refused;
+    // Refused, NotSaved: why, as the message box says it; Saved: the
+    // message of the PDF that could not be saved beside the RTF, where
+    // pdfFailed().
+    RunMessage message;
+    // The calendar rules' status line ("ist ein Schaltjahr! mit
+    // SZ-Umschaltung:30.3.- 25.10."), and "heute,  6.1.  SA SU = " with the
+    // year table's text of today's calendar day in the run's year.
+    std::string statusLine;
+    std::string todayLine;
+    // Saved: the run's file, and the PDF beside the RTF where one was to be
+    // saved (saved or with its failures).
+    SaveResult document;
+    std::optional<SaveResult> pdf;
+    // The events that a saved calendar file could not hold, Windows-1252
+    // ("Sonnenuntergang am 31.12.9999"); empty for every other document.
+    std::vector<std::string> calendarLeftOut;
+
+    bool saved() const { return end == RunEnd::Saved; }
+    // The PDF beside the RTF was to be saved and was not.
+    bool pdfFailed() const { return pdf && !pdf->saved(); }
+};
+
+// What a window follows while the run works: the status line once the
+// calendar rules are known, and the year's build day by day (ProgressSink of
+// YearTable.h). Either may be empty.
+struct RunProgress {
+    std::function<void(const std::string& statusLine)> calendarKnown;
+    ProgressSink progress;
+};
+
+// Runs "Berechnen" on the entries: the texts go into formValues, the year
+// and its rules into state, and what came of it into the result. With
+// settings.pauses, the build pauses 7 ms after each progress step.
+RunResult runCalculation(Platform& platform, const FormEntries& entries, FormValues& formValues,
+                         CalculationState& state, const RunSettings& settings,
+                         const RunProgress& progress = {});
+
+// The file names a saved run names after its folder: "BERLIN.RTF", or
+// "BERLIN.RTF und BERLIN.pdf" with the PDF beside it (its folder named too
+// where it is not the RTF's).
+std::string savedFileNames(const RunResult& result);
 
 }  // namespace varerazezidedev

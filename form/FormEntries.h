@@ -3,6 +3,17 @@
 // when "Berechnen" was clicked: what a calculation run starts from. The
 // window's event loop reads it from the form; the companion builds it from
 // its arguments.
+//
+// Three records carry the five texts, each for a time of its own:
+// - FormEntries: the texts as typed and the choices, at one click; the run
+//   reads them and keeps nothing of the record.
+// - FormValues (FormValues.h): the texts the form shows whenever it is
+//   built, and today's date. The run stores what was typed there (the place
+//   cut to 35 characters), so that a form rebuilt after a refusal shows it;
+//   the choices are not kept, every build presets them.
+// - RunParameters (calendar/RunParameters.h): the checked and converted
+//   input of a run, the coordinates as signed degrees and 60er texts, which
+//   the year table and the documents read.
 
 #include <string>
 

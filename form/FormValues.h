@@ -1,6 +1,7 @@
 #pragma once
 // The texts that the main form shows in its five edit fields whenever it is
-// built, and today's date. Windows-1252.
+// built, and today's date. Windows-1252. (How they differ from FormEntries
+// and RunParameters: FormEntries.h.)
 
 #include <string>
 

@@ -5,6 +5,7 @@
 
 #include "form/AuxiliaryWindows.h"
 #include "form/CalculationRun.h"
+#include "form/RunNotices.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
 
@@ -133,9 +134,9 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createButton(HelpButton, 15, 275, 90, 25, "Hilfe");
     t.createButton(MapButton, 120, 275, 195, 25, "Zeitzonenkarte");
     t.createFrame(HintsFrame, 5, 305, 315, 80, "Hinweise");
-    t.createLabel(HintLine1, 15, 320, hintLineWidth, 20, startup.greetingText, LabelAlignment::Left);
-    t.createLabel(HintLine2, 15, 340, hintLineWidth, 20, "Es ist: " + startup.startTimeText, LabelAlignment::Left);
-    t.createLabel(HintLine3, 15, 360, hintLineWidth, 20,
+    t.createLabel(TodayLine, 15, 320, hintLineWidth, 20, startup.greetingText, LabelAlignment::Left);
+    t.createLabel(CalendarStatusLine, 15, 340, hintLineWidth, 20, "Es ist: " + startup.startTimeText, LabelAlignment::Left);
+    t.createLabel(SaveNoticeLine, 15, 360, hintLineWidth, 20,
                   "letzte Programm\xE4nderung am: " + startup.buildDateText, LabelAlignment::Left);
     t.createProgressBar(ProgressBar, 5, 390, 315, 20, 1, 370);
     t.setAccessibleName(ProgressBar, "Fortschritt");
@@ -166,8 +167,9 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
             // "Berechnen", a "Neustart" or keys typed meanwhile would
             // otherwise act once the run is over.
             toolkit.setInputEnabled(ids::MainWindow, false);
-            const RunOutcome outcome = runCalculation(toolkit, platform, readFormEntries(toolkit),
-                                                      state.formValues, state.calculation, settings);
+            const RunResult result = runCalculation(platform, readFormEntries(toolkit), state.formValues,
+                                                    state.calculation, settings, formRunProgress(toolkit));
+            const RunOutcome outcome = showRunResult(result, settings.pauses, toolkit, platform);
             toolkit.discardPendingInput();
             toolkit.setInputEnabled(ids::MainWindow, true);
             if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);

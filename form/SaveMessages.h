@@ -26,7 +26,7 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
 std::string pdfFailureText(const std::string& rtfName, const std::string& pdfName,
                            const std::vector<SaveFailure>& failures);
 
-// The save notice of HintLine3: "speichere: " + where + the file name, where
+// The save notice of SaveNoticeLine: "speichere: " + where + the file name, where
 // being empty for the program folder ("speichere: BERLIN.RTF") and the
 // folder as the user knows it otherwise ("speichere: ~/Dokumente/
 // BERLIN.RTF", "speichere: Dokumente\BERLIN.RTF").

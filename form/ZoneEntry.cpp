@@ -15,8 +15,14 @@ bool looksLikeZoneName(const std::string& text) {
 ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder) {
     ZoneEntry entry;
     const TimeZoneLoad load = loadTimeZone(folder, typed);
-    switch (load.status) {
-        case TimeZoneLoad::Status::Loaded: entry.rules = load.rules; break;
+    TimeZoneLoad::Status status = load.status;
+    if (status == TimeZoneLoad::Status::Loaded) {
+        entry.rules = TimeZoneRules::fromTzif(load.bytes);
+        // A file that is no zone file is told like one that cannot be read.
+        if (!entry.rules) status = TimeZoneLoad::Status::Unreadable;
+    }
+    switch (status) {
+        case TimeZoneLoad::Status::Loaded: break;
         case TimeZoneLoad::Status::UnknownName:
             entry.refusal =
                 "Die Zeitzone \"" + typed +

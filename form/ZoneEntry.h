@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "calendar/TimeZoneRules.h"
 #include "platform/TimeZoneDatabase.h"
 
 namespace varerazezidedev {

@@ -1,5 +1,6 @@
 #include "platform/TimeZoneDatabase.h"
 
+#include <optional>
 #include <sstream>
 
 #include "platform/FileNames.h"
@@ -82,8 +83,12 @@ TimeZoneLoad loadTimeZone(const std::string& folder, const std::string& name) {
     if (!indexNames(*index, name)) return load;
     load.file = folder + withSeparators(name);
     const std::optional<std::string> bytes = readZoneFile(load.file);
-    if (bytes) load.rules = TimeZoneRules::fromTzif(*bytes);
-    load.status = load.rules ? TimeZoneLoad::Status::Loaded : TimeZoneLoad::Status::Unreadable;
+    if (!bytes) {
+        load.status = TimeZoneLoad::Status::Unreadable;
+        return load;
+    }
+    load.status = TimeZoneLoad::Status::Loaded;
+    load.bytes = *bytes;
     return load;
 }
 

@@ -8,10 +8,7 @@
 // in DatenA/zoneinfo beside the program. Both read the same bytes with the
 // same code, so both print the same tables.
 
-#include <optional>
 #include <string>
-
-#include "platform/TimeZoneRules.h"
 
 namespace varerazezidedev {
 
@@ -30,14 +27,16 @@ struct TimeZoneLoad {
         Loaded,
         UnknownName,   // not a name of the database's index (case counts)
         MissingIndex,  // the folder holds no readable tzdata.zi
-        Unreadable,    // the zone's file cannot be read or is no zone file
+        Unreadable,    // the zone's file cannot be read
     };
     Status status = Status::UnknownName;
-    std::optional<TimeZoneRules> rules;
+    // Loaded: the zone file's bytes, for TimeZoneRules::fromTzif
+    // (calendar/TimeZoneRules.h), which judges whether they are a zone file.
+    std::string bytes;
     std::string file;  // the file that was read or could not be read, UTF-8
 };
 
-// The rules of a zone from the database folder `folder`. The name must be
+// The zone file of a zone from the database folder `folder`. The name must be
 // listed in the folder's tzdata.zi exactly as written there, so that a name
 // in another case is refused on Windows too, whose file system would find
 // the file; names outside the index ("localtime", "posix/...") are refused.

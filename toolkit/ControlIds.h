@@ -35,9 +35,12 @@ constexpr int DecimalOption = 23;
 constexpr int SexagesimalOption = 25;
 constexpr int CoordinatesFrame = 26;
 constexpr int HintsFrame = 28;
-constexpr int HintLine1 = 29;
-constexpr int HintLine2 = 30;
-constexpr int HintLine3 = 31;
+// The three hint lines under "Hinweise", named for what a run shows in
+// them; until the first run they show the greeting, the start time and the
+// build date.
+constexpr int TodayLine = 29;           // today's times
+constexpr int CalendarStatusLine = 30;  // the leap year and the summer time
+constexpr int SaveNoticeLine = 31;      // where the documents were saved
 constexpr int RestartButton = 32;
 constexpr int EndButton = 33;
 constexpr int LargePrintOption = 34;

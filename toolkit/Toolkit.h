@@ -14,8 +14,8 @@
 // of the screen for windows. A control identifier is unique across all
 // windows. Controls created after `openWindow` go into that window.
 //
-// Backends: FLTK (Linux), Win32 (Windows), a headless one for the command
-// line, and a scripted one for the tests.
+// Backends: FLTK (Linux), Win32 (Windows), and a scripted one for the
+// tests. The command line needs none: the run shows nothing itself.
 
 #include <string>
 

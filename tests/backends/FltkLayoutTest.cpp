@@ -58,9 +58,9 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
         {ids::HelpButton, "Hilfe"},
         {ids::MapButton, "Zeitzonenkarte"},
         {ids::HintsFrame, "Hinweise"},
-        {ids::HintLine1, "greeting"},
-        {ids::HintLine2, "start time"},
-        {ids::HintLine3, "build date"},
+        {ids::TodayLine, "greeting"},
+        {ids::CalendarStatusLine, "start time"},
+        {ids::SaveNoticeLine, "build date"},
     };
     for (const auto& control : controls) {
         const FltkToolkit::TextFit fit = toolkit.textFitOf(control.id);

@@ -6,25 +6,15 @@
 #include <string>
 
 #include "calendar/CalendarRules.h"
+#include "calendar/CivilDate.h"
 
 namespace varerazezidedev {
 namespace {
 
-// Days since 1 January 1970 of a proleptic Gregorian date (H. Hinnant's
-// days_from_civil); an independent reference for the weekday sum.
-long long daysFromCivil(long long year, int month, int day) {
-    year -= month <= 2;
-    const long long era = (year >= 0 ? year : year - 399) / 400;
-    const long long yearOfEra = year - era * 400;
-    const long long dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-    const long long dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
+// The civil-date module (judged in CivilDateTest.cpp) is the independent
+// reference for the weekday sum of the rules.
 bool isSunday(long long year, int month, int day) {
-    // 1 January 1970 was a Thursday, three days before a Sunday.
-    const long long days = daysFromCivil(year, month, day) + 3;
-    return ((days % 7) + 7) % 7 == 6;
+    return weekdayOf(daysFromCivil(year, month, day)) == 6;
 }
 
 int lastSunday(long long year, int month) {

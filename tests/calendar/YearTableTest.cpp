@@ -10,6 +10,7 @@
 #include "calendar/CalendarRules.h"
 #include "calendar/RunParameters.h"
 #include "calendar/YearTable.h"
+#include "documents/PageTexts.h"
 #include "solar/DayEntry.h"
 #include "tests/support/FakePlatform.h"
 
@@ -195,7 +196,7 @@ TEST(YearTable, ReferenceTimes2008WithSummerTime) {
     }
     // 17 May, the documents' example day, is day 138 of 2008.
     const std::string may17 = computeDayEntry(run.parameters.place(), 2008, 5, 17, 138, run.period.days());
-    EXPECT_EQ(table[517], may17) << "slot 517: want \"" << may17 << "\" got \"" << table[517] << "\"";
+    EXPECT_EQ(table[sampleDayKey], may17) << "slot " << sampleDayKey << ": want \"" << may17 << "\" got \"" << table[sampleDayKey] << "\"";
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ namespace varerazezidedev {
 namespace {
 
 TimeZoneRules zone(const char* name) {
-    const TimeZoneLoad load = loadTimeZone("/usr/share/zoneinfo/", name);
-    if (!load.rules) throw std::runtime_error(std::string("no zone ") + name);
-    return *load.rules;
+    std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(loadTimeZone("/usr/share/zoneinfo/", name).bytes);
+    if (!rules) throw std::runtime_error(std::string("no zone ") + name);
+    return *rules;
 }
 
 // The day's entry with the hours as a number, shifted or not.

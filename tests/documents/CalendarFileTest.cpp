@@ -417,7 +417,7 @@ TEST(CalendarText, TheEdgesOfTheYearsLeaveOutOnlyWhatCannotBeWritten) {
     CalculationState pole = commonYearState();
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day)
-            if (!namesNoDay(month * 100 + day, pole.leap.leapFactor))
+            if (!namesNoDay(month * 100 + day, pole.leap))
                 pole.yearTable[month * 100 + day] = " -:--'-- --:--'--";
     const ComposedCalendar none = composeCalendar(pole, stamp2026);
     EXPECT_EQ(none.events, 0u);

@@ -67,11 +67,11 @@ SaveResult saveLargePrint(CalculationState& state, const DocumentTarget& target)
     return composeAndSaveDocument(state, documentFileName(state.parameters.placeName), target,
                                   composeLargePrintDocument);
 }
-std::string spreadsheetBytes(CalculationState& state) { return composeSpreadsheet(state); }
-std::string calendarBytes(CalculationState& state) {
+std::string spreadsheetBytes(const CalculationState& state) { return composeSpreadsheet(state); }
+std::string calendarBytes(const CalculationState& state) {
     return composeCalendar(state, FakePlatform().utcSeconds).text;
 }
-std::string allDayCalendarBytes(CalculationState& state) {
+std::string allDayCalendarBytes(const CalculationState& state) {
     return composeCalendar(state, FakePlatform().utcSeconds, CalendarForm::AllDay).text;
 }
 SaveResult saveCalendar(CalculationState& state, const DocumentTarget& target) {
@@ -89,7 +89,7 @@ SaveResult saveSpreadsheet(CalculationState& state, const DocumentTarget& target
         composeSpreadsheet(state),
         documentFileName(state.parameters.placeName, DocumentFormat::Spreadsheet), target);
 }
-std::string pdfBytes(CalculationState& state) {
+std::string pdfBytes(const CalculationState& state) {
     return composePdfYearTable(state, FakePlatform().utcSeconds);
 }
 SaveResult savePdf(CalculationState& state, const DocumentTarget& target) {
@@ -101,7 +101,7 @@ SaveResult savePdf(CalculationState& state, const DocumentTarget& target) {
 struct Style {
     const char* name;
     SaveResult (*save)(CalculationState&, const DocumentTarget&);
-    std::string (*bytes)(CalculationState&);
+    std::string (*bytes)(const CalculationState&);
     const char* ending;
 };
 
@@ -344,6 +344,20 @@ TEST(DocumentStyles, BothStylesWriteTheSameFileTheLaterOneWins) {
     const std::string small = readFile(folder.path() / fs::u8path("\xC3\x9C" "BERLINGEN.RTF"));
     EXPECT_LT(small.size(), large);
     EXPECT_EQ(small, expected);
+}
+
+// A saved RTF table leaves its blanks in the run's table, where a later
+// run's today's line of 29 February in a common year shows them.
+TEST(DocumentStyles, ASavedTableKeepsTheBlanksOfTheDaysThatAreNot) {
+    TemporaryFolder folder;
+    for (auto save : {saveSmallPrint, saveLargePrint}) {
+        CalculationState state = commonYearState();
+        for (DayKey key : {229, 230, 431}) state.yearTable[key] = "stale";
+        const std::string day = state.yearTable[228];
+        ASSERT_TRUE(save(state, DocumentTarget{folder.withSeparator()}).saved());
+        for (DayKey key : {229, 230, 431}) EXPECT_EQ(state.yearTable[key], std::string(17, ' ')) << key;
+        EXPECT_EQ(state.yearTable[228], day);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryFormat, DocumentSaving, ::testing::ValuesIn(styles),

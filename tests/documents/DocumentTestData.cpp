@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "documents/PageTexts.h"
 #include "documents/TableCells.h"
 
 namespace varerazezidedev::testing {
@@ -27,7 +28,7 @@ void fillFakeTable(CalculationState& state) {
     for (int month = 1; month <= 12; ++month)
         for (int day = 1; day <= 31; ++day) {
             const DayKey key = month * 100 + day;
-            if (!namesNoDay(key, state.leap.leapFactor)) state.yearTable[key] = fakeSlot(key);
+            if (!namesNoDay(key, state.leap)) state.yearTable[key] = fakeSlot(key);
         }
 }
 
@@ -106,7 +107,7 @@ std::vector<PrintedRun> printedRuns() {
     braces.parameters.latitudeSexagesimal = "47.2{}5";
     braces.parameters.longitudeSexagesimal = "9\\.2300";
     braces.parameters.timeZone = 0;
-    braces.yearTable[517] = "10:30'15 --:--'--";
+    braces.yearTable[sampleDayKey] = "10:30'15 --:--'--";
     runs.push_back({"BracesAndBackslashesOneDigitYear", braces, "7", "ST. \\{GALLEN\\}",
                     "Sommerzeit vom 30.3.7 bis 25.10.7",
                     "Breite = 47\xB0 2\\{' \\}5'' N (60er)  bzw. 47.753300\xB0N (10er)",

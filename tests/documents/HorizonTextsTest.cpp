@@ -9,6 +9,7 @@
 
 #include "calendar/Horizon.h"
 #include "documents/CalendarFile.h"
+#include "documents/DocumentFile.h"
 #include "documents/HorizonTexts.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
@@ -52,7 +53,7 @@ TEST(ConventionLine, NamesOnlyThePublishedConvention) {
 TEST(PublishedConvention, TheRtfFootersNameItOnEveryPage) {
     struct Case {
         const char* style;
-        std::string (*compose)(CalculationState&);
+        std::string (*compose)(const CalculationState&);
         int pages;
         std::vector<std::pair<std::string, std::string>> perPage;  // own line, published line
     };

@@ -35,7 +35,7 @@ TEST(LargePrintDocument, EveryRowIs62CharactersFollowedByParOnItsOwnLine) {
     }
 }
 
-TEST(LargePrintDocument, EmptyCellsAreBlankedInTheDocumentAndTheTable) {
+TEST(LargePrintDocument, EmptyCellsAreBlankedInTheDocumentAndLeftInTheTable) {
     const struct {
         CalculationState state;
         std::vector<DayKey> blank;
@@ -48,9 +48,9 @@ TEST(LargePrintDocument, EmptyCellsAreBlankedInTheDocumentAndTheTable) {
         // What an earlier run may have left in the slots.
         for (DayKey key : c.blank) c.state.yearTable[key] = "stale";
         const std::string document = composeLargePrintDocument(c.state);
-        for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], std::string(17, ' ')) << key;
+        for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], "stale") << "the composer only reads";
         EXPECT_EQ(countOf(document, "stale"), 0);
-        const bool leap = c.state.leap.leapFactor == 1;
+        const bool leap = c.state.leap.isLeapYear();
         const std::string blank(17, ' ');
         const std::string rows[] = {
             "29" + fakeSlot(129) + " 29" + (leap ? fakeSlot(229) : blank) + " 29" + fakeSlot(329) +

@@ -31,7 +31,7 @@
 #include "calendar/Horizon.h"
 #include "calendar/YearTable.h"
 #include "documents/DocumentSaving.h"
-#include "documents/HorizonTexts.h"
+#include "documents/DocumentFile.h"
 #include "documents/LargePrintDocument.h"
 #include "documents/SmallPrintDocument.h"
 #include "platform/Cp1252.h"

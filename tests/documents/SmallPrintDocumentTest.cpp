@@ -38,7 +38,7 @@ TEST(SmallPrintDocument, EveryRowIs117CharactersAfterItsSpacing) {
     }
 }
 
-TEST(SmallPrintDocument, EmptyCellsAreBlankedInTheDocumentAndTheTable) {
+TEST(SmallPrintDocument, EmptyCellsAreBlankedInTheDocumentAndLeftInTheTable) {
     const struct {
         CalculationState state;
         std::vector<DayKey> blank;
@@ -51,9 +51,9 @@ TEST(SmallPrintDocument, EmptyCellsAreBlankedInTheDocumentAndTheTable) {
         // What an earlier run may have left in the slots.
         for (DayKey key : c.blank) c.state.yearTable[key] = "stale";
         const std::string document = composeSmallPrintDocument(c.state);
-        for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], std::string(17, ' ')) << key;
+        for (DayKey key : c.blank) EXPECT_EQ(c.state.yearTable[key], "stale") << "the composer only reads";
         EXPECT_EQ(countOf(document, "stale"), 0);
-        const bool leap = c.state.leap.leapFactor == 1;
+        const bool leap = c.state.leap.isLeapYear();
         EXPECT_EQ(countOf(document, fakeSlot(229)), leap ? 1 : 0);
         const std::string blank(17, ' ');
         const std::string rows[] = {

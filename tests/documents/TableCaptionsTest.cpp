@@ -126,14 +126,16 @@ TEST(RtfCell, CondensesOnlyARiseOfTwoHourDigits) {
 }
 
 TEST(NamesNoDay, KnowsTheMissingDaysOfCommonAndLeapYears) {
+    const LeapYear leap = determineLeapYear(2008);
+    const LeapYear common = determineLeapYear(2009);
     for (DayKey key : {230, 231, 431, 631, 931, 1131}) {
-        EXPECT_TRUE(namesNoDay(key, 1)) << key;
-        EXPECT_TRUE(namesNoDay(key, 2)) << key;
+        EXPECT_TRUE(namesNoDay(key, leap)) << key;
+        EXPECT_TRUE(namesNoDay(key, common)) << key;
     }
-    EXPECT_TRUE(namesNoDay(229, 2));
-    EXPECT_FALSE(namesNoDay(229, 1));
+    EXPECT_TRUE(namesNoDay(229, common));
+    EXPECT_FALSE(namesNoDay(229, leap));
     for (DayKey key : {101, 131, 228, 331, 430, 531, 630, 731, 831, 930, 1031, 1130, 1231})
-        EXPECT_FALSE(namesNoDay(key, 2)) << key;
+        EXPECT_FALSE(namesNoDay(key, common)) << key;
 }
 
 }  // namespace

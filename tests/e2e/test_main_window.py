@@ -360,7 +360,7 @@ def test_notice(s):
     wait_for_document(s, os.path.join(s.session.env["HOME"], "Dokumente",
                                       "WOLMIRSTEDT WESTWALL-WUHL.RTF"))
     image = s.screenshot("long-notice")
-    # HintLine3 is the label (15, 360, 290, 20). Shortened to the width that
+    # SaveNoticeLine is the label (15, 360, 290, 20). Shortened to the width that
     # the label's font needs, the notice fills the line nearly to its end.
     left, top = window_origin(s)
     written = [x for x in range(15, 15 + 290) for y in range(360, 375)

@@ -280,7 +280,7 @@ TEST_F(ProgramFolder, RefusedRunRebuildsTheFormWithTypedTextsAndPresets) {
         if (c.state == 1 && (c.kind == ControlKind::OptionButton || c.kind == ControlKind::CheckBox)) selected.push_back(c.id);
     EXPECT_EQ(selected, std::vector<int>({ids::SummerTimeBox, ids::SexagesimalOption, ids::NorthOption,
                                           ids::EastOption, ids::SmallPrintOption}));
-    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::HintLine2).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::CalendarStatusLine).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
     EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::ProgressBar).state, 1);
     EXPECT_TRUE(documents().empty());
     EXPECT_TRUE(toolkit.progressHistory.empty()) << "no table is built";
@@ -328,10 +328,10 @@ TEST_F(ProgramFolder, CompleteRunFromTheFormToTheDocument) {
     // After the run the form keeps its entries, choices and hint lines.
     const std::size_t after = toolkit.formAtWait.size() - 1;
     const PlaceSettings berlin{52.5f, 13.4f, 1, 0.002444f};
-    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine1).text,
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::TodayLine).text,
               "heute,  6.1.  SA SU = " + computeDayEntry(berlin, 2008, 1, 6, 6, {}));
-    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine2).text, "ist ein Schaltjahr! mit SZ-Umschaltung:30.3.- 25.10.");
-    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine3).text, "speichere: BERLIN.RTF und BERLIN.pdf");
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::CalendarStatusLine).text, "ist ein Schaltjahr! mit SZ-Umschaltung:30.3.- 25.10.");
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::SaveNoticeLine).text, "speichere: BERLIN.RTF und BERLIN.pdf");
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LargePrintOption).state, 1);
     EXPECT_EQ(toolkit.controlAtWait(after, ids::DecimalOption).state, 1);
     EXPECT_EQ(toolkit.controlAtWait(after, ids::LatitudeField).text, "52.5");
@@ -370,7 +370,7 @@ TEST_F(ProgramFolder, ZoneByItsNameGivesTheCivilTimeOfEachDay) {
         EXPECT_EQ(run(), 0);
         ASSERT_TRUE(toolkit.messages.empty()) << toolkit.messages[0].text;
         const std::size_t after = toolkit.formAtWait.size() - 1;
-        EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine2).text, c.status);
+        EXPECT_EQ(toolkit.controlAtWait(after, ids::CalendarStatusLine).text, c.status);
         EXPECT_EQ(state.calculation.parameters.timeZoneName, c.zone);
     }
 }
@@ -404,7 +404,7 @@ TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
         EXPECT_EQ(toolkit.controlAtWait(last, ids::PlaceNameField).text, "BLOCK");
         EXPECT_EQ(toolkit.controlAtWait(last, ids::SexagesimalOption).state, 1);
         if (!refused) {
-            EXPECT_EQ(toolkit.controlAtWait(last, ids::HintLine3).text,
+            EXPECT_EQ(toolkit.controlAtWait(last, ids::SaveNoticeLine).text,
                       "speichere: BLOCK.RTF und BLOCK.pdf");
         }
     }
@@ -464,10 +464,10 @@ TEST_F(ProgramFolder, TodayOnTheLeapDayShowsWhatSlot229HoldsInACommonYear) {
     ASSERT_TRUE(toolkit.messages.empty());
     const std::string leapDay2008 = computeDayEntry(state.calculation.parameters.place(), 2008, 2, 29, 60, {});
     const std::size_t afterFirst = 6, afterSecond = toolkit.formAtWait.size() - 1;
-    EXPECT_EQ(toolkit.controlAtWait(afterFirst, ids::HintLine1).text, "heute,  29.2.  SA SU = " + leapDay2008);
-    EXPECT_EQ(toolkit.controlAtWait(afterSecond, ids::HintLine1).text, "heute,  29.2.  SA SU = " + leapDay2008)
+    EXPECT_EQ(toolkit.controlAtWait(afterFirst, ids::TodayLine).text, "heute,  29.2.  SA SU = " + leapDay2008);
+    EXPECT_EQ(toolkit.controlAtWait(afterSecond, ids::TodayLine).text, "heute,  29.2.  SA SU = " + leapDay2008)
         << "the common year has no 29 February: the slot keeps the leap year's entry";
-    EXPECT_EQ(toolkit.controlAtWait(afterSecond, ids::HintLine2).text, "ist kein Schaltjahr! mit SZ-Umschaltung:29.3.- 24.10.");
+    EXPECT_EQ(toolkit.controlAtWait(afterSecond, ids::CalendarStatusLine).text, "ist kein Schaltjahr! mit SZ-Umschaltung:29.3.- 24.10.");
 }
 
 TEST_F(ProgramFolder, DocumentThatCannotBeSavedAbandonsTheRun) {
@@ -483,11 +483,11 @@ TEST_F(ProgramFolder, DocumentThatCannotBeSavedAbandonsTheRun) {
                   platform.folder + " nicht speichern: den Ordner gibt es nicht.");
     EXPECT_TRUE(platform.toneSequences.empty());
     EXPECT_EQ(platform.pauses.size(), 329u) << "the year's pauses only, none of the end";
-    EXPECT_TRUE(state.calculation.savedDocument.empty());
+    EXPECT_TRUE(documents().empty()) << "nothing saved";
     EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 2);
     const std::size_t rebuilt = toolkit.formAtWait.size() - 1;
     EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::PlaceNameField).text, "BERLIN");
-    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::HintLine1).text, "Guten Morgen anna !");
+    EXPECT_EQ(toolkit.controlAtWait(rebuilt, ids::TodayLine).text, "Guten Morgen anna !");
     EXPECT_FALSE(state.calculation.yearTable[101].empty()) << "the table was computed";
 }
 
@@ -510,9 +510,8 @@ TEST_F(ProgramFolder, PdfThatCannotBeSavedLeavesTheSavedRtf) {
     EXPECT_EQ(platform.toneSequences.size(), 1u) << "the saved RTF is signalled once";
     EXPECT_EQ(toolkit.progressHistory.back(), 365);
     const std::size_t after = toolkit.formAtWait.size() - 1;
-    EXPECT_EQ(toolkit.controlAtWait(after, ids::HintLine3).text, "speichere: BERLIN.RTF");
+    EXPECT_EQ(toolkit.controlAtWait(after, ids::SaveNoticeLine).text, "speichere: BERLIN.RTF");
     EXPECT_TRUE(fs::is_directory(fs::path(folder_) / "BERLIN.pdf"));
-    EXPECT_EQ(fs::path(state.calculation.savedDocument).filename(), "BERLIN.RTF");
     EXPECT_GT(fs::file_size(fs::path(folder_) / "BERLIN.RTF"), 0u);
     EXPECT_EQ(documents().size(), 2u) << "no temporary file stays";
 }

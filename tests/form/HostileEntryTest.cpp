@@ -20,6 +20,7 @@
 
 #include "documents/TableCaptions.h"
 #include "form/CalculationRun.h"
+#include "form/RunNotices.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
 #include "toolkit/ControlIds.h"
@@ -292,8 +293,8 @@ protected:
         entries.style = e.largePrint ? DocumentStyle::LargePrint : DocumentStyle::SmallPrint;
         RunSettings settings{SaveFolder(folder_ + "/"), false};
         settings.format = e.format;
-        return runCalculation(toolkit, platform, entries, state.formValues, state.calculation,
-                              settings);
+        result = runCalculation(platform, entries, state.formValues, state.calculation, settings);
+        return showRunResult(result, false, toolkit, platform);
     }
 
     // Empty when the run ended as it must: a refusal with its message and
@@ -308,7 +309,7 @@ protected:
             return {};
         }
         // The RTF has its PDF beside it.
-        const fs::path saved = fs::u8path(state.calculation.savedDocument);
+        const fs::path saved = fs::u8path(result.document.path);
         std::vector<fs::path> expected = {saved};
         if (format == DocumentFormat::Rtf) expected.push_back(fs::path(saved).replace_extension(".pdf"));
         if (files.size() != expected.size()) {
@@ -317,7 +318,7 @@ protected:
         for (const fs::path& file : expected) {
             if (std::find(files.begin(), files.end(), file) == files.end()) {
                 return "saved as " + files[0].filename().u8string() + ", reported as " +
-                       state.calculation.savedDocument;
+                       result.document.path;
             }
         }
         if (format == DocumentFormat::Rtf) {
@@ -352,6 +353,7 @@ protected:
 
     ScriptedToolkit toolkit;
     ProgramState state;
+    RunResult result;
     FakePlatform platform;
     testing::TemporaryFolder temporary_{"varerazezidedev-hostile-"};
     std::string folder_ = temporary_.text();

@@ -56,9 +56,9 @@ TEST(MainForm, StartUpTextsInTheHintLines) {
     p.toolkit.click(ids::EndButton);
     EXPECT_EQ(p.run(), 0);
     const auto& t = p.toolkit;
-    EXPECT_EQ(t.controlAtWait(0, ids::HintLine1).text, "Guten Morgen anna !");
-    EXPECT_EQ(t.controlAtWait(0, ids::HintLine2).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
-    EXPECT_EQ(t.controlAtWait(0, ids::HintLine3).text, "letzte Programm\xE4nderung am: 06.01.08");
+    EXPECT_EQ(t.controlAtWait(0, ids::TodayLine).text, "Guten Morgen anna !");
+    EXPECT_EQ(t.controlAtWait(0, ids::CalendarStatusLine).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
+    EXPECT_EQ(t.controlAtWait(0, ids::SaveNoticeLine).text, "letzte Programm\xE4nderung am: 06.01.08");
 }
 
 TEST(MainForm, MissingUserNameLeavesTheBlanksOfTheBuffer) {
@@ -180,8 +180,8 @@ TEST(MainForm, RestartBringsBackDefaultsPresetsAndTheStartTime) {
     EXPECT_EQ(t.controlAtWait(after, ids::TimeZoneField).text, "1");
     EXPECT_EQ(p.state.formValues.todayText, "2009,01,01");
     EXPECT_EQ(selectedChoices(t.formAtWait[after]), presetChoices);
-    EXPECT_EQ(t.controlAtWait(after, ids::HintLine1).text, "Gute Nacht anna !");
-    EXPECT_EQ(t.controlAtWait(after, ids::HintLine2).text, "Es ist: 23 Uhr, 59 Min, 58 Sek.");
+    EXPECT_EQ(t.controlAtWait(after, ids::TodayLine).text, "Gute Nacht anna !");
+    EXPECT_EQ(t.controlAtWait(after, ids::CalendarStatusLine).text, "Es ist: 23 Uhr, 59 Min, 58 Sek.");
     EXPECT_EQ(t.controlAtWait(after, ids::ProgressBar).state, 1);
     EXPECT_EQ(t.windows.at(ids::MainWindow).openings, 2);
     EXPECT_EQ(t.keyboardInits, 2) << "the keyboard is checked at every build of the form";
@@ -263,14 +263,14 @@ TEST(MainForm, TypingAndChoosingStartNothing) {
     t.type(ids::YearField, "20a08");
     t.click(ids::DecimalOption);
     t.click(ids::SummerTimeBox);
-    t.click(ids::HintLine1);
+    t.click(ids::TodayLine);
     t.click(ids::EndButton);
     EXPECT_EQ(p.run(), 0);
     EXPECT_TRUE(t.messages.empty());
     EXPECT_EQ(t.windows.at(ids::MainWindow).openings, 1);
     EXPECT_EQ(t.controlAtWait(5, ids::PlaceNameField).text, "M\xDCNCHEN");
     EXPECT_EQ(t.controlAtWait(5, ids::YearField).text, "2008");
-    EXPECT_EQ(t.controlAtWait(5, ids::HintLine2).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
+    EXPECT_EQ(t.controlAtWait(5, ids::CalendarStatusLine).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
 }
 
 TEST(MainForm, WindowOrKeyboardFailureEndsTheProgramAfterItsMessage) {

@@ -113,20 +113,20 @@ TEST(PdfFailureText, SaysTheRtfIsSavedAndWhyThePdfIsNot) {
 // fits the line. Where not even that fits, nothing more is cut.
 TEST(SaveNotice, ALongNoticeLeavesOutTheFoldersFront) {
     testing::ScriptedToolkit toolkit;
-    toolkit.createLabel(ids::HintLine3, 0, 0, hintLineWidth, 20, "", LabelAlignment::Left);
+    toolkit.createLabel(ids::SaveNoticeLine, 0, 0, hintLineWidth, 20, "", LabelAlignment::Left);
     const std::string sep(1, pathSeparator);
     SaveFolder deep("/tmp/");
     deep.shownAs = sep + "home" + sep + "anna" + sep + "Dokumente" + sep + "Agnihotra" + sep;
     const std::string notice =
-        fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep, "SANTIAGO.RTF");
+        fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, deep, "SANTIAGO.RTF");
     EXPECT_EQ(notice, "speichere: \x85" + sep + "Dokumente" + sep + "Agnihotra" + sep + "SANTIAGO.RTF");
-    EXPECT_LE(toolkit.textWidth(ids::HintLine3, notice), hintLineWidth);
+    EXPECT_LE(toolkit.textWidth(ids::SaveNoticeLine, notice), hintLineWidth);
 
-    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, deep,
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, deep,
                                "SANKT MARTIN AM GRIMMINGE.RTF"),
               "speichere: \x85" + sep + "Agnihotra" + sep + "SANKT MARTIN AM GRIMMINGE.RTF");
     SaveFolder program("/opt/varerazezidedev/bin/");
-    EXPECT_EQ(fittedSaveNotice(toolkit, ids::HintLine3, hintLineWidth, program, "BERLIN.RTF"),
+    EXPECT_EQ(fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, program, "BERLIN.RTF"),
               "speichere: BERLIN.RTF");
 }
 

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "calendar/CivilDate.h"
+#include "calendar/TimeZoneRules.h"
 #include "platform/TimeZoneDatabase.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -116,7 +118,7 @@ TEST(ZoneDatabase, LoadsOnlyTheNamesOfItsIndex) {
     const TimeZoneLoad berlin = loadTimeZone(folder, "Europe/Berlin");
     ASSERT_EQ(berlin.status, TimeZoneLoad::Status::Loaded);
     EXPECT_EQ(berlin.file, folder + "Europe/Berlin");
-    EXPECT_EQ(berlin.rules->at(utc(2026, 7, 1, 12)).utcOffset, 7200);
+    EXPECT_EQ(TimeZoneRules::fromTzif(berlin.bytes)->at(utc(2026, 7, 1, 12)).utcOffset, 7200);
     EXPECT_EQ(loadTimeZone(folder, "Eire").status, TimeZoneLoad::Status::Loaded);
     for (const char* name : {"europe/berlin", "EUROPE/BERLIN", "localtime", "posixrules", "posix/Europe/Berlin",
                              "right/Europe/Berlin", "zone.tab", "Europe", "Europe/Atlantis", "../zoneinfo/UTC"}) {
@@ -130,12 +132,15 @@ TEST(ZoneDatabase, NamesTheFileItCannotRead) {
     const TimeZoneLoad noIndex = loadTimeZone(folder, "Europe/Berlin");
     EXPECT_EQ(noIndex.status, TimeZoneLoad::Status::MissingIndex);
     EXPECT_EQ(noIndex.file, folder + "tzdata.zi");
-    std::ofstream(folder + "tzdata.zi") << "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n";
+    std::ofstream(folder + "tzdata.zi") << "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\nZ Europe/Paris 0:9:21 - LMT 1891 Mar 16\n";
     std::filesystem::create_directory(folder + "Europe");
     std::ofstream(folder + "Europe/Berlin") << "not a zone file";
     const TimeZoneLoad broken = loadTimeZone(folder, "Europe/Berlin");
-    EXPECT_EQ(broken.status, TimeZoneLoad::Status::Unreadable);
     EXPECT_EQ(broken.file, folder + "Europe/Berlin");
+    EXPECT_FALSE(TimeZoneRules::fromTzif(broken.bytes)) << "read, but no zone file";
+    const TimeZoneLoad missing = loadTimeZone(folder, "Europe/Paris");
+    EXPECT_EQ(missing.status, TimeZoneLoad::Status::Unreadable) << "listed, but no file";
+    EXPECT_EQ(missing.file, folder + "Europe/Paris");
 }
 
 TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
@@ -180,9 +185,9 @@ TEST(ZoneRules, TellsSummerTimeAndTheStandardOffsetBesideIt) {
         {"America/St_Johns", utc(2100, 12, 1, 12), -12600, -12600, false},
     };
     for (const Case& c : cases) {
-        const TimeZoneLoad load = loadTimeZone(folder, c.zone);
-        ASSERT_TRUE(load.rules) << c.zone;
-        const ZoneInstant time = load.rules->at(c.instant);
+        const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(loadTimeZone(folder, c.zone).bytes);
+        ASSERT_TRUE(rules) << c.zone;
+        const ZoneInstant time = rules->at(c.instant);
         EXPECT_EQ(time.utcOffset, c.offset) << c.zone << " " << c.instant;
         EXPECT_EQ(time.standardOffset, c.standard) << c.zone << " " << c.instant;
         EXPECT_EQ(time.summerTime, c.summer) << c.zone << " " << c.instant;

@@ -16,6 +16,8 @@
 #include <sstream>
 #include <string>
 
+#include "calendar/CivilDate.h"
+#include "calendar/TimeZoneRules.h"
 #include "platform/TimeZoneDatabase.h"
 
 using namespace varerazezidedev;
@@ -77,13 +79,12 @@ int main(int argc, char** argv) {
             std::cout << "P " << instant << " " << time.utcOffset << " " << int(time.isDst) << "\n";
             continue;
         }
-        const TimeZoneLoad load = loadTimeZone(folder, line);
-        current = load.rules;
-        if (!load.rules) {
+        current = TimeZoneRules::fromTzif(loadTimeZone(folder, line).bytes);
+        if (!current) {
             std::cout << "ZONE " << line << " UNREADABLE\n";
             continue;
         }
-        dumpZone(line, *load.rules);
+        dumpZone(line, *current);
     }
     return 0;
 }

@@ -427,7 +427,7 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
                             ids::NorthOption, ids::SouthOption, ids::LongitudeLabel,
                             ids::EastOption, ids::WestOption, ids::TimeZoneLabel,
                             ids::SmallPrintOption, ids::LargePrintOption, ids::HintsFrame,
-                            ids::HintLine1, ids::HintLine2, ids::HintLine3};
+                            ids::TodayLine, ids::CalendarStatusLine, ids::SaveNoticeLine};
     const int buttons[] = {ids::RestartButton, ids::CalculateButton, ids::EndButton,
                            ids::HelpButton, ids::MapButton};
     for (int dpi : {96, 120, 144}) {
@@ -445,7 +445,7 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
         for (const char* line : {"heute, 22.12.  SA SU = 12:16'08 23:28'07",
                                  "ist kein Schaltjahr! mit SZ-Umschaltung:30.3.- 26.10.",
                                  "speichere: BAD M\xdcNSTEREIFEL-ARLOFF-KIRSPENICH.RTF"}) {
-            toolkit.setText(ids::HintLine3, line);
+            toolkit.setText(ids::SaveNoticeLine, line);
             for (int id : labelled) {
                 HWND control = toolkit.controlHandle(id);
                 ASSERT_NE(control, nullptr) << id;

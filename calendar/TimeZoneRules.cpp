@@ -1,7 +1,9 @@
-#include "platform/TimeZoneRules.h"
+#include "calendar/TimeZoneRules.h"
 
 #include <algorithm>
 #include <cctype>
+
+#include "calendar/CivilDate.h"
 
 namespace varerazezidedev {
 namespace {
@@ -12,10 +14,6 @@ constexpr std::int32_t secondsPerHour = 3600;
 // POSIX offsets stop at 24.
 constexpr int longestRuleHours = 167;
 constexpr int longestOffsetHours = 24;
-
-std::int64_t floorDivide(std::int64_t a, std::int64_t b) {
-    return a >= 0 ? a / b : -((-a + b - 1) / b);
-}
 
 bool isLeapYear(std::int64_t year) {
     return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
@@ -153,8 +151,8 @@ std::int64_t ruleDayStart(const PosixRuleDay& rule, std::int64_t year) {
         case PosixRuleDay::Kind::MonthWeekDay: break;
     }
     const std::int64_t first = daysFromCivil(year, rule.month, 1);
-    // 1 January 1970 was a Thursday (weekday 4, Sunday being 0).
-    const int firstWeekday = static_cast<int>(first + 4 - floorDivide(first + 4, 7) * 7);
+    // The rule counts the weekdays from Sunday (0).
+    const int firstWeekday = (weekdayOf(first) + 1) % 7;
     int dayOfMonth = 1 + (rule.weekday - firstWeekday + 7) % 7 + (rule.week - 1) * 7;
     if (dayOfMonth > monthLength(year, rule.month)) dayOfMonth -= 7;
     return (first + dayOfMonth - 1) * secondsPerDay;
@@ -215,31 +213,6 @@ std::uint64_t blockLength(const TzifHeader& h, std::uint64_t timeSize) {
 }
 
 }  // namespace
-
-std::int64_t daysFromCivil(std::int64_t year, int month, int day) {
-    const std::int64_t y = month <= 2 ? year - 1 : year;
-    const std::int64_t era = floorDivide(y, 400);
-    const std::int64_t yearOfEra = y - era * 400;
-    const int monthFromMarch = month > 2 ? month - 3 : month + 9;
-    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + day - 1;
-    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-    return era * 146097 + dayOfEra - 719468;
-}
-
-GregorianDay civilFromDays(std::int64_t days) {
-    const std::int64_t z = days + 719468;
-    const std::int64_t era = floorDivide(z, 146097);
-    const std::int64_t dayOfEra = z - era * 146097;
-    const std::int64_t yearOfEra =
-        (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
-    GregorianDay date;
-    date.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
-    date.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
-    date.year = yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0);
-    return date;
-}
 
 std::optional<PosixTimeZone> parsePosixTimeZone(const std::string& text) {
     RuleText in(text);

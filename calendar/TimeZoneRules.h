@@ -5,7 +5,7 @@
 // The rules are read from a compiled zone file (TZif, RFC 8536, version 2 or
 // later: the 64-bit section and the footer, a POSIX TZ rule for the instants
 // after the last stored change). Reading the bytes needs no file system; the
-// database folder and its files are in TimeZoneDatabase.h.
+// database folder and its files are in platform/TimeZoneDatabase.h.
 //
 // Instants are whole seconds since 1 January 1970 0 h UT, counted without
 // leap seconds (as the zone files of the database count them); every year is
@@ -109,14 +109,5 @@ private:
     std::vector<Period> periods_;  // periods_[0] is the time before the first change
     std::optional<PosixTimeZone> footer_;
 };
-
-// The days since 1 January 1970 of a Gregorian date, and back.
-std::int64_t daysFromCivil(std::int64_t year, int month, int day);
-struct GregorianDay {
-    std::int64_t year = 0;
-    int month = 0;
-    int day = 0;
-};
-GregorianDay civilFromDays(std::int64_t days);
 
 }  // namespace varerazezidedev
