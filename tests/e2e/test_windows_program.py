@@ -9,7 +9,12 @@ mouse and keyboard, each scenario in a wine session of its own:
   go into the Documents folder, and the save notice names it and both
   files; where neither may be written, the message names both and why;
 - on a Windows whose ANSI code page is 1251 (Russian): the toolkit's tests,
-  the form's German texts, and a typed "Görlitz" saved as GÖRLITZ.RTF.
+  the form's German texts, and a typed "Görlitz" saved as GÖRLITZ.RTF;
+- installed by the setup, silently, for the user: the companion saves in
+  the current folder, the window program in Documents, and the silent
+  uninstall removes what the setup installed and leaves the documents;
+- from a program folder of 300 characters: documents, help, map and zone;
+- read by a screen reader: every control's accessible name through oleacc.
 
 Every document must be the Linux build's, byte for byte (the PDF but for
 the moment it was made).
@@ -56,6 +61,7 @@ class WindowsProgram:
         self.program_folder = option(request, "--windows-program-folder")
         self.reference_tool = option(request, "--reference-document")
         self.window_texts_tool = option(request, "--window-texts")
+        self.accessible_names_tool = option(request, "--accessible-names")
         self.shots = os.path.join(work, "screenshots")
         os.makedirs(self.shots)
         self.process = None
@@ -158,21 +164,37 @@ class WindowsProgram:
         except Exception:
             return False
 
-    def window_texts(self, title, wanted=()):
-        """The class and text of every control of the window, one a line;
-        read again until every line of `wanted` is there (or the time is up)."""
+    def read_window(self, tool, title, done):
+        """What the tool prints of the window, read again until `done(output)`
+        holds (or the time is up)."""
         seen = [""]
 
         def read():
-            result = self.wine.run([self.window_texts_tool, title], check=False)
+            result = self.wine.run([tool, title], check=False)
             seen[0] = result.stdout.replace("\r", "")
-            lines = seen[0].split("\n")
-            return result.returncode == 0 and all(line in lines for line in wanted)
+            return result.returncode == 0 and done(seen[0])
         try:
-            wait_until(read, interval=0.5, what=f"the texts of {title!r}")
+            wait_until(read, interval=0.5, what=f"{os.path.basename(tool)} on {title!r}")
         except Exception:
             pass
         return seen[0]
+
+    def window_texts(self, title, wanted=()):
+        """The class and text of every control of the window, one a line;
+        read again until every line of `wanted` is there (or the time is up)."""
+        return self.read_window(self.window_texts_tool, title,
+                                lambda output: all(line in output.split("\n") for line in wanted))
+
+    def accessible_names(self, title, wanted=()):
+        """[class, role, name] of every control of the window, as a screen
+        reader is told them; read again until every (class, name) of
+        `wanted` is there."""
+        def lines(output):
+            return [line.split("\t") for line in output.split("\n") if line]
+        output = self.read_window(
+            self.accessible_names_tool, title,
+            lambda output: all(w in [(n[0], n[-1]) for n in lines(output)] for w in wanted))
+        return lines(output)
 
     def wait_for_document(self, path):
         """Waits until the document is saved; returns its status then."""
@@ -617,36 +639,17 @@ def test_long_program_folder(program):
     p.close_and_expect_status_zero(form)
 
 
-def accessible_names(p, title, wanted):
-    """Class, role and name of every control of the window, as a screen
-    reader is told them; read again until every (class, name) of `wanted`
-    is there."""
-    tool = option(p.request, "--accessible-names")
-    seen = [[]]
-
-    def read():
-        result = p.wine.run([tool, title], check=False)
-        seen[0] = [line.split("\t") for line in result.stdout.replace("\r", "").split("\n") if line]
-        return result.returncode == 0 and all(w in [(n[0], n[2]) for n in seen[0] if len(n) == 3]
-                                              for w in wanted)
-    try:
-        wait_until(read, interval=0.5, what=f"the accessible names of {title!r}")
-    except Exception:
-        pass
-    return seen[0]
-
-
-def test_accessible_names(program, request):
+def test_accessible_names(program):
     """Every control of the form and of the help window has a name for a
     screen reader: each edit field its label's text, each button, option,
-    check box and frame its caption, each label its text."""
+    check box and frame its caption, each label its text, the progress bar
+    and the help list the names the form gives them."""
     p, x = program, program.x
-    p.request = request
     folder = p.copy_to(os.path.join(p.work, "Programm"))
     form = p.start(folder)
     fields = ["Ortsname", "Jahr", "Breitengrad", "Längengrad", "Zeitzone"]
-    names = accessible_names(p, MAIN_TITLE, [("Edit", f) for f in fields] +
-                             [("msctls_progress32", "Fortschritt")])
+    names = p.accessible_names(MAIN_TITLE, [("Edit", f) for f in fields] +
+                               [("msctls_progress32", "Fortschritt")])
     print("\n".join("\t".join(n) for n in names))
     edits = [n for n in names if n[0] == "Edit"]
     assert [n[2] for n in edits] == fields, f"the edit fields are named {edits}"
@@ -663,7 +666,7 @@ def test_accessible_names(program, request):
     help_window = p.click_until(lambda: p.click_client(form, HELP_BUTTON, sync=False),
                                 lambda: x.find_windows("Info") and x.wait_for_window("Info"),
                                 what="the help window")
-    names = accessible_names(p, "Info", [("ListBox", "Hilfetext")])
+    names = p.accessible_names("Info", [("ListBox", "Hilfetext")])
     print("\n".join("\t".join(n) for n in names))
     assert [(n[0], n[2]) for n in names] == [("ListBox", "Hilfetext")], \
         f"the help window's controls: {names}"

@@ -9,24 +9,20 @@
 
 #include <windows.h>
 #include <oleacc.h>
-#include <shellapi.h>
 
-#include <fcntl.h>
-#include <io.h>
-
-#include <cstdio>
 #include <cwchar>
 #include <string>
 
 #include "platform/WideText.h"
+#include "tests/windows/WindowOfTitle.h"
 
 namespace {
 
+using varerazezidedev::wideToUtf8;
+
 void print(const std::wstring& className, const std::wstring& role, const std::wstring& name) {
-    const std::string line = varerazezidedev::wideToUtf8(className) + "\t" +
-                             varerazezidedev::wideToUtf8(role) + "\t" +
-                             varerazezidedev::wideToUtf8(name) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    varerazezidedev::testing::printLine(wideToUtf8(className) + "\t" + wideToUtf8(role) + "\t" +
+                                        wideToUtf8(name));
 }
 
 // The role as the system words it in English ("editable text", "push
@@ -49,6 +45,8 @@ std::wstring roleText(IAccessible* object) {
 BOOL CALLBACK printControl(HWND control, LPARAM) {
     wchar_t className[64] = {};
     GetClassNameW(control, className, 64);
+    // The interface's own identifier: the import library's IID_IAccessible
+    // is not the interface's under mingw-w64.
     IAccessible* object = nullptr;
     const HRESULT found = AccessibleObjectFromWindow(control, static_cast<DWORD>(OBJID_CLIENT),
                                                      __uuidof(IAccessible),
@@ -74,12 +72,9 @@ BOOL CALLBACK printControl(HWND control, LPARAM) {
 }  // namespace
 
 int main() {
-    _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as the test scripts read them
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!arguments || count != 2) return 2;
-    HWND window = FindWindowW(L"VarerazezidedevWindow", arguments[1]);
-    LocalFree(arguments);
+    bool oneArgument = false;
+    HWND window = varerazezidedev::testing::windowOfTitleOnCommandLine(false, oneArgument);
+    if (!oneArgument) return 2;
     if (!window) return 1;
     CoInitialize(nullptr);
     EnumChildWindows(window, printControl, 0);

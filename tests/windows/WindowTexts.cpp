@@ -5,44 +5,36 @@
 // when no such window is open.
 
 #include <windows.h>
-#include <shellapi.h>
 
-#include <fcntl.h>
-#include <io.h>
-
-#include <cstdio>
 #include <string>
 
 #include "platform/WideText.h"
+#include "tests/windows/WindowOfTitle.h"
 
 namespace {
+
+using varerazezidedev::wideToUtf8;
+using varerazezidedev::testing::printLine;
 
 BOOL CALLBACK printControl(HWND control, LPARAM) {
     wchar_t text[1024] = {};
     GetWindowTextW(control, text, 1024);
     wchar_t className[64] = {};
     GetClassNameW(control, className, 64);
-    const std::string line =
-        varerazezidedev::wideToUtf8(className) + "\t" + varerazezidedev::wideToUtf8(text) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    printLine(wideToUtf8(className) + "\t" + wideToUtf8(text));
     return TRUE;
 }
 
 }  // namespace
 
 int main() {
-    _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as the test scripts read them
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!arguments || count != 2) return 2;
-    HWND window = FindWindowW(L"VarerazezidedevWindow", arguments[1]);
-    if (!window) window = FindWindowW(L"#32770", arguments[1]);  // a message box
-    LocalFree(arguments);
+    bool oneArgument = false;
+    HWND window = varerazezidedev::testing::windowOfTitleOnCommandLine(true, oneArgument);
+    if (!oneArgument) return 2;
     if (!window) return 1;
     wchar_t title[256] = {};
     GetWindowTextW(window, title, 256);
-    const std::string line = "window\t" + varerazezidedev::wideToUtf8(title) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    printLine("window\t" + wideToUtf8(title));
     EnumChildWindows(window, printControl, 0);
     return 0;
 }
