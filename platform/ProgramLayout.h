@@ -21,7 +21,9 @@
 namespace varerazezidedev {
 
 // The file the Windows setup writes beside the programs it installs (and
-// its uninstaller removes): a short German note that says so.
+// its uninstaller removes): a short German note that says so. The setup's
+// script (packaging/windows/Setup.nsi) and its build rule
+// (backends/win32/CMakeLists.txt) name it too.
 constexpr const char* installedMarkName = "Installiert.txt";
 
 struct ProgramLayout {
