@@ -5,11 +5,13 @@
 #include <map>
 #include <optional>
 
+#include "app/CompanionPlaces.h"
 #include "documents/CalendarFile.h"
 #include "documents/DocumentFile.h"
 #include "form/CalculationRun.h"
 #include "form/FormEntries.h"
 #include "form/MainForm.h"
+#include "form/PlaceLookup.h"
 #include "form/SaveMessages.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
@@ -22,6 +24,8 @@ namespace {
 constexpr const char* usageText =
     "Aufruf: varerazezidedev-tabelle --ortsname ORT --breitengrad B --laengengrad L\n"
     "                                [Optionen]\n"
+    "        varerazezidedev-tabelle --ort NAME [Optionen]\n"
+    "        varerazezidedev-tabelle --ortssuche NAME [--system 10|60]\n"
     "\n"
     "Berechnet Sonnenaufgang (SA) und Sonnenuntergang (SU) jedes Tages eines Jahres\n"
     "und speichert die Jahrestabelle als ORT.RTF, genau wie das Fensterprogramm.\n"
@@ -30,6 +34,15 @@ constexpr const char* usageText =
     "  --jahr ZAHL          Jahr, nur Ziffern (Vorgabe: das laufende Jahr)\n"
     "  --breitengrad TEXT   Breite, positive Zahl mit Punkt\n"
     "  --laengengrad TEXT   Länge, positive Zahl mit Punkt\n"
+    "  --ort NAME           der Ort aus dem Ortsverzeichnis (Orte ab 15000\n"
+    "                       Einwohnern, GeoNames): füllt Breite, Länge, Halbkugeln\n"
+    "                       und Zeitzone; Ortsname ist der deutsche Name in\n"
+    "                       Großbuchstaben, wo --ortsname fehlt; nicht zusammen\n"
+    "                       mit --breitengrad/--laengengrad; --zeitzone geht vor.\n"
+    "                       Passen mehrere Orte, werden bis zu 20 genannt und\n"
+    "                       nichts gespeichert: dann Land oder Region nach einem\n"
+    "                       Komma nennen (\"Lima, PE\", \"Frankfurt, Brandenburg\")\n"
+    "  --ortssuche NAME     nennt die passenden Orte, einen je Zeile\n"
     "  --sued               südliche Breite\n"
     "  --west               westliche Länge\n"
     "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
@@ -68,8 +81,8 @@ constexpr const char* usageText =
     "  --hilfe, --help      diese Hilfe\n"
     "\n"
     "Auch mit Umlaut und ß: --längengrad, --süd, --große-schrift.\n"
-    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt oder Tabelle nicht\n"
-    "gespeichert, 2 falscher Aufruf.\n"
+    "Rückgabewert: 0 gespeichert, 1 Eingabe abgelehnt, Ort nicht gefunden oder\n"
+    "nicht eindeutig, oder Tabelle nicht gespeichert, 2 falscher Aufruf.\n"
     "\n"
     "Beispiel, die Kalenderdatei BERLIN.ics (alles in einer Zeile):\n"
     "  varerazezidedev-tabelle --ortsname BERLIN --format ics\n"
@@ -115,6 +128,8 @@ struct Request {
     std::optional<int> reminderMinutes;  // --erinnerung
     HorizonConvention horizon = HorizonConvention::TrueCentre;
     bool help = false;
+    std::optional<std::string> place;        // --ort, UTF-8
+    std::optional<std::string> placeSearch;  // --ortssuche, UTF-8
 };
 
 // Whether a text is a plain number of digits, as a year argument must be.
@@ -179,6 +194,9 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             const std::string& horizon = arguments[++i];
             if (!horizons.count(horizon)) return "--horizont erwartet wahr oder amtlich.";
             request.horizon = horizons.at(horizon);
+        } else if (option == "--ort" || option == "--ortssuche") {
+            if (!hasValue) return "Zu " + option + " fehlt der Wert.";
+            (option == "--ort" ? request.place : request.placeSearch) = arguments[++i];
         } else if (option == "--ordner") {
             if (!hasValue) return "Zu --ordner fehlt der Wert.";
             request.folder = arguments[++i];
@@ -187,6 +205,11 @@ std::string parse(const std::vector<std::string>& arguments, Request& request) {
             return "Unbekannte Option: " + option;
         }
     }
+    if (request.place && (request.fields.count(EntryField::Latitude) ||
+                          request.fields.count(EntryField::Longitude))) {
+        return "--ort nennt Breite und L\xC3\xA4nge schon: nicht zusammen mit --breitengrad oder --laengengrad.";
+    }
+    if (request.place && request.placeSearch) return "--ort und --ortssuche schlie\xC3\x9F" "en einander aus.";
     if (request.allDay) {
         if (request.format != DocumentFormat::Calendar) return "--ganztags gilt nur mit --format ics.";
         request.format = DocumentFormat::AllDayCalendar;
@@ -248,6 +271,10 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         out << usageText;
         return companionSaved;
     }
+    const CoordinateNotation notation =
+        request.decimal ? CoordinateNotation::Decimal : CoordinateNotation::Sexagesimal;
+    const std::string dataFolder = findProgramLayout(platform.programFolder()).dataFolder;
+    if (request.placeSearch) return listPlaces(*request.placeSearch, dataFolder, notation, out, err);
     std::error_code error;
     // Normal form: the path printed at the end reads /home/anna/KÖLN.RTF,
     // not /home/anna/./KÖLN.RTF.
@@ -265,6 +292,17 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     for (const auto& [field, text] : request.fields) typeEntry(entries, field, utf8ToCp1252(text));
     for (const Choice choose : request.choices) choose(entries);
     if (request.decimal) entries.notation = CoordinateNotation::Decimal;
+    if (request.place) {
+        const std::optional<Place> place = findOnePlace(*request.place, dataFolder, notation, err);
+        if (!place) return companionRefused;
+        fillPlaceEntries(entries, *place);
+        if (request.fields.count(EntryField::TimeZone)) {
+            typeEntry(entries, EntryField::TimeZone, utf8ToCp1252(request.fields.at(EntryField::TimeZone)));
+        }
+        if (!request.fields.count(EntryField::PlaceName)) {
+            typeEntry(entries, EntryField::PlaceName, documentPlaceName(*place));
+        }
+    }
 
     // The document goes into the folder asked for; into the current folder
     // when none was asked for, and where that may not be written, into the

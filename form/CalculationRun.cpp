@@ -90,9 +90,6 @@ constexpr Refusal noRiseOrSet{
     "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine (--ganztags) oder die Tabelle "
     "(--format rtf, pdf oder csv) zeigen jeden Tag."};
 
-// Characters that a file name cannot hold.
-constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
-constexpr std::size_t longestPlaceName = 35;
 constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
 
@@ -329,12 +326,12 @@ CoordinateValues convertCoordinates(const FormEntries& entries, RunParameters& r
 // does not exist, a time zone that is neither a number of hours nor a zone
 // of the database. A zone's own periods replace the box and the hours.
 CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& values,
-                           EntryNames names, Platform& platform, RunParameters& run) {
-    const Refusal& missing = named(missingEntry, missingEntryOption, names);
+                           const RunSettings& settings, Platform& platform, RunParameters& run) {
+    const Refusal& missing = named(missingEntry, missingEntryOption, settings.entryNames);
     const long long yearNumber = readInteger(entries.yearText);
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
     if (entries.longitudeText.empty() || entries.latitudeText.empty() || placeIsBlank || run.year == 0) {
-        return refusedFor(missing);
+        return {RunMessage{missing.title, missing.text + settings.missingEntryNote}, std::nullopt};
     }
     if (yearNumber < firstYear || yearNumber > lastYear) return refusedFor(missing);
     if (values.latitude > highestLatitude || values.longitude > highestLongitude) {
@@ -364,7 +361,7 @@ CheckedEntries readAndCheckEntries(const FormEntries& entries, const RunSettings
         return {std::move(refusal), std::nullopt};
     }
     const CoordinateValues values = convertCoordinates(entries, run);
-    return checkValues(entries, values, settings.entryNames, platform, run);
+    return checkValues(entries, values, settings, platform, run);
 }
 
 // The leap year and the summer time of the run's year, and the status line

@@ -50,7 +50,16 @@ struct RunSettings {
     // From the command line: a reminder this many minutes before every
     // event of the calendar file (0 to longestReminderMinutes).
     std::optional<int> reminderMinutes;
+    // Appended to the message of a missing entry, Windows-1252: why a place
+    // typed without coordinates was not found by its name (form/PlaceChooser.h).
+    std::string missingEntryNote;
 };
+
+// Characters that a file name cannot hold: the run refuses a place name
+// with one of them.
+constexpr const char* forbiddenPlaceCharacters = "\\/:*?<>#|";
+// The characters of the place name that the run keeps.
+constexpr std::size_t longestPlaceName = 35;
 
 // Years the program computes.
 constexpr int firstYear = 1;

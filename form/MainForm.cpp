@@ -5,6 +5,7 @@
 
 #include "form/AuxiliaryWindows.h"
 #include "form/CalculationRun.h"
+#include "form/PlaceChooser.h"
 #include "form/RunNotices.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
@@ -121,7 +122,8 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createOptionButton(WestOption, 265, 145, 40, 20, "west");
     t.setState(EastOption, 1);
     t.createLabel(TimeZoneLabel, 15, 170, 110, 20, "Zeitzone", LabelAlignment::Left);
-    t.createEditField(TimeZoneField, 125, 170, 70, 20, values.timeZoneText, editRuleOf(EntryField::TimeZone));
+    // Wide enough for the longest zone name, "America/Argentina/ComodRivadavia".
+    t.createEditField(TimeZoneField, 125, 170, 190, 20, values.timeZoneText, editRuleOf(EntryField::TimeZone));
     t.setState(SummerTimeBox, 1);
     t.createOptionButton(SmallPrintOption, 15, 205, 300, 15,
                          " Kleine Schrift.RTF      (2 Seiten im  DIN-A4   Quer-Format)");
@@ -163,12 +165,19 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
         } else if (control == ids::HelpButton) {
             showHelp(state, toolkit);
         } else if (control == ids::CalculateButton) {
+            // A place typed without coordinates is looked up first; one
+            // left in the chooser starts no run.
+            FormEntries entries = readFormEntries(toolkit);
+            const PlaceLookup place = lookUpTypedPlace(toolkit, state, entries);
+            if (place.outcome == PlaceLookupOutcome::Cancelled) continue;
+            RunSettings runSettings = settings;
+            runSettings.missingEntryNote = place.missingEntryNote;
             // The form takes nothing while the run works: a second click on
             // "Berechnen", a "Neustart" or keys typed meanwhile would
             // otherwise act once the run is over.
             toolkit.setInputEnabled(ids::MainWindow, false);
-            const RunResult result = runCalculation(platform, readFormEntries(toolkit), state.formValues,
-                                                    state.calculation, settings, formRunProgress(toolkit));
+            const RunResult result = runCalculation(platform, entries, state.formValues,
+                                                    state.calculation, runSettings, formRunProgress(toolkit));
             const RunOutcome outcome = showRunResult(result, settings.pauses, toolkit, platform);
             toolkit.discardPendingInput();
             toolkit.setInputEnabled(ids::MainWindow, true);

@@ -1,14 +1,16 @@
 #pragma once
 // Everything the program keeps from start to end, owned by main and passed
 // by reference: the start-up values, the form's texts, the last run's
-// results with the year table, and the help lines.
+// results with the year table, the help lines and the gazetteer.
 
 #include <array>
+#include <optional>
 #include <string>
 
 #include "calendar/CalculationState.h"
 #include "documents/DocumentFile.h"
 #include "form/FormValues.h"
+#include "gazetteer/Gazetteer.h"
 
 namespace varerazezidedev {
 
@@ -31,6 +33,7 @@ struct ProgramState {
     FormValues formValues;
     CalculationState calculation;
     std::array<std::string, helpLineCount + 1> helpLines;  // entries 1 to 250
+    std::optional<Gazetteer> gazetteer;  // read when a place is first looked up by its name
 };
 
 }  // namespace varerazezidedev

@@ -185,6 +185,25 @@ std::string utf8ToCp1252(const std::string& text) {
     return out;
 }
 
+std::string utf8ToNearestCp1252(const std::string& text) {
+    // The letters of Latin Extended-A (U+0100 to U+017F) as their base
+    // letters, or as themselves where Windows-1252 holds them (Œ, Š, Ÿ, Ž).
+    static const char latinExtendedA[] =
+        "AaAaAaCcCcCcCcDdDdEeEeEeEeEeGgGgGgGgHhHhIiIiIiIiIiIiJjKkkLlLlLlL"
+        "lLlNnNnNnnNnOoOoOo\x8C\x9CRrRrRrSsSsSs\x8A\x9ATtTtTtUuUuUuUuUuUuWwYy\x9FZzZz\x8E\x9Es";
+    std::string out;
+    out.reserve(text.size());
+    for (const Utf8Character& character : splitUtf8(text)) {
+        const char32_t code = character.codePoint;
+        if (character.wellFormed && !representableInCp1252(code) && code >= 0x100 && code < 0x180) {
+            out += latinExtendedA[code - 0x100];
+        } else {
+            out += character.wellFormed ? codePointToCp1252(code) : substituteCharacter;
+        }
+    }
+    return out;
+}
+
 std::string upperCaseCp1252(const std::string& text) {
     std::string out = text;
     for (char& ch : out) {

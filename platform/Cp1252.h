@@ -60,6 +60,11 @@ std::vector<Utf8Character> splitUtf8(const std::string& text);
 // n-th character of the text.
 std::string utf8ToCp1252(const std::string& text);
 
+// The same, but a letter of Latin Extended-A that Windows-1252 lacks as its
+// nearest letter ("Łódź" as "Lódz"): for a place name looked up, whose
+// comparison drops the accents anyway.
+std::string utf8ToNearestCp1252(const std::string& text);
+
 // A character of the system's own texts that Windows-1252 lacks (the "Ł" of
 // a user name or a folder) travels through the program's Windows-1252
 // texts as the undefined byte 81 followed by the character's UTF-8 bytes:

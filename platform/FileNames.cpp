@@ -200,10 +200,22 @@ bool replaceFile(const std::string& from, const std::string& to) {
 #else
 
 bool readWholeFile(const std::string& utf8Path, std::string& bytes) {
-    std::ifstream in(utf8Path, std::ios::binary);
+    std::ifstream in(std::filesystem::u8path(utf8Path), std::ios::binary);
     if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    // In one piece where the size is known (a file of megabytes in a few
+    // milliseconds), else character by character.
+    in.seekg(0, std::ios::end);
+    const std::streamoff size = in.tellg();
+    in.seekg(0, std::ios::beg);
+    if (size < 0 || !in) {
+        in.clear();
+        in.seekg(0, std::ios::beg);
+        bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        return !in.bad();
+    }
+    bytes.resize(static_cast<std::size_t>(size));
+    in.read(&bytes[0], size);
+    return in.gcount() == size;
 }
 
 bool isFolder(const std::string& utf8Path) {

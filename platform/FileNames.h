@@ -28,9 +28,6 @@ std::string nativeFileName(const std::string& cp1252Name);
 // every system (for Windows paths only).
 std::string extendedLengthPath(const std::string& utf8Path);
 
-// The whole file as bytes. False when it cannot be opened or read.
-bool readWholeFile(const std::string& utf8Path, std::string& bytes);
-
 // Whether a folder of that name exists.
 bool isFolder(const std::string& utf8Path);
 
@@ -44,6 +41,9 @@ std::FILE* createNewFile(const std::string& utf8Path);
 // where there is one (POSIX; Windows keeps no such bits). Nothing happens
 // where `original` does not exist or the bits cannot be set.
 void copyPermissions(const std::string& original, std::FILE* stream);
+
+// Reads a whole file into `bytes`. False when it cannot be opened or read.
+bool readWholeFile(const std::string& utf8Path, std::string& bytes);
 
 // Removes a file; nothing happens when there is none.
 void removeFile(const std::string& utf8Path);

@@ -8,6 +8,7 @@ namespace varerazezidedev::ids {
 constexpr int MainWindow = 0;
 constexpr int HelpWindow = 3;
 constexpr int MapWindow = 4;
+constexpr int PlaceChooserWindow = 5;
 
 // Controls of the main window.
 constexpr int YearField = 0;
@@ -49,6 +50,10 @@ constexpr int SmallPrintOption = 35;
 // Controls of the auxiliary windows.
 constexpr int HelpList = 60;
 constexpr int MapPicture = 61;
+constexpr int PlaceChooserLabel = 62;
+constexpr int PlaceChooserList = 63;
+constexpr int PlaceChooserAccept = 64;
+constexpr int PlaceChooserCancel = 65;
 
 }  // namespace varerazezidedev::ids
 

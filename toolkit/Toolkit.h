@@ -24,6 +24,7 @@ namespace varerazezidedev {
 enum class WindowKind {
     Resizable,     // resizable, close box, placed at (x, y)
     FixedCentred,  // fixed size, close box, centred on the screen (x, y unused)
+    Dialog,        // as FixedCentred, and Escape asks to close it as the close box does
 };
 
 enum class LabelAlignment { Left, Centre, Right };
@@ -71,13 +72,19 @@ public:
                                    int minimum, int maximum) = 0;
     // A list of text rows with a vertical scroll bar.
     virtual void createListView(int id, int x, int y, int width, int height) = 0;
+    // A list of text rows from which the user chooses one: a click or the
+    // arrow keys select a row, a double click on a row or Return chooses the
+    // selected one, a control event of the list. The first row added is
+    // selected.
+    virtual void createChoiceList(int id, int x, int y, int width, int height) = 0;
     // Shows the picture of the last successful `loadPicture`, unscaled at its
     // own size; width and height are only a request.
     virtual void createPictureView(int id, int x, int y, int width, int height) = 0;
 
     // The whole text of an edit field.
     virtual std::string getText(int id) = 0;
-    // Replaces the text of a label.
+    // Replaces the text of a label or an edit field (under no edit rule:
+    // the program's own text).
     virtual void setText(int id, const std::string& text) = 0;
     // 1 when a check box or option button is selected, else 0.
     virtual int getState(int id) = 0;
@@ -85,8 +92,10 @@ public:
     // options of its group), 0 clears it. Progress bar: the position, shown
     // at once.
     virtual void setState(int id, int value) = 0;
-    // Appends a row to a list view.
+    // Appends a row to a list view or a choice list.
     virtual void addLine(int id, const std::string& text) = 0;
+    // The selected row of a choice list, counted from 0; -1 when none is.
+    virtual int selectedLine(int id) = 0;
     // The name a screen reader says for a control that shows no text of its
     // own (a progress bar, a list view), Windows-1252. The others are named
     // by their text, an edit field by the label created just before it. A

@@ -41,6 +41,9 @@ constexpr int smallestHeight = 40;
 // much free to the right of each, so "im 60 er - System" and "Große
 // Schrift.RTF" show whole in the form's font at 96 DPI, as they always have.
 constexpr int captionOverhang = 5;
+// The pixels at 96 DPI that an edit field keeps free at either end of its
+// text inside its border.
+constexpr int editFieldMargin = 3;
 // The smallest font a caption may be given to fit its control, as a share
 // of the form's font, in percent: the Windows program's.
 constexpr int smallestFontPercent = 75;
@@ -109,7 +112,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     y = scaled(y);
     width = contentWidth;
     height = contentHeight;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         // Until the window manager has framed the window, as if it had no
         // frame; placeInWorkArea puts it right once it is shown.
         ScreenArea work;
@@ -124,7 +127,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     // Given a position, FLTK asks the window manager to keep it.
     auto* widget = new Fl_Double_Window(x, y, width, height);
     Fl_Group* content = widget;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         // Scroll bars appear only where the controls reach past the window.
         auto* scroll = new Fl_Scroll(0, 0, width, height);
         scroll->box(FL_FLAT_BOX);
@@ -144,6 +147,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     Window& window = windows_[id];
     window = Window{id, widget, this, content, contentWidth, contentHeight, false,
                     kind == WindowKind::Resizable, x, y};
+    window.escapeCloses = kind == WindowKind::Dialog;
     widget->callback(onWindow, &window);
     currentWindow_ = id;
     optionGroup_ = nullptr;
@@ -276,6 +280,14 @@ FltkToolkit::TextFit FltkToolkit::textFitOf(int id) {
     if (control == controls_.end() || !openX11Display()) return {};
     const Control& c = control->second;
     const Fl_Widget& widget = *c.widget;
+    if (c.kind == ControlKind::EditField) {
+        // The field's text in its font, and the room inside its border less
+        // the few pixels Fl_Input keeps free at either end.
+        const auto& field = static_cast<const Fl_Input&>(widget);
+        fl_font(field.textfont(), field.textsize());
+        return {static_cast<int>(std::ceil(fl_width(field.value()))),
+                widget.w() - Fl::box_dw(widget.box()) - 2 * scaled(editFieldMargin), field.textsize()};
+    }
     fl_font(widget.labelfont(), widget.labelsize());
     return {static_cast<int>(std::ceil(fl_width(captionOf(c).c_str()))),
             captionRoom(c, widget.labelsize()), widget.labelsize()};
@@ -369,6 +381,14 @@ void FltkToolkit::createListView(int id, int x, int y, int width, int height) {
     add(id, ControlKind::ListView, list);
 }
 
+void FltkToolkit::createChoiceList(int id, int x, int y, int width, int height) {
+    auto* list = new ChoiceBrowser(scaled(x), scaled(y), scaled(width), scaled(height));
+    list->textfont(FL_HELVETICA);
+    list->textsize(fontSize());
+    list->has_scrollbar(Fl_Browser_::VERTICAL);
+    add(id, ControlKind::ChoiceList, list);
+}
+
 void FltkToolkit::createPictureView(int id, int x, int y, int width, int height) {
     auto* view = new PictureView(scaled(x), scaled(y), scaled(width), scaled(height));
     if (picture_ != nullptr) view->showPicture(*picture_, dpi_);
@@ -382,6 +402,11 @@ std::string FltkToolkit::getText(int id) {
 }
 
 void FltkToolkit::setText(int id, const std::string& text) {
+    if (Control* field = find(id, ControlKind::EditField)) {
+        static_cast<Fl_Input*>(field->widget)->value(cp1252ToUtf8(text).c_str());
+        Fl::flush();
+        return;
+    }
     if (Control* control = find(id, ControlKind::Label)) {
         static_cast<TextLabel*>(control->widget)->setText(cp1252ToUtf8(text));
         fitCaption(*control);
@@ -434,10 +459,19 @@ void FltkToolkit::setState(int id, int value) {
 }
 
 void FltkToolkit::addLine(int id, const std::string& text) {
-    if (Control* control = find(id, ControlKind::ListView)) {
-        const std::string plainRow = "@." + (text.empty() ? std::string(" ") : cp1252ToUtf8(text));
-        static_cast<Fl_Hold_Browser*>(control->widget)->add(plainRow.c_str());
-    }
+    Control* control = find(id, ControlKind::ListView);
+    if (control == nullptr) control = find(id, ControlKind::ChoiceList);
+    if (control == nullptr) return;
+    auto* list = static_cast<Fl_Hold_Browser*>(control->widget);
+    const std::string plainRow = "@." + (text.empty() ? std::string(" ") : cp1252ToUtf8(text));
+    list->add(plainRow.c_str());
+    if (control->kind == ControlKind::ChoiceList && list->value() == 0) list->value(1);
+}
+
+int FltkToolkit::selectedLine(int id) {
+    Control* control = find(id, ControlKind::ChoiceList);
+    if (control == nullptr) return -1;
+    return static_cast<Fl_Hold_Browser*>(control->widget)->value() - 1;
 }
 
 int FltkToolkit::textWidth(int id, const std::string& text) {
@@ -455,9 +489,11 @@ void FltkToolkit::onControl(Fl_Widget*, void* data) {
 
 void FltkToolkit::onWindow(Fl_Widget*, void* data) {
     // FLTK calls a window's callback for its close box and for Escape; only
-    // the close box is a request to close, and the window stays open.
-    if (Fl::event() != FL_CLOSE) return;
+    // the close box is a request to close (Escape too in a Dialog), and the
+    // window stays open.
     const auto* window = static_cast<Window*>(data);
+    const bool escape = Fl::event_key() == FL_Escape && window->escapeCloses;
+    if (Fl::event() != FL_CLOSE && !escape) return;
     window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
 }
 

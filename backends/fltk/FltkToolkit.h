@@ -48,6 +48,7 @@ public:
     void createProgressBar(int id, int x, int y, int width, int height, int minimum,
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
+    void createChoiceList(int id, int x, int y, int width, int height) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
 
     std::string getText(int id) override;
@@ -55,6 +56,7 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    int selectedLine(int id) override;
     int textWidth(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
@@ -72,7 +74,7 @@ public:
     // The DPI the windows are laid out at (96 until a window has opened).
     int dpi() const { return dpi_; }
     // For the tests: how wide the caption or text of a label, check box,
-    // frame, option button or button is drawn, and the room its control
+    // frame, option button, button or edit field is drawn, and the room its control
     // leaves for it, both in pixels on the screen, and the font's size it is
     // drawn at. Zero for other controls.
     struct TextFit {
@@ -84,7 +86,7 @@ public:
 
 private:
     enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
-                             ProgressBar, ListView, PictureView };
+                             ProgressBar, ListView, ChoiceList, PictureView };
     struct Window {
         int id = 0;
         Fl_Window* widget = nullptr;
@@ -99,6 +101,7 @@ private:
         int x = 0;
         int y = 0;
         bool inputEnabled = true;
+        bool escapeCloses = false;  // a Dialog: Escape is a close request
     };
     struct Control {
         int id = 0;

@@ -107,4 +107,19 @@ int RuleInput::handle(int event) {
     return handled;
 }
 
+ChoiceBrowser::ChoiceBrowser(int x, int y, int width, int height)
+    : Fl_Hold_Browser(x, y, width, height) {
+    when(FL_WHEN_NEVER);
+}
+
+int ChoiceBrowser::handle(int event) {
+    if (event == FL_KEYBOARD && (Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter)) {
+        if (value() > 0) do_callback();
+        return 1;
+    }
+    const int used = Fl_Hold_Browser::handle(event);
+    if (event == FL_PUSH && Fl::event_clicks() > 0 && value() > 0) do_callback();
+    return used;
+}
+
 }  // namespace varerazezidedev

@@ -3,6 +3,7 @@
 // look and input rules. Texts are UTF-8 here.
 
 #include <FL/Fl_Box.H>
+#include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Enumerations.H>
@@ -73,6 +74,15 @@ public:
 
 private:
     EditRule rule_;
+};
+
+// A list from which one row is chosen: a click or the arrow keys select a
+// row, a double click on a row or Return chooses the selected one, which
+// alone calls the callback.
+class ChoiceBrowser : public Fl_Hold_Browser {
+public:
+    ChoiceBrowser(int x, int y, int width, int height);
+    int handle(int event) override;
 };
 
 }  // namespace varerazezidedev

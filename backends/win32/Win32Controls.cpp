@@ -211,6 +211,13 @@ void Win32Toolkit::createListView(int id, int x, int y, int width, int height) {
                   WS_EX_CLIENTEDGE, x, y, width, height, "");
 }
 
+void Win32Toolkit::createChoiceList(int id, int x, int y, int width, int height) {
+    // LBS_NOTIFY: a double click is reported (LBN_DBLCLK).
+    createControl(id, ControlKind::ChoiceList, L"LISTBOX",
+                  WS_TABSTOP | WS_VSCROLL | LBS_NOINTEGRALHEIGHT | LBS_NOTIFY,
+                  WS_EX_CLIENTEDGE, x, y, width, height, "");
+}
+
 void Win32Toolkit::createPictureView(int id, int x, int y, int width, int height) {
     // The static control takes the size of the bitmap it is given.
     HWND handle = createControl(id, ControlKind::PictureView, L"STATIC", SS_BITMAP, 0, x, y,
@@ -304,6 +311,17 @@ void Win32Toolkit::addLine(int id, const std::string& text) {
     // 4 ms a row; the rows added before the next wait are drawn together.
     if (listsBeingFilled_.insert(handle).second) SendMessageW(handle, WM_SETREDRAW, FALSE, 0);
     SendMessageW(handle, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(cp1252ToWide(text).c_str()));
+    const auto control = controls_.find(id);
+    if (control->second.kind == ControlKind::ChoiceList && SendMessageW(handle, LB_GETCURSEL, 0, 0) == LB_ERR) {
+        SendMessageW(handle, LB_SETCURSEL, 0, 0);
+    }
+}
+
+int Win32Toolkit::selectedLine(int id) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end() || control->second.kind != ControlKind::ChoiceList) return -1;
+    const LRESULT selected = SendMessageW(control->second.handle, LB_GETCURSEL, 0, 0);
+    return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
 void Win32Toolkit::setAccessibleName(int id, const std::string& name) {

@@ -94,6 +94,24 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     }
     case WM_COMMAND: {
+        if (lParam == 0) {
+            // IsDialogMessage's Escape (IDCANCEL) and Return (IDOK): Escape
+            // asks a Dialog to close, Return in a choice list chooses its row.
+            const int windowId = windowIdOf(window);
+            const auto found = windows_.find(windowId);
+            if (found == windows_.end()) return 0;
+            if (LOWORD(wParam) == IDCANCEL && found->second.kind == WindowKind::Dialog) {
+                pending_.push_back({EventKind::CloseRequest, windowId, -1});
+            } else if (LOWORD(wParam) == IDOK) {
+                int focusedId = -1;
+                const Control* focused = controlOf(GetFocus(), &focusedId);
+                if (focused && focused->kind == ControlKind::ChoiceList &&
+                    SendMessageW(focused->handle, LB_GETCURSEL, 0, 0) != LB_ERR) {
+                    pending_.push_back({EventKind::ControlEvent, focused->window, focusedId});
+                }
+            }
+            return 0;
+        }
         int id = -1;
         const Control* control = controlOf(reinterpret_cast<HWND>(lParam), &id);
         if (!control) return 0;
@@ -103,6 +121,9 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
                         control->kind == ControlKind::CheckBox ||
                         control->kind == ControlKind::OptionButton);
         bool typed = notification == EN_CHANGE && control->kind == ControlKind::EditField;
+        // A choice list's row is chosen by a double click (Return: above).
+        typed = typed || (notification == LBN_DBLCLK && control->kind == ControlKind::ChoiceList &&
+                          SendMessageW(control->handle, LB_GETCURSEL, 0, 0) != LB_ERR);
         if (clicked && control->kind == ControlKind::OptionButton) selectOption(id);
         if (clicked || typed) pending_.push_back({EventKind::ControlEvent, control->window, id});
         return 0;

@@ -177,7 +177,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     // A centred window goes on the monitor of the program's window in front;
     // one at a place goes where that place lies.
     HMONITOR monitor = nullptr;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         HWND front = GetActiveWindow();
         if (windowIdOf(front) < 0) front = windows_.empty() ? nullptr : windows_.begin()->second.handle;
         monitor = front ? MonitorFromWindow(front, MONITOR_DEFAULTTOPRIMARY)
@@ -194,7 +194,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     window.frameDpi = systemDpiAt(monitor);
     RECT frame{0, 0, window.contentWidth, window.contentHeight};
     adjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
-    if (kind == WindowKind::FixedCentred) style |= WS_HSCROLL | WS_VSCROLL;
+    if (kind != WindowKind::Resizable) style |= WS_HSCROLL | WS_VSCROLL;
 
     HWND handle = CreateWindowExW(extendedStyle, windowClassName, cp1252ToWide(title).c_str(),
                                   style, MulDiv(x, window.dpi, layoutDpi),
@@ -204,7 +204,7 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     window.handle = handle;
     window.font = makeFont(fontHeightAt(window.dpi));
     Window& stored = windows_[id] = window;
-    if (kind == WindowKind::FixedCentred) {
+    if (kind != WindowKind::Resizable) {
         // Scroll bars only where the window is too large for the work area.
         ShowScrollBar(handle, SB_BOTH, FALSE);
         placeInWorkArea(stored, monitor, style & ~(WS_HSCROLL | WS_VSCROLL), extendedStyle);

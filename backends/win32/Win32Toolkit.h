@@ -53,6 +53,7 @@ public:
     void createProgressBar(int id, int x, int y, int width, int height, int minimum,
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
+    void createChoiceList(int id, int x, int y, int width, int height) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
 
     std::string getText(int id) override;
@@ -60,6 +61,7 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    int selectedLine(int id) override;
     // The control's window text, which the accessibility interface gives
     // as its name and which neither control shows.
     void setAccessibleName(int id, const std::string& name) override;
@@ -89,7 +91,7 @@ public:
 
 private:
     enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
-                             ProgressBar, ListView, PictureView };
+                             ProgressBar, ListView, ChoiceList, PictureView };
 
     struct Window {
         HWND handle = nullptr;

@@ -314,6 +314,93 @@ TEST_F(Companion, UsageErrorsExitTwo) {
     EXPECT_NE(out_.str().find("--grosse-schrift"), std::string::npos);
 }
 
+// --ort: the place's coordinates, hemispheres and zone from the gazetteer
+// of the DatenA beside the built programs, and its German name in capitals; the same document as the run
+// with those entries typed (the coordinates worked out by hand from
+// DatenA/Orte.txt: Köln 50.9333 N 6.9500 E is 50°56'00'' 6°57'00'').
+TEST_F(Companion, PlaceByNameIsTheRunWithItsCoordinatesTyped) {
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
+    struct Case { std::vector<std::string> byName; std::vector<std::string> typed; const char* file; };
+    const Case cases[] = {
+        {{"--ort", "K\xC3\xB6ln"},
+         {"--ortsname", "K\xC3\x96LN", "--breitengrad", "50.5600", "--laengengrad", "6.5700", "--zeitzone", "Europe/Berlin"},
+         "K\xC3\x96LN.RTF"},
+        {{"--ort", "koeln", "--system", "10", "--format", "csv"},
+         {"--ortsname", "K\xC3\x96LN", "--system", "10", "--format", "csv", "--breitengrad", "50.9333",
+          "--laengengrad", "6.9500", "--zeitzone", "Europe/Berlin"},
+         "K\xC3\x96LN.csv"},
+        {{"--ort", "Mailand", "--grosse-schrift"},
+         {"--ortsname", "MAILAND", "--grosse-schrift", "--breitengrad", "45.2751", "--laengengrad", "9.1122",
+          "--zeitzone", "Europe/Rome"},
+         "MAILAND.RTF"},
+        {{"--ort", "Lima, PE"},
+         {"--ortsname", "LIMA", "--breitengrad", "12.0236", "--sued", "--laengengrad", "77.0142", "--west",
+          "--zeitzone", "America/Lima"},
+         "LIMA.RTF"},
+        // --zeitzone wins over the gazetteer's zone, --ortsname over its name.
+        {{"--ort", "MILANO", "--zeitzone", "1", "--ortsname", "Milano"},
+         {"--ortsname", "MILANO", "--breitengrad", "45.2751", "--laengengrad", "9.1122", "--zeitzone", "1"},
+         "MILANO.RTF"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> byName = c.byName, typed = c.typed;
+        for (auto* arguments : {&byName, &typed}) arguments->insert(arguments->end(), {"--jahr", "2026"});
+        ASSERT_EQ(runCli(typed, "window"), companionSaved) << err_.str();
+        ASSERT_EQ(runCli(byName), companionSaved) << err_.str();
+        const std::string document = contentOf(folder_ / "window" / fs::u8path(c.file));
+        ASSERT_FALSE(document.empty()) << c.file;
+        EXPECT_EQ(contentOf(folder_ / "cli" / fs::u8path(c.file)), document) << c.byName[1];
+        fs::remove(folder_ / "cli" / fs::u8path(c.file));
+    }
+}
+
+// A name of several places chooses none and lists them, the most populous
+// first; a name of none says so; neither writes a file. --ort with typed
+// coordinates is a usage error.
+TEST_F(Companion, PlaceNotFoundOrNotUniqueWritesNothing) {
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
+    EXPECT_EQ(runCli({"--ort", "Frankfurt"}), companionRefused);
+    const std::string listing = err_.str();
+    const std::size_t main = listing.find("\n  Frankfurt am Main; Hessen; Deutschland (DE); 50.0656 nord; 8.4103 ost; Europe/Berlin; ");
+    const std::size_t oder = listing.find("\n  Frankfurt (Oder); Brandenburg; Deutschland (DE); 52.2050 nord; 14.3302 ost; Europe/Berlin; ");
+    EXPECT_NE(main, std::string::npos) << listing;
+    EXPECT_NE(oder, std::string::npos) << listing;
+    EXPECT_LT(main, oder) << "the most populous first";
+    EXPECT_NE(listing.find("--ort \"Frankfurt, Brandenburg\""), std::string::npos) << "how to qualify";
+
+    EXPECT_EQ(runCli({"--ort", "Springfield"}), companionRefused);
+    EXPECT_NE(err_.str().find("passt auf"), std::string::npos) << err_.str();
+
+    EXPECT_EQ(runCli({"--ort", "Xqzwy"}), companionRefused);
+    EXPECT_EQ(err_.str(), "Den Ort \xE2\x80\x9EXqzwy\xE2\x80\x9C gibt es im Ortsverzeichnis nicht; "
+                          "geben Sie --breitengrad und --laengengrad an.\n");
+    EXPECT_TRUE(out_.str().empty());
+
+    for (const char* option : {"--breitengrad", "--laengengrad"}) {
+        EXPECT_EQ(runCli({"--ort", "K\xC3\xB6ln", option, "50.5600"}), companionUsageError) << option;
+        EXPECT_EQ(err_.str().rfind("--ort nennt Breite und L\xC3\xA4nge schon", 0), 0u) << err_.str();
+    }
+    EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
+
+    // Without a readable gazetteer the message names its file.
+    platform_.folder = folder_.string() + pathSeparator;
+    EXPECT_EQ(runCli({"--ort", "K\xC3\xB6ln"}), companionRefused);
+    EXPECT_NE(err_.str().find("Orte.txt l\xC3\xA4sst sich nicht lesen"), std::string::npos) << err_.str();
+}
+
+TEST_F(Companion, OrtssucheListsTheMatchesOneALine) {
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
+    EXPECT_EQ(runCli({"--ortssuche", "\xC5\x81\xC3\xB3\x64\xC5\xBA", "--system", "10"}), companionSaved);
+    EXPECT_EQ(out_.str(), "L\xC3\xB3" "dz; Woiwodschaft L\xC3\xB3" "dz; Polen (PL); 51.7500 nord; 19.4667 ost; "
+                          "Europe/Warsaw; 768755 Einwohner\n");
+    EXPECT_EQ(runCli({"--ortssuche", "Frankfurt"}), companionSaved);
+    const std::string frankfurts = out_.str();
+    EXPECT_EQ(std::count(frankfurts.begin(), frankfurts.end(), '\n'), 2) << frankfurts;
+    EXPECT_EQ(runCli({"--ortssuche", "Xqzwy"}), companionRefused);
+    EXPECT_TRUE(out_.str().empty());
+    EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
+}
+
 // --erinnerung: whole minutes 0 to 180, with the calendar file of events
 // only; anything else is a usage error that writes nothing.
 TEST_F(Companion, ReminderInWholeMinutesWithTheCalendarFileOnly) {

@@ -74,6 +74,13 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
         // would no longer read as part of the form.
         EXPECT_GE(fit.fontSize * 4, scaledLength(11, toolkit.dpi()) * 3) << control.what;
     }
+    // The longest zone name of the database shows whole in the time-zone field.
+    toolkit.setText(ids::TimeZoneField, "America/Argentina/ComodRivadavia");
+    const FltkToolkit::TextFit zone = toolkit.textFitOf(ids::TimeZoneField);
+    std::printf("%-26s text %4d  room %4d  font %2d\n", "zone name", zone.textPixels, zone.roomPixels,
+                zone.fontSize);
+    EXPECT_GT(zone.textPixels, 0);
+    EXPECT_LE(zone.textPixels, zone.roomPixels) << "America/Argentina/ComodRivadavia at " << toolkit.dpi() << " DPI";
     // The options of one group in one font, whichever of them needed a
     // smaller one.
     const int groups[][2] = {{ids::DecimalOption, ids::SexagesimalOption},

@@ -1,7 +1,11 @@
 // The data folder delivered beside the program: the help text must fit the
-// help window's list and its code page, the map must fit the map window.
+// help window's list and its code page, the map must fit the map window,
+// and the gazetteer's zones must be zones of the database the program reads.
 
 #include <gtest/gtest.h>
+
+#include "platform/Platform.h"
+#include "platform/TimeZoneDatabase.h"
 
 #include <fstream>
 #include <iterator>
@@ -9,6 +13,8 @@
 #include <vector>
 
 namespace {
+
+using namespace varerazezidedev;
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -85,6 +91,29 @@ TEST(MapPicture, FitsTheMapWindow) {
     EXPECT_LE(height, 687);
     EXPECT_GE(width, 900) << "want a picture that fills the window";
     EXPECT_LT(bytes.size(), 400u * 1024u);
+}
+
+// Every zone that a place of the gazetteer names is one the program loads:
+// a zone renamed in a newer database would otherwise refuse the places of
+// that zone with the zone's message.
+TEST(Gazetteer, EveryZoneOfItsPlacesIsInTheDatabase) {
+    const std::string text = readFile(std::string(DATA_FOLDER) + "/Orte.txt");
+    ASSERT_FALSE(text.empty()) << "want DatenA/Orte.txt";
+    const std::size_t begin = text.find("\n=Zeitzonen\n");
+    ASSERT_NE(begin, std::string::npos);
+    const std::size_t end = text.find("\n=", begin + 1);
+    std::vector<std::string> zones;
+    std::size_t at = begin + std::string("\n=Zeitzonen\n").size();
+    while (at < end) {
+        const std::size_t next = text.find('\n', at);
+        zones.push_back(text.substr(at, next - at));
+        at = next + 1;
+    }
+    EXPECT_GT(zones.size(), 300u);
+    const std::string folder = timeZoneFolder(std::string(PROGRAM_FOLDER) + pathSeparator);
+    for (const std::string& zone : zones) {
+        EXPECT_EQ(loadTimeZone(folder, zone).status, TimeZoneLoad::Status::Loaded) << zone;
+    }
 }
 
 }  // namespace

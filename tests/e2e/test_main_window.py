@@ -336,6 +336,58 @@ def test_zone(s):
     s.expect_exit_status_zero()
 
 
+def test_place(s):
+    """A place typed by its name with empty coordinates: "Köln" fills the
+    coordinates and the zone from the gazetteer and writes the companion's
+    document for them typed; "Frankfurt" opens the chooser "Ort wählen",
+    where a double click on its second row chooses Frankfurt (Oder)."""
+    s.start()
+    s.replace_field(PLACE_FIELD, "Köln")
+    s.expect_field(PLACE_FIELD, "KÖLN", "place name")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "KÖLN.RTF")
+    wait_for_document(s, document)
+    s.expect_field(LATITUDE_FIELD, "50.5600", "latitude from the gazetteer")
+    s.expect_field(LONGITUDE_FIELD, "6.5700", "longitude from the gazetteer")
+    s.expect_field(TIME_ZONE_FIELD, "Europe/Berlin", "zone from the gazetteer")
+    s.screenshot("koeln-calculated")
+    year = time.strftime("%Y")
+    expect_companions_document(s, document, [
+        "--ortsname", "KÖLN", "--jahr", year, "--breitengrad", "50.5600", "--laengengrad", "6.5700",
+        "--zeitzone", "Europe/Berlin"])
+
+    old = s.window
+    s.click(RESTART_BUTTON)
+    s.wait_for_rebuilt_form(old)
+    s.replace_field(PLACE_FIELD, "Frankfurt")
+    s.expect_field(PLACE_FIELD, "FRANKFURT", "place name")
+    s.click(CALCULATE_BUTTON)
+    # The title as a pattern: xdotool reads the title's bytes, in which
+    # FLTK's "ä" need not be UTF-8.
+    chooser = wait_until(lambda: next(iter(s.session.run(
+        ["xdotool", "search", "--onlyvisible", "--name", "^Ort w.+hlen$"], check=False).stdout.split()), None),
+        what="the chooser \"Ort wählen\"")
+    chooser = int(chooser)
+    s.session.run(["xdotool", "windowactivate", "--sync", str(chooser)], check=False)
+    s.screenshot("chooser")
+    # The list (10, 35) of the chooser: rows of about 13 pixels, the second
+    # one from 50 to 63.
+    x, y = s.at((120, 59))
+    s.session.run(["xdotool", "mousemove", "--window", str(chooser), str(x), str(y),
+                   "click", "--repeat", "2", "--delay", "80", "1"])
+    s.session.wait_for_window_gone(chooser)
+    document = os.path.join(s.program_folder, "FRANKFURT (ODER).RTF")
+    wait_for_document(s, document)
+    s.expect_field(LATITUDE_FIELD, "52.2050", "latitude of Frankfurt (Oder)")
+    s.screenshot("frankfurt-calculated")
+    expect_companions_document(s, document, [
+        "--ortsname", "FRANKFURT (ODER)", "--jahr", year, "--breitengrad", "52.2050",
+        "--laengengrad", "14.3302", "--zeitzone", "Europe/Berlin"])
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
 def test_notice(s):
     """An installed program saves into the user's documents folder; its save
     notice names it "~/Dokumente/" with the whole file name and, too long

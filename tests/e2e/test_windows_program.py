@@ -43,6 +43,7 @@ RESIZABLE_LEFT, RESIZABLE_TOP = 4, 23
 ON_THE_PLACE_NAME = (200, 40)
 # Points of the main window's client area.
 CALCULATE_BUTTON = (165, 257)
+RESTART_BUTTON = (60, 257)
 HELP_BUTTON = (60, 287)
 MAP_BUTTON = (217, 287)
 DECIMAL_OPTION = (102, 107)
@@ -361,6 +362,46 @@ def test_program(program):
 
     p.step("the close box")
     # The close box of the main window ends the program.
+    p.close_and_expect_status_zero(form)
+
+
+def test_place(program):
+    """A place typed by its name with empty coordinates: "Köln" writes the
+    Linux build's document for Köln's coordinates and zone from the
+    gazetteer; "Frankfurt" opens the chooser "Ort wählen", where Down and
+    Return choose Frankfurt (Oder), its document the Linux build's too."""
+    p, x = program, program.x
+    folder = p.copy_to(os.path.join(p.work, "Programm"))
+    year = time.strftime("%Y")
+
+    p.step("Köln")
+    form = p.start(folder)
+    x.point_at(form, *ON_THE_PLACE_NAME)
+    p.type_text("Köln")
+    p.click_client(form, CALCULATE_BUTTON)
+    document = os.path.join(folder, "KÖLN.RTF")
+    p.wait_for_document(document)
+    p.screenshot("koeln.png", "340x450+0+0")
+    p.expect_linux_document(document, b"K\xd6LN", year, "50.5600", "6.5700", "Europe/Berlin")
+
+    p.step("Frankfurt in the chooser")
+    old = form
+    p.click_until(lambda: p.click_client(old, RESTART_BUTTON, sync=False),
+                  lambda: [w for w in x.find_windows(MAIN_TITLE) if w != old],
+                  what="the form rebuilt after Neustart")
+    form = x.wait_for_window(MAIN_TITLE, other_than=(old,))
+    x.point_at(form, *ON_THE_PLACE_NAME)
+    p.type_text("Frankfurt")
+    p.click_client(form, CALCULATE_BUTTON)
+    chooser = x.wait_for_window("Ort wählen")
+    p.screenshot("chooser.png")
+    p.point_into_box(chooser)
+    p.press("Down", "Return")
+    x.wait_for_window_gone(chooser)
+    document = os.path.join(folder, "FRANKFURT (ODER).RTF")
+    p.wait_for_document(document)
+    p.screenshot("frankfurt.png", "340x450+0+0")
+    p.expect_linux_document(document, b"FRANKFURT (ODER)", year, "52.2050", "14.3302", "Europe/Berlin")
     p.close_and_expect_status_zero(form)
 
 

@@ -99,7 +99,7 @@ TEST(MainForm, ControlsInCreationOrderWithTheirPlacesAndTexts) {
         {9, K::OptionButton, 215, 145, 40, 20, "ost", 3},
         {10, K::OptionButton, 265, 145, 40, 20, "west", 3},
         {15, K::Label, 15, 170, 110, 20, "Zeitzone", 0},
-        {16, K::EditField, 125, 170, 70, 20, "1", 0},
+        {16, K::EditField, 125, 170, 190, 20, "1", 0},
         {35, K::OptionButton, 15, 205, 300, 15, " Kleine Schrift.RTF      (2 Seiten im  DIN-A4   Quer-Format)", 4},
         {34, K::OptionButton, 15, 225, 300, 15, " Gro\xDF" "e Schrift.RTF      (4 Seiten im  DIN-A4  L\xE4ngs-Format)", 4},
         {32, K::Button, 15, 245, 90, 25, "Neustart", 0},

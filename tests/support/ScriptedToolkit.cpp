@@ -13,6 +13,14 @@ void ScriptedToolkit::type(int fieldId, const std::string& text) {
 }
 void ScriptedToolkit::click(int controlId) { script_.push_back({Action::Click, controlId, {}}); }
 void ScriptedToolkit::closeBox(int windowId) { script_.push_back({Action::Close, windowId, {}}); }
+void ScriptedToolkit::selectRow(int listId, int row) {
+    script_.push_back({Action::SelectRow, listId, {}, false, row});
+}
+void ScriptedToolkit::doubleClickRow(int listId, int row) {
+    script_.push_back({Action::ChooseRow, listId, {}, false, row});
+}
+void ScriptedToolkit::pressReturn(int listId) { script_.push_back({Action::Return, listId, {}}); }
+void ScriptedToolkit::pressEscape(int windowId) { script_.push_back({Action::Escape, windowId, {}}); }
 void ScriptedToolkit::clickWhileBusy(int controlId) {
     script_.push_back({Action::Click, controlId, {}, true});
 }
@@ -110,6 +118,9 @@ void ScriptedToolkit::createProgressBar(int id, int x, int y, int w, int h, int 
 void ScriptedToolkit::createListView(int id, int x, int y, int w, int h) {
     add(ControlKind::ListView, id, x, y, w, h, "");
 }
+void ScriptedToolkit::createChoiceList(int id, int x, int y, int w, int h) {
+    add(ControlKind::ChoiceList, id, x, y, w, h, "");
+}
 void ScriptedToolkit::createPictureView(int id, int x, int y, int w, int h) {
     add(ControlKind::PictureView, id, x, y, w, h, loadedPicture);
 }
@@ -134,7 +145,11 @@ void ScriptedToolkit::setState(int id, int value) {
     c.state = value ? 1 : 0;
 }
 
-void ScriptedToolkit::addLine(int id, const std::string& text) { control(id).lines.push_back(text); }
+void ScriptedToolkit::addLine(int id, const std::string& text) {
+    ScriptedControl& list = control(id);
+    list.lines.push_back(text);
+    if (list.kind == ControlKind::ChoiceList && list.selected < 0) list.selected = 0;
+}
 
 int ScriptedToolkit::textWidth(int id, const std::string& text) {
     control(id);  // a control that does not exist has no font
@@ -148,7 +163,8 @@ const ScriptedControl& ScriptedToolkit::controlAtWait(std::size_t k, int id) con
 }
 
 int ScriptedToolkit::targetWindow(const Action& action) const {
-    return action.kind == Action::Close ? action.id : control(action.id).window;
+    return action.kind == Action::Close || action.kind == Action::Escape ? action.id
+                                                                       : control(action.id).window;
 }
 
 EventKind ScriptedToolkit::waitEvent() {
@@ -200,6 +216,29 @@ EventKind ScriptedToolkit::deliver(const Action& action) {
         }
         case Action::Close:
             kind = EventKind::CloseRequest;
+            eventWindow_ = action.id;
+            break;
+        case Action::SelectRow:
+        case Action::ChooseRow: {
+            ScriptedControl& list = control(action.id);
+            if (list.kind != ControlKind::ChoiceList || action.row < 0 ||
+                action.row >= static_cast<int>(list.lines.size())) {
+                throw std::logic_error("no row " + std::to_string(action.row) + " to click in " +
+                                       std::to_string(action.id));
+            }
+            list.selected = action.row;
+            kind = action.kind == Action::ChooseRow ? EventKind::ControlEvent : EventKind::NoEvent;
+            eventControl_ = action.id;
+            break;
+        }
+        case Action::Return:
+            kind = control(action.id).kind == ControlKind::ChoiceList ? EventKind::ControlEvent
+                                                                       : EventKind::NoEvent;
+            eventControl_ = action.id;
+            break;
+        case Action::Escape:
+            kind = windows.at(action.id).kind == WindowKind::Dialog ? EventKind::CloseRequest
+                                                                   : EventKind::NoEvent;
             eventWindow_ = action.id;
             break;
     }

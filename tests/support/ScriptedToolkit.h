@@ -12,7 +12,7 @@
 
 namespace varerazezidedev::testing {
 
-enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button, ProgressBar, ListView, PictureView };
+enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button, ProgressBar, ListView, ChoiceList, PictureView };
 
 struct ScriptedControl {
     int id = 0;
@@ -26,6 +26,7 @@ struct ScriptedControl {
     int minimum = 0, maximum = 0;
     int group = 0;     // option group number, counted from 1 in each window
     std::vector<std::string> lines;  // list view rows
+    int selected = -1;               // the selected row of a choice list
 };
 
 struct ScriptedWindow {
@@ -49,6 +50,14 @@ public:
     void type(int fieldId, const std::string& cp1252Text);  // replaces the field's text
     void click(int controlId);                               // button, option or check box
     void closeBox(int windowId);
+    // A choice list: a click on a row (selects it, no event), a double
+    // click on a row (selects and chooses it).
+    void selectRow(int listId, int row);
+    void doubleClickRow(int listId, int row);
+    // Return in a choice list chooses its selected row.
+    void pressReturn(int listId);
+    // Escape in a window: a close request of a Dialog, nothing in others.
+    void pressEscape(int windowId);
     // What the user does while the program is busy with the previous action
     // (a calculation run): it queues up as in a real window and arrives at
     // the next wait, unless the program discards pending input first.
@@ -103,12 +112,14 @@ public:
     void createProgressBar(int id, int x, int y, int width, int height, int minimum,
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
+    void createChoiceList(int id, int x, int y, int width, int height) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
     std::string getText(int id) override;
     void setText(int id, const std::string& text) override;
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    int selectedLine(int id) override { return control(id).selected; }
     int textWidth(int id, const std::string& text) override;
     EventKind waitEvent() override;
     int eventControl() override { return eventControl_; }
@@ -125,10 +136,11 @@ public:
 
 private:
     struct Action {
-        enum Kind { Type, Click, Close } kind;
+        enum Kind { Type, Click, Close, SelectRow, ChooseRow, Return, Escape } kind;
         int id;
         std::string text;
         bool whileBusy = false;
+        int row = -1;
     };
     // The window an action is aimed at.
     int targetWindow(const Action& action) const;

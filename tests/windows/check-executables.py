@@ -130,7 +130,8 @@ def main():
     with zipfile.ZipFile(zip_path) as archive:
         names = set(archive.namelist())
         wanted = {f"Varerazezidedev/{Path(e).name}" for e in executables} | {
-            "Varerazezidedev/DatenA/Info.txt", "Varerazezidedev/DatenA/Zeitzonenkarte.jpg"}
+            "Varerazezidedev/DatenA/Info.txt", "Varerazezidedev/DatenA/Zeitzonenkarte.jpg",
+            "Varerazezidedev/DatenA/Orte.txt"}
         for missing in sorted(wanted - names):
             problems.append(f"the zip lacks {missing}")
         for exe in map(Path, executables):

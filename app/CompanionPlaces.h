@@ -1,0 +1,27 @@
+#pragma once
+// The companion's --ort and --ortssuche: a place found by its name in the
+// gazetteer of the data folder, told on the console.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "calendar/RunParameters.h"
+#include "gazetteer/Gazetteer.h"
+
+namespace varerazezidedev {
+
+// The one place that `typed` (UTF-8) names in the gazetteer of `dataFolder`.
+// Where there is none, several, or the gazetteer cannot be read, nothing:
+// `err` then says why (several are listed, up to 20, the most populous
+// first, with how to tell them apart).
+std::optional<Place> findOnePlace(const std::string& typed, const std::string& dataFolder,
+                                  CoordinateNotation notation, std::ostream& err);
+
+// --ortssuche: every place that `typed` names, a line each on `out`.
+// Returns the companion's status: 0 where it found any, 1 where none (or the
+// gazetteer cannot be read; `err` says so).
+int listPlaces(const std::string& typed, const std::string& dataFolder, CoordinateNotation notation,
+               std::ostream& out, std::ostream& err);
+
+}  // namespace varerazezidedev

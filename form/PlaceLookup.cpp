@@ -1,0 +1,78 @@
+#include "form/PlaceLookup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "form/CalculationRun.h"
+#include "platform/Cp1252.h"
+#include "platform/FileNames.h"
+
+namespace varerazezidedev {
+
+const Gazetteer* gazetteerOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
+                             std::string& failedFile) {
+    if (!slot) {
+        std::string bytes;
+        const std::string path = dataFolder + gazetteerFileName;
+        if (!readWholeFile(path, bytes)) {
+            failedFile = path;
+            return nullptr;
+        }
+        slot.emplace(std::move(bytes));
+    }
+    if (!slot->valid()) {
+        failedFile = dataFolder + gazetteerFileName;
+        return nullptr;
+    }
+    return &*slot;
+}
+
+std::string placeCoordinateText(int degreesE4, CoordinateNotation notation) {
+    const int magnitude = std::abs(degreesE4);
+    char text[32];
+    if (notation == CoordinateNotation::Decimal) {
+        std::snprintf(text, sizeof text, "%d.%04d", magnitude / 10000, magnitude % 10000);
+    } else {
+        // A ten-thousandth of a degree is 0.36 seconds: the seconds are
+        // magnitude * 36 / 100, rounded half up.
+        const long seconds = (static_cast<long>(magnitude) * 36 + 50) / 100;
+        std::snprintf(text, sizeof text, "%ld.%02ld%02ld", seconds / 3600, seconds / 60 % 60,
+                      seconds % 60);
+    }
+    return text;
+}
+
+void fillPlaceEntries(FormEntries& entries, const Place& place) {
+    entries.latitudeText = placeCoordinateText(place.latitudeE4, entries.notation);
+    entries.longitudeText = placeCoordinateText(place.longitudeE4, entries.notation);
+    entries.south = place.latitudeE4 < 0;
+    entries.west = place.longitudeE4 < 0;
+    entries.timeZoneText = place.zone;
+}
+
+std::string documentPlaceName(const Place& place) {
+    std::string name = upperCaseCp1252(place.name);
+    for (char& c : name) {
+        if (std::string(forbiddenPlaceCharacters).find(c) != std::string::npos) c = '-';
+    }
+    return name;
+}
+
+std::string placeLine(const Place& place, CoordinateNotation notation) {
+    std::string line = place.name + "; ";
+    if (!place.regionName.empty()) line += place.regionName + "; ";
+    line += place.countryName + " (" + place.countryCode + "); ";
+    line += placeCoordinateText(place.latitudeE4, notation) +
+            (place.latitudeE4 < 0 ? " s\xFC" "d; " : " nord; ");
+    line += placeCoordinateText(place.longitudeE4, notation) +
+            (place.longitudeE4 < 0 ? " west; " : " ost; ");
+    line += place.zone + "; " + std::to_string(place.population) + " Einwohner";
+    return line;
+}
+
+std::string unknownPlaceText(const std::string& missingEntryText) {
+    return missingEntryText +
+           " Den Ort gibt es im Ortsverzeichnis nicht; geben Sie Breiten- und L\xE4ngengrad ein.";
+}
+
+}  // namespace varerazezidedev

@@ -1,0 +1,265 @@
+// "Berechnen" with a place name and no coordinates: the place looked up in
+// the gazetteer fills the form and the run goes on, the same document as
+// with the coordinates typed; several places open the chooser "Ort wählen";
+// a name of none gets the missing entry's message with the reason.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "form/MainForm.h"
+#include "form/PlaceLookup.h"
+#include "platform/FileNames.h"
+#include "toolkit/ControlIds.h"
+#include "tests/support/FakePlatform.h"
+#include "tests/support/ScriptedToolkit.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace varerazezidedev {
+namespace {
+
+using testing::ControlKind;
+using testing::FakePlatform;
+using testing::ScriptedToolkit;
+namespace fs = std::filesystem;
+
+// The file's bytes; empty where there is none.
+std::string contentOf(const fs::path& file) {
+    std::string bytes;
+    readWholeFile(file.u8string(), bytes);
+    return bytes;
+}
+
+// A control as the user saw it when clicking "Ende".
+const testing::ScriptedControl& atEnd(const ScriptedToolkit& t, int id) {
+    return t.controlAtWait(t.formAtWait.size() - 1, id);
+}
+
+// A program folder of its own with the DatenA of the built programs: the
+// gazetteer, and on Windows the zone database.
+class PlaceChooser : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fs::create_directories(folder_ / "DatenA");
+        fs::copy_file(fs::path(PROGRAM_FOLDER) / "DatenA" / "Orte.txt", folder_ / "DatenA" / "Orte.txt");
+#ifdef _WIN32
+        fs::copy(fs::path(PROGRAM_FOLDER) / "DatenA" / "zoneinfo", folder_ / "DatenA" / "zoneinfo",
+                 fs::copy_options::recursive);
+#endif
+        platform_.folder = folder_.string() + pathSeparator;
+    }
+
+    // Runs the program: the place typed, the coordinates as given, "Berechnen",
+    // then what `choose` does in the chooser, then "Ende".
+    ScriptedToolkit& run(const std::string& place, const std::string& latitude = "",
+                         const std::string& longitude = "", bool decimal = false,
+                         void (*choose)(ScriptedToolkit&) = nullptr) {
+        toolkit_ = ScriptedToolkit();
+        state_ = ProgramState();
+        toolkit_.type(ids::PlaceNameField, place);
+        toolkit_.type(ids::YearField, "2026");
+        if (decimal) toolkit_.click(ids::DecimalOption);
+        toolkit_.type(ids::LatitudeField, latitude);
+        toolkit_.type(ids::LongitudeField, longitude);
+        toolkit_.click(ids::CalculateButton);
+        if (choose) choose(toolkit_);
+        toolkit_.click(ids::EndButton);
+        runProgram(state_, toolkit_, platform_);
+        return toolkit_;
+    }
+
+    // The document of the same entries with the coordinates and zone typed.
+    std::string typedDocument(const std::string& place, const std::string& latitude,
+                              const std::string& longitude, const std::string& zone,
+                              const std::string& file) {
+        ScriptedToolkit toolkit;
+        ProgramState state;
+        FakePlatform platform = platform_;
+        fs::create_directory(folder_ / "typed");
+        platform.folder = (folder_ / "typed").string() + pathSeparator;
+        fs::create_directories(folder_ / "typed" / "DatenA");
+        toolkit.type(ids::PlaceNameField, place);
+        toolkit.type(ids::YearField, "2026");
+        toolkit.type(ids::LatitudeField, latitude);
+        toolkit.type(ids::LongitudeField, longitude);
+        toolkit.type(ids::TimeZoneField, zone);
+        toolkit.click(ids::CalculateButton);
+        toolkit.click(ids::EndButton);
+#ifdef _WIN32
+        if (!fs::exists(folder_ / "typed" / "DatenA" / "zoneinfo")) {
+            fs::copy(folder_ / "DatenA" / "zoneinfo", folder_ / "typed" / "DatenA" / "zoneinfo",
+                     fs::copy_options::recursive);
+        }
+#endif
+        runProgram(state, toolkit, platform);
+        EXPECT_TRUE(toolkit.messages.empty());
+        return contentOf(folder_ / "typed" / fs::u8path(file));
+    }
+
+    testing::TemporaryFolder temporary_{"varerazezidedev-place-"};
+    fs::path folder_ = temporary_.path();
+    FakePlatform platform_;
+    ScriptedToolkit toolkit_;
+    ProgramState state_;
+};
+
+TEST_F(PlaceChooser, OnePlaceFillsTheFormAndTheRunGoesOn) {
+    const ScriptedToolkit& t = run("k\xF6ln");
+    EXPECT_TRUE(t.messages.empty()) << t.messages.at(0).text;
+    EXPECT_FALSE(t.windows.count(ids::PlaceChooserWindow)) << "one place: no chooser";
+    EXPECT_EQ(atEnd(t, ids::PlaceNameField).text, "K\xD6LN");
+    EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "50.5600");
+    EXPECT_EQ(atEnd(t, ids::LongitudeField).text, "6.5700");
+    EXPECT_EQ(atEnd(t, ids::TimeZoneField).text, "Europe/Berlin");
+    EXPECT_EQ(atEnd(t, ids::NorthOption).state, 1);
+    EXPECT_EQ(atEnd(t, ids::EastOption).state, 1);
+    const std::string document = contentOf(folder_ / fs::u8path("K\xC3\x96LN.RTF"));
+    ASSERT_FALSE(document.empty());
+    EXPECT_EQ(document, typedDocument("K\xD6LN", "50.5600", "6.5700", "Europe/Berlin", "K\xC3\x96LN.RTF"));
+}
+
+TEST_F(PlaceChooser, FillsInTheFormsNotationWithTheHemispheres) {
+    const ScriptedToolkit& t = run("Lima, PE", "", "", true);
+    EXPECT_TRUE(t.messages.empty());
+    EXPECT_EQ(atEnd(t, ids::PlaceNameField).text, "LIMA");
+    EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "12.0432");
+    EXPECT_EQ(atEnd(t, ids::LongitudeField).text, "77.0282");
+    EXPECT_EQ(atEnd(t, ids::TimeZoneField).text, "America/Lima");
+    EXPECT_EQ(atEnd(t, ids::SouthOption).state, 1);
+    EXPECT_EQ(atEnd(t, ids::WestOption).state, 1);
+    EXPECT_EQ(atEnd(t, ids::DecimalOption).state, 1);
+    EXPECT_TRUE(fs::exists(folder_ / "LIMA.RTF"));
+}
+
+// Double click, Return and "Übernehmen" choose; the chosen place fills the
+// form and the run goes on. The chooser lists the places, the most
+// populous first, the first one selected.
+TEST_F(PlaceChooser, SeveralPlacesAreChosenInTheChooser) {
+    const std::string oder = typedDocument("FRANKFURT (ODER)", "52.2050", "14.3302", "Europe/Berlin",
+                                           "FRANKFURT (ODER).RTF");
+    ASSERT_FALSE(oder.empty());
+    void (*const ways[])(ScriptedToolkit&) = {
+        [](ScriptedToolkit& t) { t.doubleClickRow(ids::PlaceChooserList, 1); },
+        [](ScriptedToolkit& t) { t.selectRow(ids::PlaceChooserList, 1); t.pressReturn(ids::PlaceChooserList); },
+        [](ScriptedToolkit& t) { t.selectRow(ids::PlaceChooserList, 1); t.click(ids::PlaceChooserAccept); },
+    };
+    for (auto* choose : ways) {
+        const ScriptedToolkit& t = run("Frankfurt", "", "", false, choose);
+        EXPECT_TRUE(t.messages.empty());
+        const testing::ScriptedWindow& chooser = t.windows.at(ids::PlaceChooserWindow);
+        EXPECT_EQ(chooser.title, "Ort w\xE4hlen");
+        EXPECT_EQ(chooser.kind, WindowKind::Dialog);
+        EXPECT_FALSE(chooser.open) << "closed once chosen";
+        EXPECT_TRUE(t.windows.at(ids::MainWindow).inputEnabled);
+        EXPECT_EQ(atEnd(t, ids::PlaceNameField).text, "FRANKFURT (ODER)");
+        EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "52.2050");
+        EXPECT_EQ(atEnd(t, ids::LongitudeField).text, "14.3302");
+        EXPECT_EQ(contentOf(folder_ / "FRANKFURT (ODER).RTF"), oder);
+        fs::remove(folder_ / "FRANKFURT (ODER).RTF");
+    }
+}
+
+TEST_F(PlaceChooser, TheChooserShowsThePlacesWithLabelledControls) {
+    ScriptedToolkit& t = run("Frankfurt", "", "", false, [](ScriptedToolkit& t) {
+        t.pressEscape(ids::PlaceChooserWindow);
+    });
+    // formAtWait: the Escape reached the chooser's wait; before it, the chooser.
+    std::vector<testing::ScriptedControl> chooser;
+    for (const auto& form : t.formAtWait) {
+        for (const auto& c : form)
+            if (c.window == ids::PlaceChooserWindow) chooser.push_back(c);
+        if (!chooser.empty()) break;
+    }
+    ASSERT_EQ(chooser.size(), 4u);
+    EXPECT_EQ(chooser[0].text, "\x84" "FRANKFURT\x93 passt auf 2 Orte. Bitte w\xE4hlen Sie einen:");
+    EXPECT_EQ(chooser[1].kind, ControlKind::ChoiceList);
+    ASSERT_EQ(chooser[1].lines.size(), 2u);
+    EXPECT_EQ(chooser[1].lines[0].rfind("Frankfurt am Main; Hessen; Deutschland (DE); 50.0656 nord; 8.4103 ost; Europe/Berlin; ", 0), 0u);
+    EXPECT_EQ(chooser[1].lines[1].rfind("Frankfurt (Oder); Brandenburg; Deutschland (DE); 52.2050 nord; 14.3302 ost; Europe/Berlin; ", 0), 0u);
+    EXPECT_EQ(chooser[1].selected, 0);
+    EXPECT_EQ(chooser[2].text, "\xDC" "bernehmen");
+    EXPECT_EQ(chooser[3].text, "Abbrechen");
+}
+
+// "Abbrechen", Escape and the close box leave the form as it was: no run,
+// no message, the fields as typed.
+TEST_F(PlaceChooser, LeavingTheChooserLeavesTheFormAsItWas) {
+    void (*const ways[])(ScriptedToolkit&) = {
+        [](ScriptedToolkit& t) { t.click(ids::PlaceChooserCancel); },
+        [](ScriptedToolkit& t) { t.pressEscape(ids::PlaceChooserWindow); },
+        [](ScriptedToolkit& t) { t.closeBox(ids::PlaceChooserWindow); },
+    };
+    for (auto* leave : ways) {
+        const ScriptedToolkit& t = run("Frankfurt", "", "", false, leave);
+        EXPECT_TRUE(t.messages.empty());
+        EXPECT_FALSE(t.windows.at(ids::PlaceChooserWindow).open);
+        EXPECT_TRUE(t.windows.at(ids::MainWindow).inputEnabled);
+        EXPECT_EQ(t.windows.at(ids::MainWindow).openings, 1) << "the form is not rebuilt";
+        EXPECT_EQ(atEnd(t, ids::PlaceNameField).text, "FRANKFURT");
+        EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "");
+        EXPECT_EQ(atEnd(t, ids::LongitudeField).text, "");
+        EXPECT_EQ(atEnd(t, ids::TimeZoneField).text, "1");
+        EXPECT_EQ(atEnd(t, ids::TodayLine).text, "Guten Morgen anna !") << "no run";
+        EXPECT_FALSE(fs::exists(folder_ / "FRANKFURT.RTF"));
+    }
+}
+
+TEST_F(PlaceChooser, NoPlaceOfTheNameGetsTheMissingEntrysMessageWithTheReason) {
+    const ScriptedToolkit& t = run("Xqzwy");
+    ASSERT_EQ(t.messages.size(), 1u);
+    EXPECT_EQ(t.messages[0].title, "Achtung !");
+    EXPECT_EQ(t.messages[0].text,
+              "Fehlende oder falsche Eingabe Jahr, Ort, L\xE4nge oder Breite. Den Ort gibt es im "
+              "Ortsverzeichnis nicht; geben Sie Breiten- und L\xE4ngengrad ein.");
+    EXPECT_EQ(atEnd(t, ids::PlaceNameField).text, "XQZWY") << "the rebuilt form keeps the name";
+
+    fs::remove(folder_ / "DatenA" / "Orte.txt");
+    const ScriptedToolkit& without = run("K\xF6ln");
+    ASSERT_EQ(without.messages.size(), 1u);
+    EXPECT_NE(without.messages[0].text.find("Orte.txt l\xE4sst sich nicht lesen"), std::string::npos)
+        << without.messages[0].text;
+}
+
+// Typed coordinates win: the name is not looked up, nor is it where the
+// run refuses the name itself (its own message comes first).
+TEST_F(PlaceChooser, TypedCoordinatesOrARefusedNameAreNotLookedUp) {
+    const ScriptedToolkit& typed = run("Frankfurt", "50.0700", "");
+    EXPECT_FALSE(typed.windows.count(ids::PlaceChooserWindow));
+    ASSERT_EQ(typed.messages.size(), 1u);
+    EXPECT_EQ(typed.messages[0].text, "Fehlende oder falsche Eingabe Jahr, Ort, L\xE4nge oder Breite.");
+
+    const ScriptedToolkit& both = run("Frankfurt", "50.0700", "8.4100");
+    EXPECT_FALSE(both.windows.count(ids::PlaceChooserWindow));
+    EXPECT_TRUE(both.messages.empty());
+    EXPECT_EQ(atEnd(both, ids::TimeZoneField).text, "1");
+    EXPECT_TRUE(fs::exists(folder_ / "FRANKFURT.RTF"));
+
+    const ScriptedToolkit& refused = run("K\xF6ln/Bonn");
+    ASSERT_EQ(refused.messages.size(), 1u);
+    EXPECT_EQ(refused.messages[0].text.rfind("Sonderzeichen wie", 0), 0u) << refused.messages[0].text;
+}
+
+// The gazetteer's ten-thousandths of a degree in the form's two notations.
+TEST(PlaceCoordinateText, BothNotationsWithTheSecondsRounded) {
+    const struct {
+        int degreesE4;
+        CoordinateNotation notation;
+        const char* text;
+    } cases[] = {
+        {509333, CoordinateNotation::Sexagesimal, "50.5600"},  // 50°55'59.88''
+        {-770282, CoordinateNotation::Sexagesimal, "77.0142"},  // 77°1'41.52'', west
+        {529999, CoordinateNotation::Sexagesimal, "53.0000"},   // 59.64'' carry into the degrees
+        {1800000, CoordinateNotation::Sexagesimal, "180.0000"},
+        {-120432, CoordinateNotation::Decimal, "12.0432"},
+        {5, CoordinateNotation::Decimal, "0.0005"},
+        {0, CoordinateNotation::Decimal, "0.0000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(placeCoordinateText(c.degreesE4, c.notation), c.text) << c.degreesE4;
+    }
+}
+
+}  // namespace
+}  // namespace varerazezidedev
