@@ -683,8 +683,8 @@ def test_long_program_folder(program):
 def test_accessible_names(program):
     """Every control of the form and of the help window has a name for a
     screen reader: each edit field its label's text, each button, option,
-    check box and frame its caption, each label its text, the progress bar
-    and the help list the names the form gives them."""
+    check box and frame its caption, each label its text, the progress bar,
+    the help list and the chooser's list the names the form gives them."""
     p, x = program, program.x
     folder = p.copy_to(os.path.join(p.work, "Programm"))
     form = p.start(folder)
@@ -713,4 +713,19 @@ def test_accessible_names(program):
         f"the help window's controls: {names}"
     p.click_close_box(help_window)
     x.wait_for_window_gone(help_window)
+
+    # The place name field takes the keys again once it is clicked.
+    p.click_client(form, (150, 20))
+    p.type_text("Frankfurt")
+    p.click_client(form, CALCULATE_BUTTON)
+    chooser = x.wait_for_window("Ort wählen")
+    want = [("ListBox", "Orte"), ("Button", "Übernehmen"), ("Button", "Abbrechen")]
+    names = p.accessible_names("Ort wählen", want)
+    print("\n".join("\t".join(n) for n in names))
+    assert [(n[0], n[2]) for n in names[1:]] == want and names[0][0] == "Static" and \
+        re.fullmatch("„FRANKFURT“ passt auf [0-9]+ Orte. Bitte wählen Sie einen:", names[0][2]), \
+        f"the chooser's controls: {names}"
+    p.point_into_box(chooser)
+    p.press("Escape")
+    x.wait_for_window_gone(chooser)
     p.close_and_expect_status_zero(form)
