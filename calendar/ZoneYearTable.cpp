@@ -41,7 +41,7 @@ ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, st
     const std::int32_t standard = zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset;
     PlaceSettings inStandardTime = place;
     inStandardTime.timeZone = static_cast<float>(standard / secondsPerHour);
-    const RiseSet times = solveRiseSet(inStandardTime, year, month, day);
+    const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
     const std::int64_t dayStartUt = unixDay * secondsPerDay - standard;
     ZoneDay result;
     result.offsets.rise = result.offsets.set = standard;

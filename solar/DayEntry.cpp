@@ -35,7 +35,7 @@ std::string formatDayEntry(const ClockTime& rise, const ClockTime& set) {
 std::string computeDayEntry(const PlaceSettings& place, std::int16_t year, std::int8_t month,
                             std::int8_t day, std::int16_t dayOfYear,
                             const SummerTimeDays& summerTime) {
-    const RiseSet times = solveRiseSet(place, year, month, day);
+    const RiseSet times = dayRiseSet(place, year, month, day);
     const float rise = applySummerTime(times.rise, dayOfYear, summerTime);
     const float set = applySummerTime(times.set, dayOfYear, summerTime);
     return formatDayEntry(packClockTime(rise), packClockTime(set));

@@ -61,7 +61,7 @@ std::string formatDayEntry(const ClockTime& rise, const ClockTime& set);
 //           year, month, day    the day
 //           dayOfYear           its running number, 1 = 1 January
 //           summerTime          the run's summer-time days
-// Returns:  formatDayEntry of the day's rise and set (solveRiseSet), each
+// Returns:  formatDayEntry of the day's rise and set (dayRiseSet), each
 //           moved one hour later on summer-time days and packed into whole
 //           seconds with packClockTime.
 std::string computeDayEntry(const PlaceSettings& place, std::int16_t year, std::int8_t month,

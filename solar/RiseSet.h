@@ -56,4 +56,44 @@ float semiDiurnalArc(float h0, float latitude, float declination);
 RiseSet solveRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t month,
                      std::int8_t day);
 
+// The rise and set that a day's row of the year table shows: the solver's,
+// and where it finds none, the crossing that the day really has.
+//
+// Given:    place             latitude, longitude, time zone, altitude
+//           year, month, day  the date
+// Returns:  rise and set in decimal hours of local standard time, single
+//           precision. Every time that solveRiseSet finds is returned as it
+//           is, bit for bit. Where it finds no rise (or no set), the result
+//           is the day's upward (downward) crossing of place.sunAltitude, or
+//           NaN where the day has none.
+// Notes:    the fixed-point iteration loses crossings near the polar day
+//           and night: its half arc is taken at the declination of its own
+//           estimate, which on the first day with a set after the midnight
+//           sun (Tromso, 21 July: set 23:37) or on a day with minutes of sun
+//           (Rothera, 8 July) lies beyond the polar limit although the sun
+//           does cross.
+//           The day is the solver's own: from the lower culmination before
+//           the upper one that its passes aim at (the hour angle 0 reached
+//           from 6 h local standard time) to the lower culmination after it,
+//           so the days of a year follow each other without gap or overlap
+//           and every time the solver finds lies in its own day. A set after
+//           midnight stays with the evening before (24:20), a rise between
+//           the lower culmination and midnight comes out negative (a row
+//           shows it only with summer time, 0:50).
+//           The search cannot miss a crossing: it takes the sun's altitude in
+//           the same model (sunPosition, localSiderealTime, the same
+//           single-precision steps) every 10 minutes, every 15 seconds
+//           within a quarter of an hour of the culminations, between which
+//           the altitude only rises or only falls, and bisects every change
+//           of side to far below a second. The model's single-precision steps
+//           can move a night of minutes at the lower culmination wholly to
+//           one side of it; its crossing is then taken from the hour beyond
+//           the day's edge. A day with two crossings of one kind keeps its
+//           first rise and its last set.
+// Follows:  the sine of the altitude sin phi sin delta + cos phi cos delta cos H
+//           compared with sin h0, H the sun's hour angle as the solver's
+//           passes form it.
+RiseSet dayRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t month,
+                   std::int8_t day);
+
 }  // namespace varerazezidedev

@@ -157,8 +157,7 @@ TEST_F(Companion, CalendarSpreadsheetAndPdfFilesOfTheSameRun) {
 }
 
 // The years at the edge of what iCalendar can write: the file holds every
-// event it can, the companion names the others and still saves. Only a
-// file without any event is refused.
+// event it can, the companion names the others and still saves.
 TEST_F(Companion, EdgeYearsWriteWhatTheCalendarCanHoldAndNameTheRest) {
     const std::string note =
         "Nicht in der Kalenderdatei, weil iCalendar nur Zeiten vom 1.1.1 bis 31.12.9999 des "
@@ -192,17 +191,20 @@ TEST_F(Companion, EdgeYearsWriteWhatTheCalendarCanHoldAndNameTheRest) {
         EXPECT_NE(out_.str().find(c.name), std::string::npos);
     }
 
-    // At the pole the table has no rise and no set: a calendar of events
-    // would be empty, the all-day form has every day.
-    const std::vector<std::string> pole = {"--ortsname", "POL", "--breitengrad", "90",
+    // At the pole the sun rises once a year, at the March equinox, and sets
+    // once, at the September one: a calendar of two events; the all-day form
+    // has every day, nearly all of them without a time.
+    const std::vector<std::string> pole = {"--ortsname", "POL", "--jahr", "2026", "--breitengrad", "90",
                                            "--laengengrad", "0", "--system", "10", "--format", "ics"};
     fs::remove_all(folder_ / "cli");
     fs::create_directory(folder_ / "cli");
-    EXPECT_EQ(runCli(pole), companionRefused);
-    EXPECT_EQ(err_.str().rfind("Achtung !: An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter", 0), 0u)
-        << err_.str();
-    EXPECT_TRUE(out_.str().empty());
-    EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
+    EXPECT_EQ(runCli(pole), companionSaved) << err_.str();
+    const std::string poleEvents = contentOf(folder_ / "cli" / "POL.ics");
+    EXPECT_NE(poleEvents.find("DTSTART:20260320T145318Z\r\n"), std::string::npos) << poleEvents;
+    EXPECT_NE(poleEvents.find("DTSTART:20260922T235128Z\r\n"), std::string::npos) << poleEvents;
+    std::size_t poleCount = 0;
+    for (std::size_t at = 0; (at = poleEvents.find("BEGIN:VEVENT", at)) != std::string::npos; ++at) ++poleCount;
+    EXPECT_EQ(poleCount, 2u);
     std::vector<std::string> allDay = pole;
     allDay.push_back("--ganztags");
     EXPECT_EQ(runCli(allDay), companionSaved) << err_.str();

@@ -90,10 +90,10 @@ bool hasSet(const std::string& slot) { return slot.substr(9) != noSetText; }
 // the program's own the marks. Near the midnight sun it is the other way
 // round: the sun dips below +0.002444 but no longer below -0.8333. The
 // table holds every day of 2026 on which the two conventions differ in
-// a time being there or not; on all other days they agree. The ephemeris
-// puts each edge on the same day or one day off, in both conventions alike
-// (a sun that grazes the altitude by a few hundredths of a degree, which
-// the solver's passes miss).
+// a time being there or not; on all other days they agree. The first and
+// last days with a time are those of the ephemeris (a sun that grazes the
+// altitude for a few minutes, as on 13 January, is found by the search
+// that fills the days the solver's passes miss).
 TEST(PolarEdges, OneConventionHasTimesWhereTheOtherHasTheMarks) {
     struct Day {
         DayKey key;
@@ -110,7 +110,8 @@ TEST(PolarEdges, OneConventionHasTimesWhereTheOtherHasTheMarks) {
     const Place places[] = {
         {"Tromso 69.3900 N 18.5700 E (10er)", CoordinateNotation::Decimal, "69.3900", "18.5700",
          // The polar night ends, the midnight sun begins and ends, the polar night begins.
-         {{114, " -:--'-- --:--'--", "11:22'54 12:27'15"},
+         {{113, " -:--'-- --:--'--", "11:47'25 12:02'06"},
+          {114, " -:--'-- --:--'--", "11:22'54 12:27'15"},
           {115, " -:--'-- --:--'--", "11:10'05 12:40'50"},
           {116, " -:--'-- --:--'--", "10:59'59 12:51'39"},
           {117, " -:--'-- --:--'--", "10:51'15 13:01'10"},
@@ -119,22 +120,26 @@ TEST(PolarEdges, OneConventionHasTimesWhereTheOtherHasTheMarks) {
           {521, " 1:33'31 24:02'43", " -:--'-- --:--'--"},
           {522, " 1:21'14 24:20'51", " -:--'-- --:--'--"},
           {523, " 1:03'17 --:--'--", " -:--'-- --:--'--"},
+          {720, " -:--'-- 24:28'56", " -:--'-- --:--'--"},
           {721, " 1:16'11 24:12'06", " -:--'-- --:--'--"},
           {722, " 1:33'11 24:00'07", " -:--'-- --:--'--"},
           {723, " 1:45'07 23:50'10", " -:--'-- --:--'--"},
-          {724, " 1:55'13 23:41'22", " -:--'-- --:--'--"},
+          {724, " 1:55'13 23:41'22", " -:--'-- 24:32'02"},
           {1125, " -:--'-- --:--'--", "10:31'45 12:32'51"},
           {1126, " -:--'-- --:--'--", "10:41'45 12:23'34"},
           {1127, " -:--'-- --:--'--", "10:53'29 12:12'27"},
           {1128, " -:--'-- --:--'--", "11:09'28 11:57'05"}}},
         {"Longyearbyen 78.1300 N 15.3800 E (60er)", CoordinateNotation::Sexagesimal, "78.1300", "15.3800",
-         {{216, " -:--'-- --:--'--", "11:13'39 13:11'40"},
+         {{215, " -:--'-- --:--'--", "11:55'50 12:29'09"},
+          {216, " -:--'-- --:--'--", "11:13'39 13:11'40"},
           {217, " -:--'-- --:--'--", "10:50'32 13:34'38"},
           {418, " 2:34'14 23:35'21", " 1:39'35 --:--'--"},
           {419, " 2:15'49 23:58'28", " -:--'-- --:--'--"},
           {420, " 1:52'15 24:45'27", " -:--'-- --:--'--"},
+          {421, " 1:04'16 --:--'--", " -:--'-- --:--'--"},
+          {822, " -:--'-- 24:11'38", " -:--'-- --:--'--"},
           {823, " 1:51'11 23:46'08", " -:--'-- --:--'--"},
-          {824, " 2:16'04 23:26'58", " -:--'-- --:--'--"},
+          {824, " 2:16'04 23:26'58", " -:--'-- 24:28'12"},
           {1024, " -:--'-- --:--'--", "11:15'31 14:05'35"},
           {1025, " -:--'-- --:--'--", "10:37'09 12:43'46"},
           {1026, " -:--'-- --:--'--", "11:11'05 12:09'27"}}},

@@ -47,6 +47,48 @@ TEST(RiseSet, DaysWithoutCrossingHaveNoRiseOrSet) {
     EXPECT_FALSE(lastRise.hasSet());
 }
 
+TEST(DayRiseSet, KeepsEverySolverTimeAndFillsOnlyWhatItMisses) {
+    // Where the solver finds a time, the day's time is that one, bit for bit.
+    const PlaceSettings places[] = {{49, 10, 1, altitude}, {69.6492f, 18.9553f, 1, altitude},
+                                    {-67.5681f, -68.13f, -3, -0.8333f}};
+    for (const PlaceSettings& place : places) {
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 28; ++day) {
+                const RiseSet solved = solveRiseSet(place, 2026, month, day);
+                const RiseSet shown = dayRiseSet(place, 2026, month, day);
+                if (solved.hasRise()) {
+                    EXPECT_EQ(shown.rise, solved.rise) << place.latitude << " " << day << "." << month;
+                }
+                if (solved.hasSet()) {
+                    EXPECT_EQ(shown.set, solved.set) << place.latitude << " " << day << "." << month;
+                }
+            }
+        }
+    }
+    // Days the passes miss, with the crossing the same model has (astropy's
+    // ERFA in brackets; the model lacks the aberration, which weighs most
+    // where the sun grazes the altitude).
+    struct Case { PlaceSettings place; int year, month, day; double rise, set; const char* what; };
+    const Case cases[] = {
+        {{69.6492f, 18.9553f, 1, altitude}, 2026, 7, 21, NAN, 23.61547, "Tromso, first set after the midnight sun (23:37:07)"},
+        {{-67.5681f, -68.13f, -3, altitude}, 2026, 7, 8, 13.48266, 13.78116, "Rothera, 18 minutes of sun (13:29:05-13:46:40)"},
+        {{78.2232f, 15.6267f, 1, -0.8333f}, 2026, 2, 15, 11.96478, 12.45660, "Longyearbyen, published (11:58:36-12:26:44)"},
+        {{90, 0, 0, altitude}, 2026, 3, 20, 14.88843, NAN, "the pole: the one rise of the year (14:55)"},
+        {{69.6492f, 18.9553f, 1, altitude}, 2026, 6, 21, NAN, NAN, "Tromso, midnight sun: nothing to fill"},
+    };
+    for (const Case& c : cases) {
+        const RiseSet got = dayRiseSet(c.place, c.year, c.month, c.day);
+        EXPECT_EQ(got.hasRise(), !std::isnan(c.rise)) << c.what;
+        EXPECT_EQ(got.hasSet(), !std::isnan(c.set)) << c.what;
+        if (got.hasRise() && !std::isnan(c.rise)) {
+            EXPECT_NEAR(got.rise, c.rise, 2e-5) << c.what << ": rise want " << c.rise << " got " << got.rise;
+        }
+        if (got.hasSet() && !std::isnan(c.set)) {
+            EXPECT_NEAR(got.set, c.set, 2e-5) << c.what << ": set want " << c.set << " got " << got.set;
+        }
+    }
+}
+
 TEST(DayEntry, SummerTimeShiftsWholeDaysInsideThePeriod) {
     const PlaceSettings place{49, 10, 1, altitude};
     const SummerTimeDays on2008{true, 90, 299};

@@ -77,7 +77,7 @@ int main() {
                     auto m = static_cast<std::int8_t>(month);
                     auto d = static_cast<std::int8_t>(day);
                     varerazezidedev::RiseSet times =
-                        varerazezidedev::solveRiseSet(place.settings, year, m, d);
+                        varerazezidedev::dayRiseSet(place.settings, year, m, d);
                     std::string entry = varerazezidedev::computeDayEntry(
                         place.settings, year, m, d, dayOfYear, noSummerTime);
                     std::printf("%4d %s %s %s\n", month * 100 + day, entry.c_str(),

@@ -1,18 +1,23 @@
 #!/usr/bin/python3
-"""How accurate are the program's sunrise and sunset times?
+"""How accurate are the program's sunrise and sunset times, and are they all there?
 
-Runs dump_times (the program's own solar computation) for several places and
-years and compares every day with the reference of reference.py, computed
-with ERFA / astropy's built-in ephemeris, for each of the program's two
-conventions: its own ("wahr", the sun's centre at the true geocentric
-altitude 0.002444 degrees, no refraction) and the one that almanacs and
-weather services publish ("amtlich", the upper limb with standard
-refraction, the centre at -0.8333 degrees; the companion's --horizont
-amtlich). Last, how far the two conventions' printed times lie apart.
+Runs dump_times (the program's own solar computation, the times the year
+table prints) for places in three latitude bands and several years and
+compares every day with the reference of reference.py, computed with ERFA /
+astropy's built-in ephemeris, for each of the program's two conventions: its
+own ("wahr", the sun's centre at the true geocentric altitude 0.002444
+degrees, no refraction) and the one that almanacs and weather services
+publish ("amtlich", the upper limb with standard refraction, the centre at
+-0.8333 degrees; the companion's --horizont amtlich). Every reference
+crossing of a year's local days that no printed time stands for is counted
+as missing from the table, apart from the second crossing of one kind on a
+local day whose row shows the other. Last, how far the two conventions'
+printed times lie apart.
 
 Usage:  tools/accuracy/compare.py BUILD/dump_times [--far] [--output FILE]
         --far adds the years 1000 and 3000 (the program accepts 1 to 9999).
-Needs:  python3-astropy (Debian), works offline.
+Needs:  python3-astropy and python3-erfa (Debian; run it with /usr/bin/python3),
+        works offline, takes a few minutes.
 """
 
 import argparse
@@ -36,16 +41,35 @@ CONVENTIONS = [
 PLACES = [
     ("49N 10E", 49.0, 10.0, 1.0),
     ("0N 0E", 0.0, 0.0, 0.0),
-    ("Bergen 60.4N 5.3E", 60.4, 5.3, 1.0),
     ("Kapstadt 33.9S 18.4E", -33.9, 18.4, 2.0),
     ("Berlin 52.5N 13.4E", 52.5, 13.4, 1.0),
     ("Los Angeles 34.05N 118.25W", 34.05, -118.25, -8.0),
     ("Delhi 28.6N 77.2E", 28.6, 77.2, 5.5),
+    ("Sydney 33.87S 151.21E", -33.87, 151.21, 10.0),
+    ("Quito 0.18S 78.47W", -0.1807, -78.4678, -5.0),
 ]
-POLAR_PLACE = ("Tromsoe 69.65N 18.96E", 69.65, 18.96, 1.0)
-YEARS = [1950, 2008, 2026, 2050]
+# Between 60 degrees and the polar circles: every day has both times.
+HIGH_PLACES = [
+    ("Bergen 60.4N 5.3E", 60.4, 5.3, 1.0),
+    ("Reykjavik 64.15N 21.94W", 64.1466, -21.9426, 0.0),
+    ("Rovaniemi 66.50N 25.73E", 66.5039, 25.7294, 2.0),
+]
+# Beyond the polar circles: polar day and night, and the days between.
+POLAR_PLACES = [
+    ("Tromsoe 69.65N 18.96E", 69.6492, 18.9553, 1.0),
+    ("Utqiagvik 71.29N 156.79W", 71.2906, -156.7886, -9.0),
+    ("Longyearbyen 78.22N 15.63E", 78.2232, 15.6267, 1.0),
+    ("Rothera 67.57S 68.13W", -67.5681, -68.13, -3.0),
+    ("Halley 75.58S 26.66W", -75.58, -26.66, 0.0),
+    ("McMurdo 77.85S 166.67E", -77.85, 166.67, 12.0),
+]
+YEARS = [1800, 1900, 1950, 2008, 2026, 2050, 2100, 2200]
 FAR_YEARS = [1000, 3000]
 
+# A reference crossing with no printed time nearer than this is missing
+# from the table (the worst printed time near the polar edges is about 90 s
+# off; two crossings of one kind lie hours apart).
+MISSING_LIMIT_SECONDS = 600.0
 MATCH_LIMIT_SECONDS = 1800.0
 
 
@@ -91,22 +115,36 @@ class Comparison:
         delta_t = reference.delta_t_seconds(year + 0.5)
         start = self.mjd[0] - 1.5 - zone / 24
         end = self.mjd[-1] + 2.5 - zone / 24
-        rises, sets = reference.crossings(latitude, longitude, altitude, start, end, delta_t)
+        # Half-minute steps: a polar edge's day of a few minutes is found too.
+        rises, sets = reference.crossings(latitude, longitude, altitude, start, end, delta_t, 0.5)
         self.unmatched = 0
         self.missing = 0
-        self.absent_but_present = 0
+        self.crossings = 0
+        self.lost = 0
+        self.second_of_day = 0
         self.results = {}
+        year_start = self.mjd[0] - zone / 24
+        year_end = self.mjd[-1] + 1 - zone / 24
         for name, column, printed_column, events in (("rise", 2, 4, rises), ("set", 3, 5, sets)):
             hours = np.array([row[column] for row in days])
             printed = np.array([row[printed_column] for row in days], float)
-            has = ~np.isnan(hours)
+            # A time the table cannot print (a rise before midnight) is absent.
+            has = ~np.isnan(hours) & (printed >= 0)
             self.missing += int(np.count_nonzero(~has))
             local_day_start = self.mjd - zone / 24
-            # A day the program marks without the event, on which the
-            # reference has one during the local day.
-            for start in local_day_start[~has]:
-                if np.any((events >= start) & (events < start + 1)):
-                    self.absent_but_present += 1
+            # Every crossing of the year's local days that no printed time
+            # stands for, wherever its row: lost, or the second crossing of
+            # one kind on its day, where the day's row shows the other.
+            shown = (local_day_start + printed / 86400)[has]
+            for event in events[(events >= year_start) & (events < year_end)]:
+                self.crossings += 1
+                if len(shown) and np.min(np.abs(shown - event)) * 86400 <= MISSING_LIMIT_SECONDS:
+                    continue
+                day_start = year_start + np.floor(event - year_start)
+                if np.any((shown >= day_start) & (shown < day_start + 1)):
+                    self.second_of_day += 1
+                else:
+                    self.lost += 1
             exact_instant = local_day_start + hours / 24
             printed_instant = local_day_start + printed / 86400
             if len(events) == 0:
@@ -133,6 +171,9 @@ def summary(label, comparisons):
     exact = np.concatenate([c.all("exact") for c in comparisons])
     rounded = np.concatenate([c.all("printed_vs_rounded") for c in comparisons])
     unmatched = sum(c.unmatched for c in comparisons)
+    crossings = sum(c.crossings for c in comparisons)
+    lost = sum(c.lost for c in comparisons)
+    second = sum(c.second_of_day for c in comparisons)
     if len(printed) == 0:
         return f"{label}: no comparable days"
     shares = {k: 100.0 * np.count_nonzero(np.abs(rounded) == k) / len(rounded) for k in (0, 1, 2)}
@@ -142,7 +183,9 @@ def summary(label, comparisons):
             f"mean {exact.mean():+.2f} s, worst {np.max(np.abs(exact)):.2f} s; "
             f"printed vs correctly rounded reference: equal {shares[0]:.1f} %, "
             f"1 s off {shares[1]:.1f} %, 2 s off {shares[2]:.1f} %, worst {int(np.max(np.abs(rounded)))} s"
-            + (f"; {unmatched} times without a matching reference event" if unmatched else ""))
+            + (f"; {unmatched} times without a matching reference event" if unmatched else "")
+            + (f"; of {crossings} reference crossings {lost} missing from the table, {second} more "
+               f"the second of one kind on their local day" if lost or second else ""))
 
 
 def convention_difference(dump_times, place, year):
@@ -169,30 +212,27 @@ def main():
     lines = [f"Reference check: ERFA path vs astropy get_sun()->TETE: "
              f"{reference.check_against_astropy():.6f} arcsec"]
     years = YEARS + (FAR_YEARS if options.far else [])
+    bands = [("below 60 deg", PLACES), ("60 deg to the polar circles", HIGH_PLACES),
+             ("beyond the polar circles", POLAR_PLACES)]
     for convention, meaning, altitude in CONVENTIONS:
         lines.append("")
         lines.append(f"Convention {convention} ({meaning}), program - reference:")
-        by_year = {}
-        main_set = []
-        for name, latitude, longitude, zone in PLACES + [POLAR_PLACE]:
-            for year in years:
-                days = program_times(options.dump_times, latitude, longitude, zone, year, altitude)
-                comparison = Comparison(days, zone, year, latitude, longitude, altitude)
-                lines.append(summary(f"{name} {year}", [comparison])
-                             + (f"; {comparison.missing} times marked as absent, of which "
-                                f"{comparison.absent_but_present} the reference has on that day"
-                                if comparison.missing else ""))
-                if (name, latitude, longitude, zone) != POLAR_PLACE and year in YEARS:
-                    main_set.append(comparison)
-                    by_year.setdefault(year, []).append(comparison)
+        band_sets = {}
+        for band, places in bands:
+            for name, latitude, longitude, zone in places:
+                for year in years:
+                    days = program_times(options.dump_times, latitude, longitude, zone, year, altitude)
+                    comparison = Comparison(days, zone, year, latitude, longitude, altitude)
+                    lines.append(summary(f"{name} {year}", [comparison]))
+                    if year in YEARS:
+                        band_sets.setdefault(band, []).append(comparison)
         lines.append("")
-        for year in YEARS:
-            lines.append(summary(f"All places {year}", by_year[year]))
-        lines.append(summary(f"ALL {convention} (places without Tromsoe, years {YEARS})", main_set))
+        for band, _ in bands:
+            lines.append(summary(f"ALL {convention} {band}, years {YEARS}", band_sets[band]))
 
     lines.append("")
     lines.append("Printed times wahr - amtlich, minutes, 2026 (days with both times):")
-    for place in PLACES + [POLAR_PLACE]:
+    for place in PLACES + HIGH_PLACES + POLAR_PLACES[:1]:
         difference = convention_difference(options.dump_times, place, 2026)
         text = "; ".join(f"{k}: mean {v.mean():+.2f}, from {v.min():+.2f} to {v.max():+.2f}"
                          for k, v in difference.items())

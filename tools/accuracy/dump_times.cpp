@@ -5,7 +5,7 @@
 //          degrees (north and east positive), hours east of Greenwich,
 //          altitude of the sun's centre in degrees (0.002444 unless given)
 // Prints:  one line per day: month, day, rise and set in decimal hours of
-//          local standard time (no summer time) as the solver returns them,
+//          local standard time (no summer time) as the year table has them (dayRiseSet),
 //          and both as the seconds of the day that the year table prints
 //          (after packClockTime); "nan" and -1 for a day without the event.
 
@@ -47,9 +47,9 @@ int main(int argc, char** argv) {
                                   31, 31, 30, 31, 30, 31};
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= monthLengths[month - 1]; ++day) {
-            RiseSet times = solveRiseSet(place, static_cast<std::int16_t>(year),
-                                         static_cast<std::int8_t>(month),
-                                         static_cast<std::int8_t>(day));
+            RiseSet times = dayRiseSet(place, static_cast<std::int16_t>(year),
+                                       static_cast<std::int8_t>(month),
+                                       static_cast<std::int8_t>(day));
             std::printf("%d %d %.7f %.7f %d %d\n", month, day, times.rise, times.set,
                         times.hasRise() ? printedSeconds(times.rise) : -1,
                         times.hasSet() ? printedSeconds(times.set) : -1);
