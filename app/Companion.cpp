@@ -328,7 +328,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     // What the window shows in its hint lines, in the order the run has it:
     // the status line, today's line and the save notice, whole.
     for (const std::string& line : {result.statusLine, result.todayLine,
-                                    saveNotice(result.document.folder, savedFileNames(result))}) {
+                                    saveNotice(result.document.folder, savedFileNames(result).whole)}) {
         out << cp1252ToUtf8(line) << "\n";
     }
     out << result.document.path << "\n";

@@ -19,7 +19,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         MessageBoxW(nullptr,
                     L"Varerazezidedev braucht Windows 10 (ab Version 1607) oder Windows 11.",
                     L"Varerazezidedev", MB_OK | MB_ICONERROR);
-        return 0;
+        return 1;
     }
     WindowsPlatform platform;
     Win32Toolkit toolkit(instance);

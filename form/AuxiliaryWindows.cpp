@@ -13,12 +13,16 @@ std::string dataFile(const ProgramState& state, const char* name) {
     return state.startup.dataFolder + name;
 }
 
-// Waits for the close request of the auxiliary window. Meanwhile the main
-// form takes no input, so nothing clicked or typed there is stored or acts
-// later; every other event is discarded.
-void waitForCloseRequest(Toolkit& toolkit) {
+// Waits for the close request of the auxiliary window, or Escape in it.
+// Meanwhile the main form takes no input, so nothing clicked or typed there
+// is stored or acts later; every other event, the main window's close box
+// included, is discarded.
+void waitForCloseRequest(Toolkit& toolkit, int windowId) {
     toolkit.setInputEnabled(ids::MainWindow, false);
-    while (toolkit.waitEvent() != EventKind::CloseRequest) {
+    for (;;) {
+        const EventKind event = toolkit.waitEvent();
+        const bool closing = event == EventKind::CloseRequest || event == EventKind::EscapeKey;
+        if (closing && toolkit.eventWindow() == windowId) break;
     }
     // The form takes input again before the auxiliary window goes, so that
     // the system gives it the activation.
@@ -55,7 +59,7 @@ void showHelp(ProgramState& state, Toolkit& toolkit) {
             toolkit.addLine(ids::HelpList, state.helpLines[entry]);
         }
     }
-    waitForCloseRequest(toolkit);
+    waitForCloseRequest(toolkit, ids::HelpWindow);
     toolkit.closeWindow(ids::HelpWindow);
 }
 
@@ -67,7 +71,7 @@ void showMap(ProgramState& state, Toolkit& toolkit) {
     if (toolkit.loadPicture(dataFile(state, "Zeitzonenkarte.jpg"))) {
         toolkit.createPictureView(ids::MapPicture, 10, 10, 100, 83);
     }
-    waitForCloseRequest(toolkit);
+    waitForCloseRequest(toolkit, ids::MapWindow);
     toolkit.closeWindow(ids::MapWindow);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 // "Hilfe" and "Zeitzonenkarte": the help text and the time-zone map from the
 // data folder DatenA beside the program, each in a window of its own that is
-// waited on until it is closed. While one is open, the main form stays on the
+// waited on until it is closed (its close box or Escape). While one is open, the main form stays on the
 // screen but nothing in it acts: every other event is discarded.
 
 #include <array>

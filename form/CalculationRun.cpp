@@ -459,7 +459,7 @@ RunResult runCalculation(Platform& platform, const FormEntries& entries, FormVal
     return result;
 }
 
-std::string savedFileNames(const RunResult& result) {
+NoticeFileNames savedFileNames(const RunResult& result) {
     const SaveResult& rtf = result.document;
     if (!result.pdf || !result.pdf->saved()) return rtf.fileName;
     return savedFileNames(rtf.folder, rtf.fileName, result.pdf->folder, result.pdf->fileName);

@@ -22,6 +22,7 @@
 #include "documents/DocumentSaving.h"
 #include "form/FormEntries.h"
 #include "form/FormValues.h"
+#include "form/SaveMessages.h"
 #include "platform/Platform.h"
 
 namespace varerazezidedev {
@@ -137,7 +138,7 @@ RunResult runCalculation(Platform& platform, const FormEntries& entries, FormVal
 
 // The file names a saved run names after its folder: "BERLIN.RTF", or
 // "BERLIN.RTF und BERLIN.pdf" with the PDF beside it (its folder named too
-// where it is not the RTF's).
-std::string savedFileNames(const RunResult& result);
+// where it is not the RTF's), and their shorter form (NoticeFileNames).
+NoticeFileNames savedFileNames(const RunResult& result);
 
 }  // namespace varerazezidedev

@@ -12,8 +12,8 @@ std::string fitFolderPath(const MeasureText& measure, const std::string& start,
     // but the folder's last, which ends its last part. A path from the root
     // ("/home/...", "\\server\...") starts with separators, which are kept
     // out of "…" as well as any other front part.
+    if (folder.empty()) return line;
     const std::size_t last = folder.find_last_of(separator);
-    if (last == std::string::npos || last == 0) return line;
     std::size_t cut = folder.find_first_not_of(separator);
     while (cut != std::string::npos && cut < last) {
         const std::size_t next = folder.find(separator, cut);
@@ -29,6 +29,9 @@ std::string fitFolderPath(const MeasureText& measure, const std::string& start,
         }
         cut = next + 1;
     }
+    // The last folder goes too.
+    const std::string withoutFolder = start + ellipsis + separator + fileName;
+    if (measure(withoutFolder) < lineWidth) line = withoutFolder;
     return line;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // A line that names a file with its folder, fitted to a label by leaving
-// out the folder's front: the end of a path says where a file is, its start
-// ("/home/anna", "C:\Users") the user knows already.
+// out the folder's front, then the whole folder: the end of a path says
+// where a file is, its start ("/home/anna", "C:\Users") the user knows
+// already, and the file's name matters most.
 
 #include <functional>
 #include <string>
@@ -26,11 +27,14 @@ using MeasureText = std::function<int(const std::string& text)>;
 //           width      pixels the line offers
 // Returns:  the whole line when it fits; else the line with as few of the
 //           folder's front parts as needed left out and "…" in their place
-//           ("speichere: …/Agnihotra/Jahrestabellen/BERLIN.RTF").
-// Notes:    the last folder and the file name are never shortened: where even
-//           start + "…" + last folder + file name is too wide, that is the
-//           result, and the toolkit draws it smaller or cuts its end. A
-//           folder of one part (or none) is never replaced by "…".
+//           ("speichere: …/Agnihotra/Jahrestabellen/BERLIN.RTF"); where even
+//           the last folder is too much, "…" and the separator in place of
+//           the whole folder ("speichere: …/BERLIN.RTF"), so that the line
+//           still shows that the file lies in a folder the line leaves out.
+// Notes:    the file name is never shortened: where even start + "…" +
+//           separator + file name is too wide, that is the result, and the
+//           caller decides what gives way next. A folder (or a front part)
+//           no wider than "…" and the separator is kept, as it says more.
 std::string fitFolderPath(const MeasureText& measure, const std::string& start,
                           const std::string& folder, const std::string& fileName, char separator,
                           int width);

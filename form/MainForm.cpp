@@ -188,10 +188,11 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
         }
     }
 
-    // The end: every window closed, highest identifier first.
+    // The end: every window closed, highest identifier first. A form that
+    // could not be shown is a failure, for whoever started the program.
     for (int window : {ids::MapWindow, ids::HelpWindow, ids::MainWindow}) toolkit.closeWindow(window);
     toolkit.releaseKeyboard();
-    return 0;
+    return formShown ? 0 : 1;
 }
 
 }  // namespace varerazezidedev

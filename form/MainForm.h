@@ -33,7 +33,8 @@ void resetFormValues(FormValues& values, Platform& platform);
 bool buildMainForm(const ProgramState& state, Toolkit& toolkit);
 
 // Start-up, form and event loop until "Ende" or the close box; returns the
-// program's exit status (always 0).
+// program's exit status: 0, or 1 after the message that the window or the
+// keyboard cannot be opened.
 int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform);
 
 }  // namespace varerazezidedev

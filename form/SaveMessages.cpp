@@ -98,20 +98,39 @@ std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
 }
 
 std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
-                             const std::string& fileNames) {
-    return fitFolderPath(toolkit, controlId, saveNoticeStart, folder.shownAs, fileNames,
-                         pathSeparator, width);
+                             const NoticeFileNames& names) {
+    const std::string line = fitFolderPath(toolkit, controlId, saveNoticeStart, folder.shownAs,
+                                           names.whole, pathSeparator, width);
+    if (toolkit.textWidth(controlId, line) <= width) return line;
+    // The folder has given way as far as it goes; what is left of it stays.
+    const std::string folderLeft = folder.shownAs.empty() ? "" : std::string{ellipsis, pathSeparator};
+    const std::string shorter = saveNoticeStart + folderLeft + names.shorter;
+    if (toolkit.textWidth(controlId, shorter) <= width || toolkit.textFits(controlId, shorter)) {
+        return shorter;
+    }
+    return names.shorter;
 }
 
-std::string savedFileNames(const SaveFolder& rtfFolder, const std::string& rtfName,
-                           const SaveFolder& pdfFolder, const std::string& pdfName) {
-    const bool together = pdfFolder.path == rtfFolder.path;
-    return rtfName + " und " + (together ? "" : pdfFolder.shownAs) + pdfName;
+NoticeFileNames savedFileNames(const SaveFolder& rtfFolder, const std::string& rtfName,
+                               const SaveFolder& pdfFolder, const std::string& pdfName) {
+    const std::string between = " und ";
+    if (pdfFolder.path != rtfFolder.path) {
+        const std::string pdfFolderLeft =
+            pdfFolder.shownAs.empty() ? "" : std::string{ellipsis, pathSeparator};
+        return {rtfName + between + pdfFolder.shownAs + pdfName,
+                rtfName + between + pdfFolderLeft + pdfName};
+    }
+    // "BERLIN.pdf" beside "BERLIN.RTF": its extension says which it is.
+    const std::size_t dot = rtfName.rfind('.');
+    const bool samePlace = dot != std::string::npos && pdfName.size() > dot &&
+                           pdfName.compare(0, dot + 1, rtfName, 0, dot + 1) == 0;
+    return {rtfName + between + pdfName,
+            rtfName + between + (samePlace ? pdfName.substr(dot) : pdfName)};
 }
 
 std::string saveNotice(const SaveFolder& rtfFolder, const std::string& rtfName,
                        const SaveFolder& pdfFolder, const std::string& pdfName) {
-    return saveNotice(rtfFolder, savedFileNames(rtfFolder, rtfName, pdfFolder, pdfName));
+    return saveNotice(rtfFolder, savedFileNames(rtfFolder, rtfName, pdfFolder, pdfName).whole);
 }
 
 }  // namespace varerazezidedev

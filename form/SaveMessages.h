@@ -3,12 +3,14 @@
 // and the message of a document that could not be saved.
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "documents/DocumentFile.h"
-#include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
+
+class Toolkit;
 
 // The text of the message "KANN TABELLE NICHT ABSPEICHERN. ..." for the
 // failures of one save, a folder each, Windows-1252. Where a folder could
@@ -31,18 +33,36 @@ std::string pdfFailureText(const std::string& rtfName, const std::string& pdfNam
 // folder as the user knows it otherwise ("speichere: ~/Dokumente/
 // BERLIN.RTF", "speichere: Dokumente\BERLIN.RTF").
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName);
+// What the notice names after the folder: the saved file, or the RTF and
+// the PDF beside it ("BERLIN.RTF und BERLIN.pdf", the PDF's folder named
+// too where it is not the RTF's); and the shorter form it takes where its
+// line is too short for that: the PDF's name without the place
+// ("BERLIN.RTF und .pdf"), or its folder left out ("BERLIN.RTF und
+// …\BERLIN.pdf").
+struct NoticeFileNames {
+    NoticeFileNames(const std::string& fileName) : whole(fileName), shorter(fileName) {}
+    NoticeFileNames(std::string wholeNames, std::string shorterNames)
+        : whole(std::move(wholeNames)), shorter(std::move(shorterNames)) {}
+
+    std::string whole;
+    std::string shorter;
+};
+NoticeFileNames savedFileNames(const SaveFolder& rtfFolder, const std::string& rtfName,
+                               const SaveFolder& pdfFolder, const std::string& pdfName);
 // The notice of the RTF and the PDF beside it: "speichere: BERLIN.RTF und
-// BERLIN.pdf", the PDF's folder named too where it is not the RTF's. What
-// follows the RTF's folder is savedFileNames ("BERLIN.RTF und BERLIN.pdf").
-std::string savedFileNames(const SaveFolder& rtfFolder, const std::string& rtfName,
-                           const SaveFolder& pdfFolder, const std::string& pdfName);
+// BERLIN.pdf".
 std::string saveNotice(const SaveFolder& rtfFolder, const std::string& rtfName,
                        const SaveFolder& pdfFolder, const std::string& pdfName);
 
-// The save notice as it fits `width` pixels of control `controlId`: where
-// it is longer, the folder's front parts are left out, "…" in their place;
-// never its last folder or the file names (one, or savedFileNames).
+// The save notice as it fits `width` pixels of label `controlId`, whole
+// wherever it can be. Where it is longer, what gives way, one step after
+// the other: the folder's front parts ("…" in their place), the whole
+// folder ("…" and the separator in its place), the second file name (the
+// shorter form of `names`), then the font: the toolkit draws the line
+// smaller, down to the smallest it draws a text in (Toolkit::textFits).
+// Where even that is too wide, the notice is the shorter names alone. The
+// file names are never cut.
 std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
-                             const std::string& fileNames);
+                             const NoticeFileNames& names);
 
 }  // namespace varerazezidedev

@@ -39,6 +39,8 @@ enum class EventKind {
     NoEvent,       // nothing the program acts on
     CloseRequest,  // a window's close box was used; the window stays open
     ControlEvent,  // a control was clicked or typed into: see eventControl()
+    EscapeKey,     // Escape was pressed in a window other than a Dialog (see
+                   // eventWindow()) and no control took it; the window stays open
 };
 
 class Toolkit {
@@ -103,24 +105,32 @@ public:
     virtual void setAccessibleName(int /*id*/, const std::string& /*name*/) {}
     // The width in pixels that the text takes in the font of control `id`.
     virtual int textWidth(int id, const std::string& text) = 0;
+    // Whether label `id` would show the text whole: in its font, or in the
+    // smaller one that a label takes for a text too wide for it, down to
+    // the smallest font the toolkit draws a text in (three quarters of the
+    // form's). A text that fits not even then is drawn in the form's font
+    // and cut at the label's edge.
+    virtual bool textFits(int id, const std::string& text) = 0;
 
     // Blocks until the next event of any of the program's windows.
     virtual EventKind waitEvent() = 0;
     // The control of the last ControlEvent.
     virtual int eventControl() = 0;
-    // The window of the last CloseRequest.
+    // The window of the last CloseRequest or EscapeKey.
     virtual int eventWindow() = 0;
 
     virtual void closeWindow(int id) = 0;
 
     // Whether window `id` takes the user's clicks and keys. A window that
-    // takes none still shows and repaints as before, but its controls and
-    // its close box do nothing and nothing done to it is kept for later.
+    // takes none still shows and repaints as before, but its controls do
+    // nothing and nothing done to them is kept for later. Its close box
+    // still asks: a person who closes a busy program wants it to end, once
+    // it is done, so the close request is kept for the next waitEvent.
     // Every window takes input when it is opened.
     virtual void setInputEnabled(int id, bool enabled) = 0;
     // Drops the clicks and keys that reached the program's windows while
     // it was not waiting for events, and every event not yet fetched by
-    // waitEvent: none of them acts, now or later.
+    // waitEvent but close requests: none of them acts, now or later.
     virtual void discardPendingInput() = 0;
 
     // Modal over the program's windows, one OK button, no icon; returns when

@@ -54,4 +54,21 @@ WindowPlacement placeInWorkArea(int contentWidth, int contentHeight, const Scree
     return placement;
 }
 
+ScaledWindow fitWindowToWorkArea(int x, int y, int width, int height, const ScreenArea& workArea,
+                                 const FrameExtents& frame, int desktopDpi) {
+    const auto frameWidth = [&](int dpi) { return scaledLength(width, dpi) + frame.left + frame.right; };
+    const auto frameHeight = [&](int dpi) { return scaledLength(height, dpi) + frame.top + frame.bottom; };
+    ScaledWindow window;
+    window.dpi = std::max(desktopDpi, layoutDpi);
+    while (window.dpi > layoutDpi &&
+           (frameWidth(window.dpi) > workArea.width || frameHeight(window.dpi) > workArea.height)) {
+        --window.dpi;
+    }
+    const int right = workArea.x + workArea.width - frameWidth(window.dpi);
+    const int bottom = workArea.y + workArea.height - frameHeight(window.dpi);
+    window.frameX = std::max(workArea.x, std::min(scaledLength(x, window.dpi), right));
+    window.frameY = std::max(workArea.y, std::min(scaledLength(y, window.dpi), bottom));
+    return window;
+}
+
 }  // namespace varerazezidedev

@@ -69,4 +69,30 @@ struct WindowPlacement {
 WindowPlacement placeInWorkArea(int contentWidth, int contentHeight, const ScreenArea& workArea,
                                 const FrameExtents& frame, int scrollBarSize);
 
+// A window placed at a point, laid out at a DPI at which it fits the work
+// area.
+struct ScaledWindow {
+    int dpi = layoutDpi;
+    int frameX = 0;  // the frame's top-left corner on the screen
+    int frameY = 0;
+};
+
+// The DPI and the place of a window that the program places at (x, y).
+//
+// Given:    x, y           the frame's corner, pixels of the 96-DPI layout
+//           width, height  the client area, pixels of the 96-DPI layout
+//           workArea       pixels of the screen
+//           frame          the window manager's borders
+//           desktopDpi     the DPI the desktop asks for
+// Returns:  desktopDpi where the window with its frame fits the work area;
+//           else the largest DPI below it at which it does, never below 96.
+//           The frame's corner at (x, y) scaled to that DPI, moved back
+//           onto the work area as far as the window would reach past its
+//           right or bottom edge.
+// Notes:    a window too large for the work area even at 96 DPI keeps that
+//           size, its frame's corner at the work area's (its title bar and
+//           close box stay on the screen).
+ScaledWindow fitWindowToWorkArea(int x, int y, int width, int height, const ScreenArea& workArea,
+                                 const FrameExtents& frame, int desktopDpi);
+
 }  // namespace varerazezidedev

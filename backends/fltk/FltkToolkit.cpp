@@ -99,24 +99,38 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     closeWindow(id);
     if (!openX11Display()) return false;
     if (!dpiRead_) {
-        // The desktop's scale as it is when the form first opens.
+        // The desktop's scale as it is when the form first opens, and the
+        // frame the window manager puts around the windows.
         dpi_ = desktopDpi();
         dpiRead_ = true;
-        FL_NORMAL_SIZE = fontSize();
-        Fl::scrollbar_size(scaled(Fl::scrollbar_size()));
+        FL_NORMAL_SIZE = scaledLength(controlFontSize, dpi_);
+        Fl::scrollbar_size(scaledLength(Fl::scrollbar_size(), dpi_));
+        expectedFrame_ = expectedFrameExtents();
     }
     Fl_Group::current(nullptr);
+    ScreenArea work;
+    Fl::screen_work_area(work.x, work.y, work.width, work.height);
+    // A window placed at a point is laid out at the desktop's scale where it
+    // fits the work area there, else at a smaller one; a window of fixed
+    // size keeps the desktop's and scrolls.
+    windowDpi_ = dpi_;
+    if (kind == WindowKind::Resizable) {
+        const ScaledWindow fitted =
+            fitWindowToWorkArea(x, y, width, height, work, expectedFrame_, dpi_);
+        windowDpi_ = fitted.dpi;
+        x = fitted.frameX;
+        y = fitted.frameY;
+    } else {
+        x = scaled(x);
+        y = scaled(y);
+    }
     const int contentWidth = scaled(width);
     const int contentHeight = scaled(height);
-    x = scaled(x);
-    y = scaled(y);
     width = contentWidth;
     height = contentHeight;
     if (kind != WindowKind::Resizable) {
         // Until the window manager has framed the window, as if it had no
         // frame; placeInWorkArea puts it right once it is shown.
-        ScreenArea work;
-        Fl::screen_work_area(work.x, work.y, work.width, work.height);
         const WindowPlacement placement = varerazezidedev::placeInWorkArea(
             contentWidth, contentHeight, work, FrameExtents{}, Fl::scrollbar_size());
         x = placement.frameX;
@@ -147,6 +161,7 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
     Window& window = windows_[id];
     window = Window{id, widget, this, content, contentWidth, contentHeight, false,
                     kind == WindowKind::Resizable, x, y};
+    window.dpi = windowDpi_;
     window.escapeCloses = kind == WindowKind::Dialog;
     widget->callback(onWindow, &window);
     currentWindow_ = id;
@@ -207,7 +222,7 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
         controls_.erase(previous);
     }
     Control& control = controls_[id];
-    control = Control{id, currentWindow_, kind, widget, this};
+    control = Control{id, currentWindow_, kind, widget, this, windowDpi_};
     widget->callback(onControl, &control);
     fitCaption(control);
     if (kind == ControlKind::OptionButton) {
@@ -222,9 +237,18 @@ FltkToolkit::Control* FltkToolkit::add(int id, ControlKind kind, Fl_Widget* widg
     return &control;
 }
 
-int FltkToolkit::scaled(int length) const { return scaledLength(length, dpi_); }
+int FltkToolkit::scaled(int length) const { return scaledLength(length, windowDpi_); }
 
 int FltkToolkit::fontSize() const { return scaled(controlFontSize); }
+
+int FltkToolkit::fontSizeOf(const Control& control) const {
+    return scaledLength(controlFontSize, control.dpi);
+}
+
+int FltkToolkit::windowDpi(int id) const {
+    const auto window = windows_.find(id);
+    return window == windows_.end() ? 0 : window->second.dpi;
+}
 
 std::string FltkToolkit::captionOf(const Control& control) const {
     switch (control.kind) {
@@ -252,7 +276,8 @@ int FltkToolkit::captionRoom(const Control& control, int fontSize) const {
     case ControlKind::OptionButton:
         // FLTK draws the box as high as the caption's font, 2 pixels in
         // from the frame and 2 before the caption.
-        return widget.w() - 2 * Fl::box_dx(widget.box()) - fontSize - 4 + scaled(captionOverhang);
+        return widget.w() - 2 * Fl::box_dx(widget.box()) - fontSize - 4 +
+               scaledLength(captionOverhang, control.dpi);
     case ControlKind::Button:
         return widget.w() - Fl::box_dw(widget.box());
     default:
@@ -260,19 +285,22 @@ int FltkToolkit::captionRoom(const Control& control, int fontSize) const {
     }
 }
 
-void FltkToolkit::fitCaption(Control& control) {
-    const std::string caption = captionOf(control);
-    if (caption.empty() || captionRoom(control, fontSize()) <= 0) return;
-    const int smallest = fontSize() * smallestFontPercent / 100;
-    for (int size = fontSize(); size >= smallest; --size) {
+int FltkToolkit::fittingFontSize(const Control& control, const std::string& caption) const {
+    const int formSize = fontSizeOf(control);
+    if (caption.empty() || captionRoom(control, formSize) <= 0) return formSize;
+    const int smallest = formSize * smallestFontPercent / 100;
+    for (int size = formSize; size >= smallest; --size) {
         fl_font(control.widget->labelfont(), size);
-        if (std::ceil(fl_width(caption.c_str())) <= captionRoom(control, size)) {
-            control.widget->labelsize(size);
-            return;
-        }
+        if (std::ceil(fl_width(caption.c_str())) <= captionRoom(control, size)) return size;
     }
-    // Too long even then: the form's font, cut at the control's edge.
-    control.widget->labelsize(fontSize());
+    return 0;
+}
+
+void FltkToolkit::fitCaption(Control& control) {
+    const int size = fittingFontSize(control, captionOf(control));
+    // Too long even at the smallest size: the form's font, cut at the
+    // control's edge.
+    control.widget->labelsize(size > 0 ? size : fontSizeOf(control));
 }
 
 FltkToolkit::TextFit FltkToolkit::textFitOf(int id) {
@@ -329,7 +357,7 @@ void FltkToolkit::createCheckBox(int id, int x, int y, int width, int height,
 void FltkToolkit::createFrame(int id, int x, int y, int width, int height,
                               const std::string& caption) {
     add(id, ControlKind::Frame, new GroupFrame(scaled(x), scaled(y), scaled(width), scaled(height),
-                                               cp1252ToUtf8(caption), dpi_));
+                                               cp1252ToUtf8(caption), windowDpi_));
 }
 
 void FltkToolkit::createOptionButton(int id, int x, int y, int width, int height,
@@ -346,7 +374,7 @@ void FltkToolkit::createOptionButton(int id, int x, int y, int width, int height
 
 void FltkToolkit::createButton(int id, int x, int y, int width, int height,
                                const std::string& caption) {
-    auto* button = new Fl_Toggle_Button(scaled(x), scaled(y), scaled(width), scaled(height));
+    auto* button = new PushButton(scaled(x), scaled(y), scaled(width), scaled(height));
     button->copy_label(cp1252ToUtf8(caption).c_str());
     button->align(FL_ALIGN_CENTER | FL_ALIGN_INSIDE | FL_ALIGN_WRAP | FL_ALIGN_CLIP);
     // Pressed, the button is filled lighter, as Windows shows a push-like
@@ -391,7 +419,7 @@ void FltkToolkit::createChoiceList(int id, int x, int y, int width, int height) 
 
 void FltkToolkit::createPictureView(int id, int x, int y, int width, int height) {
     auto* view = new PictureView(scaled(x), scaled(y), scaled(width), scaled(height));
-    if (picture_ != nullptr) view->showPicture(*picture_, dpi_);
+    if (picture_ != nullptr) view->showPicture(*picture_, windowDpi_);
     add(id, ControlKind::PictureView, view);
 }
 
@@ -478,8 +506,15 @@ int FltkToolkit::textWidth(int id, const std::string& text) {
     const auto control = controls_.find(id);
     if (control == controls_.end() || !openX11Display()) return 0;
     // In the form's font, whatever font fitCaption gave the control.
-    fl_font(control->second.widget->labelfont(), fontSize());
-    return layoutLength(static_cast<int>(std::ceil(fl_width(cp1252ToUtf8(text).c_str()))), dpi_);
+    fl_font(control->second.widget->labelfont(), fontSizeOf(control->second));
+    return layoutLength(static_cast<int>(std::ceil(fl_width(cp1252ToUtf8(text).c_str()))),
+                        control->second.dpi);
+}
+
+bool FltkToolkit::textFits(int id, const std::string& text) {
+    const Control* control = find(id, ControlKind::Label);
+    if (control == nullptr || !openX11Display()) return false;
+    return fittingFontSize(*control, cp1252ToUtf8(text)) > 0;
 }
 
 void FltkToolkit::onControl(Fl_Widget*, void* data) {
@@ -488,13 +523,16 @@ void FltkToolkit::onControl(Fl_Widget*, void* data) {
 }
 
 void FltkToolkit::onWindow(Fl_Widget*, void* data) {
-    // FLTK calls a window's callback for its close box and for Escape; only
-    // the close box is a request to close (Escape too in a Dialog), and the
-    // window stays open.
+    // FLTK calls a window's callback for its close box and for an Escape
+    // that no control took; the window stays open either way. Escape in a
+    // Dialog asks to close it, as its close box does.
     const auto* window = static_cast<Window*>(data);
-    const bool escape = Fl::event_key() == FL_Escape && window->escapeCloses;
-    if (Fl::event() != FL_CLOSE && !escape) return;
-    window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
+    if (Fl::event() == FL_CLOSE) {
+        window->toolkit->events_.push_back({EventKind::CloseRequest, -1, window->id});
+    } else if (Fl::event_key() == FL_Escape) {
+        window->toolkit->events_.push_back(
+            {window->escapeCloses ? EventKind::CloseRequest : EventKind::EscapeKey, -1, window->id});
+    }
 }
 
 int FltkToolkit::dispatch(int event, Fl_Window* target) {
@@ -504,6 +542,11 @@ int FltkToolkit::dispatch(int event, Fl_Window* target) {
             auto* window = static_cast<Window*>(top->user_data());
             FltkToolkit& toolkit = *window->toolkit;
             if (toolkit.discardingInput_ || !window->inputEnabled) {
+                // The close box still asks, to be answered once the program
+                // waits again.
+                if (event == FL_CLOSE) {
+                    toolkit.events_.push_back({EventKind::CloseRequest, -1, window->id});
+                }
                 if (event == FL_PUSH && !toolkit.discardingInput_) toolkit.raiseWindowTakingInput();
                 return 1;
             }
@@ -535,7 +578,9 @@ void FltkToolkit::discardPendingInput() {
         Fl::check();
     }
     discardingInput_ = false;
-    events_.clear();
+    events_.erase(std::remove_if(events_.begin(), events_.end(),
+                                 [](const Event& event) { return event.kind != EventKind::CloseRequest; }),
+                  events_.end());
 }
 
 void FltkToolkit::showNewWindows() {

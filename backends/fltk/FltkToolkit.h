@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "backends/fltk/DisplayScale.h"
 #include "toolkit/Toolkit.h"
 
 class Fl_Group;
@@ -58,6 +59,7 @@ public:
     void addLine(int id, const std::string& text) override;
     int selectedLine(int id) override;
     int textWidth(int id, const std::string& text) override;
+    bool textFits(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
     int eventControl() override { return lastEvent_.control; }
@@ -71,8 +73,11 @@ public:
     bool initKeyboard() override;
     void releaseKeyboard() override;
 
-    // The DPI the windows are laid out at (96 until a window has opened).
+    // The DPI the desktop asks for (96 until a window has opened).
     int dpi() const { return dpi_; }
+    // The DPI window `id` is laid out at: the desktop's, or a smaller one
+    // at which it fits the work area; 0 when it is not open.
+    int windowDpi(int id) const;
     // For the tests: how wide the caption or text of a label, check box,
     // frame, option button, button or edit field is drawn, and the room its control
     // leaves for it, both in pixels on the screen, and the font's size it is
@@ -101,6 +106,7 @@ private:
         int x = 0;
         int y = 0;
         bool inputEnabled = true;
+        int dpi = 96;  // the DPI its controls are laid out at
         bool escapeCloses = false;  // a Dialog: Escape is a close request
     };
     struct Control {
@@ -109,6 +115,7 @@ private:
         ControlKind kind = ControlKind::Label;
         Fl_Widget* widget = nullptr;
         FltkToolkit* toolkit = nullptr;
+        int dpi = 96;  // its window's
     };
     struct Event {
         EventKind kind = EventKind::NoEvent;
@@ -130,15 +137,19 @@ private:
     // widget is an option button.
     Control* add(int id, ControlKind kind, Fl_Widget* widget);
     Control* find(int id, ControlKind kind);
-    // A length of the 96-DPI layout on the screen.
+    // A length of the 96-DPI layout in the window controls go into.
     int scaled(int length) const;
-    // The size of the form's font on the screen.
+    // The size of the form's font there, and in a control's window.
     int fontSize() const;
+    int fontSizeOf(const Control& control) const;
     // The caption of a control that has one, UTF-8, and the room its
     // control leaves for it in pixels.
     std::string captionOf(const Control& control) const;
     // With the caption drawn at `fontSize`: a check box's box grows with it.
     int captionRoom(const Control& control, int fontSize) const;
+    // The largest font size, from the form's down to three quarters of it,
+    // at which the caption (UTF-8) fits its control; 0 when none does.
+    int fittingFontSize(const Control& control, const std::string& caption) const;
     // Gives a control whose caption would be cut in the form's font a
     // smaller one, down to three quarters of it, as the Windows program does.
     void fitCaption(Control& control);
@@ -156,6 +167,8 @@ private:
     int currentWindow_ = -1;
     int dpi_ = 96;
     bool dpiRead_ = false;
+    int windowDpi_ = 96;          // the DPI of the window controls go into
+    FrameExtents expectedFrame_;  // what the window manager puts around a window
     Fl_Group* optionGroup_ = nullptr;
     std::unique_ptr<Fl_Image> picture_;
     _XkbDesc* keyboardMap_ = nullptr;

@@ -77,6 +77,21 @@ void PictureView::showPicture(Fl_Image& picture, int dpi) {
     redraw();
 }
 
+PushButton::PushButton(int x, int y, int width, int height)
+    : Fl_Toggle_Button(x, y, width, height, nullptr) {}
+
+int PushButton::handle(int event) {
+    const bool enter = Fl::event_key() == FL_Enter || Fl::event_key() == FL_KP_Enter;
+    if (event == FL_KEYBOARD && Fl::focus() == this && enter &&
+        !(Fl::event_state() & (FL_SHIFT | FL_CTRL | FL_ALT | FL_META))) {
+        value(!value());
+        set_changed();
+        do_callback();
+        return 1;
+    }
+    return Fl_Toggle_Button::handle(event);
+}
+
 RuleInput::RuleInput(int x, int y, int width, int height, EditRule rule)
     : Fl_Input(x, y, width, height, nullptr), rule_(rule) {
     box(FL_DOWN_BOX);

@@ -5,6 +5,7 @@
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Hold_Browser.H>
 #include <FL/Fl_Input.H>
+#include <FL/Fl_Toggle_Button.H>
 #include <FL/Fl_Widget.H>
 #include <FL/Enumerations.H>
 
@@ -61,6 +62,14 @@ public:
 
 private:
     std::unique_ptr<Fl_Image> picture_;
+};
+
+// A button whose look toggles at each click, pressed by the mouse, by the
+// space bar and, as on Windows, by Return while it has the focus.
+class PushButton : public Fl_Toggle_Button {
+public:
+    PushButton(int x, int y, int width, int height);
+    int handle(int event) override;
 };
 
 // A one-line field with a sunken border that applies its rule to every key

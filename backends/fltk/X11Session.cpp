@@ -169,6 +169,28 @@ FrameExtents frameExtentsOf(Fl_Window& window) {
     return FrameExtents{};
 }
 
+FrameExtents expectedFrameExtents() {
+    FrameExtents extents;
+    if (!openX11Display() || !windowManagerRuns()) return extents;
+    const Window root = DefaultRootWindow(fl_display);
+    const Window probe = XCreateSimpleWindow(fl_display, root, 0, 0, 100, 100, 0, 0, 0);
+    XEvent request{};
+    request.xclient.type = ClientMessage;
+    request.xclient.window = probe;
+    request.xclient.message_type = XInternAtom(fl_display, "_NET_REQUEST_FRAME_EXTENTS", False);
+    request.xclient.format = 32;
+    XSendEvent(fl_display, root, False, SubstructureRedirectMask | SubstructureNotifyMask, &request);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(2);
+    do {
+        XSync(fl_display, False);
+        if (readFrameExtents(probe, extents)) break;
+        std::this_thread::sleep_for(framingPoll);
+    } while (std::chrono::steady_clock::now() < deadline);
+    XDestroyWindow(fl_display, probe);
+    XFlush(fl_display);
+    return extents;
+}
+
 _XkbDesc* readXkbKeyboardMap() {
     if (!openX11Display()) return nullptr;
     int opcode = 0, firstEvent = 0, firstError = 0;

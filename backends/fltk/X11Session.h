@@ -39,6 +39,12 @@ int desktopDpi();
 // window manager).
 FrameExtents frameExtentsOf(Fl_Window& window);
 
+// The borders the window manager will put around a new window, asked of it
+// before any window is shown (_NET_REQUEST_FRAME_EXTENTS, through a window
+// of its own that is never mapped); none when no window manager runs or it
+// does not answer within the time a busy machine may take.
+FrameExtents expectedFrameExtents();
+
 // The keyboard map read through the XKB extension, or null when the
 // extension does not answer. Free it with freeXkbKeyboardMap.
 _XkbDesc* readXkbKeyboardMap();

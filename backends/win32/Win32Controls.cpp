@@ -80,20 +80,20 @@ int Win32Toolkit::textRoom(int id) const {
     }
 }
 
-// The font height at which the control's text fits its room: the form's,
-// or a smaller one down to smallestFontPercent; the form's where the text
-// fits not even then.
-int Win32Toolkit::fittingFontHeight(const Control& control) const {
+// The font height at which `text` fits the control's room: the form's, or
+// a smaller one down to smallestFontPercent; 0 where it fits not even then.
+int Win32Toolkit::fittingFontHeight(const Control& control, const std::wstring& text) const {
     const Window& window = windows_.at(control.window);
     const int height = fontHeightAt(window.dpi);
     int id = -1;
     controlOf(control.handle, &id);
     const int room = textRoom(id);
-    const std::wstring text = room > 0 ? windowText(control.handle) : std::wstring();
-    if (text.empty()) return height;
+    if (room <= 0 || text.empty()) return height;
     HDC dc = GetDC(control.handle);
-    int fitting = height;
-    if (pixelWidth(dc, window.font, text) > room) {
+    int fitting = 0;
+    if (pixelWidth(dc, window.font, text) <= room) {
+        fitting = height;
+    } else {
         const int smallest = height * smallestFontPercent / 100;
         for (int smaller = height - 1; smaller >= smallest; --smaller) {
             HFONT font = makeFont(smaller);
@@ -107,6 +107,19 @@ int Win32Toolkit::fittingFontHeight(const Control& control) const {
     }
     ReleaseDC(control.handle, dc);
     return fitting;
+}
+
+// The height the control's own text is drawn at: the fitting one, or the
+// form's where the text fits not even at the smallest.
+int Win32Toolkit::fittingFontHeight(const Control& control) const {
+    const int fitting = fittingFontHeight(control, windowText(control.handle));
+    return fitting > 0 ? fitting : fontHeightAt(windows_.at(control.window).dpi);
+}
+
+bool Win32Toolkit::textFits(int id, const std::string& text) {
+    auto control = controls_.find(id);
+    if (control == controls_.end() || control->second.kind != ControlKind::Label) return false;
+    return fittingFontHeight(control->second, cp1252ToWide(text)) > 0;
 }
 
 // Draws the control's text at `height`: in the form's font, or in a

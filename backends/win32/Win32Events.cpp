@@ -96,18 +96,25 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
     case WM_COMMAND: {
         if (lParam == 0) {
             // IsDialogMessage's Escape (IDCANCEL) and Return (IDOK): Escape
-            // asks a Dialog to close, Return in a choice list chooses its row.
+            // asks a Dialog to close and is reported for other windows;
+            // Return chooses the selected row of a choice list and presses
+            // a button that has the focus, as on a dialog's push button.
             const int windowId = windowIdOf(window);
             const auto found = windows_.find(windowId);
             if (found == windows_.end()) return 0;
-            if (LOWORD(wParam) == IDCANCEL && found->second.kind == WindowKind::Dialog) {
-                pending_.push_back({EventKind::CloseRequest, windowId, -1});
+            if (LOWORD(wParam) == IDCANCEL) {
+                pending_.push_back({found->second.kind == WindowKind::Dialog ? EventKind::CloseRequest
+                                                                             : EventKind::EscapeKey,
+                                    windowId, -1});
             } else if (LOWORD(wParam) == IDOK) {
                 int focusedId = -1;
                 const Control* focused = controlOf(GetFocus(), &focusedId);
                 if (focused && focused->kind == ControlKind::ChoiceList &&
                     SendMessageW(focused->handle, LB_GETCURSEL, 0, 0) != LB_ERR) {
                     pending_.push_back({EventKind::ControlEvent, focused->window, focusedId});
+                } else if (focused && focused->kind == ControlKind::Button &&
+                           focused->window == windowId) {
+                    SendMessageW(focused->handle, BM_CLICK, 0, 0);
                 }
             }
             return 0;
@@ -225,7 +232,10 @@ void Win32Toolkit::discardPendingInput() {
         while (PeekMessageW(&message, nullptr, range[0], range[1], PM_REMOVE)) {
         }
     }
-    pending_.clear();
+    // A close request made meanwhile is kept: the program ends once it is done.
+    pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
+                                  [](const Event& event) { return event.kind != EventKind::CloseRequest; }),
+                   pending_.end());
 }
 
 // The text's width in the form's font, in which the control shows it when

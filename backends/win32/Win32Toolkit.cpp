@@ -189,17 +189,41 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     Window window;
     window.kind = kind;
     window.dpi = dpiAt(monitor);
+    window.frameDpi = systemDpiAt(monitor);
+    MONITORINFO info{};
+    info.cbSize = sizeof info;
+    GetMonitorInfoW(monitor, &info);
+    const RECT& work = info.rcWork;
+    // The frame around a client area of the layout's size at a DPI.
+    const auto frameAt = [&](int dpi) {
+        RECT frame{0, 0, MulDiv(width, dpi, layoutDpi), MulDiv(height, dpi, layoutDpi)};
+        adjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
+        return frame;
+    };
+    // A window placed at a point is laid out at a smaller scale where it
+    // would not fit the work area at the monitor's, never below 96 DPI; a
+    // window of fixed size keeps the monitor's and scrolls.
+    RECT frame = frameAt(window.dpi);
+    while (kind == WindowKind::Resizable && window.dpi > layoutDpi &&
+           (frame.right - frame.left > work.right - work.left ||
+            frame.bottom - frame.top > work.bottom - work.top)) {
+        frame = frameAt(--window.dpi);
+    }
     window.contentWidth = MulDiv(width, window.dpi, layoutDpi);
     window.contentHeight = MulDiv(height, window.dpi, layoutDpi);
-    window.frameDpi = systemDpiAt(monitor);
-    RECT frame{0, 0, window.contentWidth, window.contentHeight};
-    adjustWindowRectExForDpi(&frame, style, FALSE, extendedStyle, window.frameDpi);
+    // Its place, moved back onto the work area as far as the window would
+    // reach past its right or bottom edge.
+    const int frameWidth = frame.right - frame.left, frameHeight = frame.bottom - frame.top;
+    const int left = std::max(static_cast<int>(work.left),
+                              std::min(MulDiv(x, window.dpi, layoutDpi), static_cast<int>(work.right) - frameWidth));
+    const int top = std::max(static_cast<int>(work.top),
+                             std::min(MulDiv(y, window.dpi, layoutDpi), static_cast<int>(work.bottom) - frameHeight));
     if (kind != WindowKind::Resizable) style |= WS_HSCROLL | WS_VSCROLL;
 
     HWND handle = CreateWindowExW(extendedStyle, windowClassName, cp1252ToWide(title).c_str(),
-                                  style, MulDiv(x, window.dpi, layoutDpi),
-                                  MulDiv(y, window.dpi, layoutDpi), frame.right - frame.left,
-                                  frame.bottom - frame.top, nullptr, nullptr, instance_, this);
+                                  style, kind == WindowKind::Resizable ? left : MulDiv(x, window.dpi, layoutDpi),
+                                  kind == WindowKind::Resizable ? top : MulDiv(y, window.dpi, layoutDpi),
+                                  frameWidth, frameHeight, nullptr, nullptr, instance_, this);
     if (!handle) return false;
     window.handle = handle;
     window.font = makeFont(fontHeightAt(window.dpi));

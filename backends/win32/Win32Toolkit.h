@@ -66,6 +66,7 @@ public:
     // as its name and which neither control shows.
     void setAccessibleName(int id, const std::string& name) override;
     int textWidth(int id, const std::string& text) override;
+    bool textFits(int id, const std::string& text) override;
 
     EventKind waitEvent() override;
     int eventControl() override { return eventControl_; }
@@ -139,6 +140,7 @@ private:
     int dpiAt(HMONITOR monitor) const;
     int systemDpiAt(HMONITOR monitor) const;
     int scaled(int value, int windowId) const;
+    int fittingFontHeight(const Control& control, const std::wstring& text) const;
     int fittingFontHeight(const Control& control) const;
     void setFontHeight(Control& control, int height);
     void fitFont(Control& control);

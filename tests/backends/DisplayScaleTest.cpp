@@ -91,5 +91,41 @@ TEST(WorkAreaPlacement, CentredWhereItFitsElseFillingTheWorkAreaAndScrolling) {
     }
 }
 
+// The main window (325x420 at (0, 0)) and the help window (542x495 at
+// (129, 3)) at the largest DPI up to the desktop's at which they fit the
+// work area with their frame, never below 96, and moved back onto it.
+TEST(WorkAreaPlacement, APlacedWindowTooLargeForTheWorkAreaIsScaledLess) {
+    const FrameExtents openbox{1, 1, 24, 1};
+    const struct {
+        int x, y, width, height;
+        ScreenArea work;
+        int desktopDpi;
+        ScaledWindow want;
+        const char* what;
+    } cases[] = {
+        {0, 0, 325, 420, {0, 0, 1920, 1200}, 144, {144, 0, 0}, "the form at 150 % where it fits"},
+        {0, 0, 325, 420, {0, 0, 1024, 600}, 144, {131, 0, 0}, "the form on 1024x600 at 150 %"},
+        {129, 3, 542, 495, {0, 0, 1024, 600}, 144, {111, 149, 3}, "the help there"},
+        {0, 0, 325, 420, {0, 0, 1366, 768}, 192, {169, 0, 0}, "the form on 1366x768 at 200 %"},
+        {129, 3, 542, 495, {0, 0, 1280, 1024}, 192, {192, 194, 6},
+         "fits, but moved back from the right edge"},
+        {129, 3, 542, 495, {0, 0, 640, 480}, 96, {96, 96, 0}, "too large even at 96 DPI"},
+        {0, 0, 325, 420, {0, 0, 1024, 600}, 96, {96, 0, 0}, "at 96 DPI nothing to lower"},
+    };
+    for (const auto& c : cases) {
+        const ScaledWindow got =
+            fitWindowToWorkArea(c.x, c.y, c.width, c.height, c.work, openbox, c.desktopDpi);
+        EXPECT_EQ(got.dpi, c.want.dpi) << c.what;
+        EXPECT_EQ(got.frameX, c.want.frameX) << c.what;
+        EXPECT_EQ(got.frameY, c.want.frameY) << c.what;
+        if (got.dpi > 96 && got.dpi < c.desktopDpi) {
+            EXPECT_LE(scaledLength(c.height, got.dpi) + openbox.top + openbox.bottom, c.work.height)
+                << c.what;
+            EXPECT_GT(scaledLength(c.height, got.dpi + 1) + openbox.top + openbox.bottom,
+                      c.work.height) << c.what << ": not the largest DPI that fits";
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varerazezidedev

@@ -9,12 +9,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "backends/fltk/DisplayScale.h"
 #include "backends/fltk/FltkToolkit.h"
 #include "toolkit/ControlIds.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
+#include "form/SaveMessages.h"
+#include "platform/Cp1252.h"
 
 namespace varerazezidedev {
 namespace {
@@ -90,6 +93,41 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
     for (const auto& group : groups) {
         EXPECT_EQ(toolkit.textFitOf(group[0]).fontSize, toolkit.textFitOf(group[1]).fontSize)
             << "options " << group[0] << " and " << group[1];
+    }
+}
+
+// The save notice of 25-character file names in the documents folder and in
+// the program folder: whatever gives way, both names stand whole in the
+// line, in a font of at least three quarters of the form's (rounded down,
+// as the toolkit rounds it). The widest
+// letters Windows-1252 has ("@", "W") fill the names that test the last
+// steps.
+TEST(FltkLayout, TheSaveNoticeNamesBothFilesWholeAtTheDesktopsScale) {
+    if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
+    ProgramState state;
+    FltkToolkit toolkit;
+    ASSERT_TRUE(buildMainForm(state, toolkit));
+    SaveFolder documents("/home/anna/Dokumente/");
+    documents.shownAs = "~/Dokumente/";
+    const SaveFolder program("/opt/varerazezidedev/bin/");
+    const std::vector<std::string> places = {"K\xD6LN", "M\xD6NCHENGLADBACH", "FRANKFURT AM MAIN HAUPTBA",
+                                             "W\xD6RTH AM MAIN WANNENM\xDCHLE", std::string(25, 'W'),
+                                             std::string(25, '@')};
+    for (const SaveFolder* folder : {static_cast<const SaveFolder*>(&documents), &program}) {
+        for (const std::string& place : places) {
+            const std::string rtf = place + ".RTF";
+            const std::string notice = fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, *folder,
+                                                        savedFileNames(*folder, rtf, *folder, place + ".pdf"));
+            toolkit.setText(ids::SaveNoticeLine, notice);
+            const FltkToolkit::TextFit fit = toolkit.textFitOf(ids::SaveNoticeLine);
+            std::printf("%4d of %4d pixels at %2d: %s\n", fit.textPixels, fit.roomPixels, fit.fontSize,
+                        cp1252ToUtf8(notice).c_str());
+            EXPECT_NE(notice.find(rtf + " und "), std::string::npos) << notice;
+            EXPECT_EQ(notice.substr(notice.size() - 4), ".pdf") << notice;
+            EXPECT_LE(fit.textPixels, fit.roomPixels) << notice << " at " << toolkit.dpi() << " DPI";
+            // The smallest font the toolkit draws a text in.
+            EXPECT_GE(fit.fontSize, scaledLength(11, toolkit.dpi()) * 3 / 4) << notice;
+        }
     }
 }
 

@@ -13,11 +13,13 @@ installed, and the session's fresh home is the user's.
 import os
 import re
 import shutil
+import subprocess
 import time
 import xml.etree.ElementTree as ElementTree
 
 import pytest
 
+from conftest import option
 from xsession import SessionError, wait_until
 
 MAIN_TITLE = " Varerazezidedev"
@@ -388,11 +390,40 @@ def test_place(s):
     s.expect_exit_status_zero()
 
 
-def test_notice(s):
-    """An installed program saves into the user's documents folder; its save
-    notice names it "~/Dokumente/" with the whole file name and, too long
-    for the hint line's font, is drawn smaller so that it ends inside the
-    line. The screenshot shows it."""
+@pytest.mark.display(screen=(1280, 1024), xft_dpi=96)
+def test_notice96(s):
+    notice_scenario(s, 96)
+
+
+@pytest.mark.display(screen=(1600, 1200), xft_dpi=120)
+def test_notice120(s):
+    notice_scenario(s, 120)
+
+
+@pytest.mark.display(screen=(1920, 1200), xft_dpi=144)
+def test_notice144(s):
+    notice_scenario(s, 144)
+
+
+@pytest.mark.display(screen=(2560, 1600), xft_dpi=192)
+def test_notice192(s):
+    notice_scenario(s, 192)
+
+
+def notice_scenario(s, dpi):
+    """An installed program saves into the user's documents folder; for a
+    25-character file name its save notice names both files whole, the
+    folder giving way ("…/"), and ends inside its line: the line's last
+    pixels hold no ink. The backend's layout test on the same display
+    checks the notice's text for this and wider names. The screenshot
+    shows it."""
+    check(s.dpi == dpi, f"the display is at {s.dpi} DPI, want {dpi}")
+    if s.layout_test is None:
+        pytest.skip("--layout-test not given")
+    layout = s.session.run([s.layout_test, "--gtest_filter=*Notice*"], check=False)
+    print(layout.stdout)
+    check(layout.returncode == 0 and "[  PASSED  ] 1 test" in layout.stdout,
+          f"the notice's layout test failed at {dpi} DPI:\n{layout.stdout[-3000:]}")
     # The layout of an installation: PREFIX/bin and PREFIX/share/varerazezidedev/DatenA.
     prefix = os.path.join(s.work, "prefix")
     os.makedirs(os.path.join(prefix, "share", "varerazezidedev"))
@@ -406,19 +437,21 @@ def test_notice(s):
         f.write('XDG_DOCUMENTS_DIR="$HOME/Dokumente"\n')
 
     s.start()
-    enter_place(s, "wolmirstedt westwall-wuhlweg", "52.1500", "11.3700")
+    enter_place(s, "frankfurt am main hauptbahnhof", "50.0630", "8.4010")
     s.click(CALCULATE_BUTTON)
     # The first 25 characters of the place name.
-    wait_for_document(s, os.path.join(s.session.env["HOME"], "Dokumente",
-                                      "WOLMIRSTEDT WESTWALL-WUHL.RTF"))
-    image = s.screenshot("long-notice")
-    # SaveNoticeLine is the label (15, 360, 290, 20). Shortened to the width that
-    # the label's font needs, the notice fills the line nearly to its end.
-    left, top = window_origin(s)
-    written = [x for x in range(15, 15 + 290) for y in range(360, 375)
-               if max(image.pixel(left + x, top + y)) < 100]
-    check(written and max(written) >= 15 + 290 - 12,
-          f"the save notice ends at {max(written, default=0)}, well before the line's end at 305")
+    documents = os.path.join(s.session.env["HOME"], "Dokumente")
+    wait_for_document(s, os.path.join(documents, "FRANKFURT AM MAIN HAUPTBA.RTF"))
+    check(os.path.exists(os.path.join(documents, "FRANKFURT AM MAIN HAUPTBA.pdf")), "no PDF")
+    image = s.screenshot(f"notice-{dpi}")
+    # SaveNoticeLine is the label (15, 360, 290, 20).
+    left, top = (a + b for a, b in zip(window_origin(s), s.at((15, 360))))
+    width, height = s.at((290, 20))
+    ink = [(x, y) for x in range(left, left + width) for y in range(top, top + height)
+           if max(image.pixel(x, y)) < 100]
+    check(ink and max(x for x, _ in ink) > left + width // 2, "the save notice is not drawn")
+    cut = [(x, y) for x, y in ink if x >= left + width - 2]
+    check(not cut, f"ink in the last pixels of the notice's line at {dpi} DPI: cut at {cut[:5]}")
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
@@ -486,6 +519,35 @@ def test_busy(s):
 
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
+
+
+def test_close_during_run(s):
+    """The close box used while a run works ends the program once the run
+    has saved its documents, with status 0; the user need not close again."""
+    s.start()
+    enter_place(s, "schluss", "48.0830", "11.3445")
+    document = os.path.join(s.program_folder, "SCHLUSS.RTF")
+    s.click(CALCULATE_BUTTON)
+    s.close_by_close_box()
+    check(not os.path.exists(document), "the run was over before the close box was used")
+    s.expect_exit_status_zero()
+    with open(document, "rb") as f:
+        check(f.read().rstrip().endswith(b"}"), "the document is not complete")
+    with open(os.path.join(s.program_folder, "SCHLUSS.pdf"), "rb") as f:
+        check(f.read().rstrip().endswith(b"%%EOF"), "the PDF is not complete")
+
+
+def test_no_display(request, work):
+    """Without a display the window program says that its window cannot
+    open and exits with status 1, so that whoever started it sees the
+    failure."""
+    program = option(request, "--program")
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY")}
+    env["DISPLAY"] = ":9999"  # no server there
+    result = subprocess.run([program], env=env, cwd=work, capture_output=True, timeout=120)
+    message = result.stderr.decode("utf-8", "replace")
+    check("Das Fenster lässt sich nicht öffnen" in message, f"no message: {message!r}")
+    check(result.returncode == 1, f"exit status {result.returncode}, want 1")
 
 
 def window_origin(s):
@@ -869,6 +931,85 @@ def expect_map_in_work_area(s, map_window, content):
     check(found == "", found)
     left, right, top, bottom = s.session.frame_extents(map_window)
     return not (content[0] + left + right <= width and content[1] + top + bottom <= height)
+
+
+def frame_on_screen(session, window):
+    """The frame's corner and size on the screen."""
+    left, right, top, bottom = session.frame_extents(window)
+    area = session.geometry(window)
+    return (area.x - left, area.y - top, area.width + left + right, area.height + top + bottom)
+
+
+def expect_in_work_area(s, window, what):
+    x, y, width, height = work_area(s.session)
+    frame = frame_on_screen(s.session, window)
+    check(frame[0] >= x and frame[1] >= y and frame[0] + frame[2] <= x + width
+          and frame[1] + frame[3] <= y + height,
+          f"{what}: frame {frame} outside the work area {(x, y, width, height)}")
+
+
+def layout_dpi(area, width, height):
+    """The DPI at which a window of width x height at 96 DPI has the client area `area`."""
+    found = [dpi for dpi in range(96, 481)
+             if (scaled(width, dpi), scaled(height, dpi)) == (area.width, area.height)]
+    return found[0] if found else None
+
+
+@pytest.mark.display(screen=(1024, 600), xft_dpi=144)
+def test_small_screen144(s):
+    small_screen_scenario(s, 144)
+
+
+@pytest.mark.display(screen=(1366, 768), xft_dpi=192)
+def test_small_screen192(s):
+    small_screen_scenario(s, 192)
+
+
+def small_screen_scenario(s, desktop_dpi):
+    """On a screen too small for the form at the desktop's scale, the main
+    and the help window are laid out at a smaller scale, still above 96 DPI,
+    at which their frames lie on the work area; the map keeps the desktop's
+    scale and scrolls. The keys: Return presses the button that has the
+    focus, Escape closes the help and the map."""
+    s.start()
+    check(s.dpi == desktop_dpi, f"the display is at {s.dpi} DPI, want {desktop_dpi}")
+    area = s.session.geometry(s.window)
+    form_dpi = layout_dpi(area, 325, 420)
+    print(f"the form at {form_dpi} DPI on {s.session.screen} at {desktop_dpi}: {area}")
+    check(form_dpi is not None and 96 < form_dpi < desktop_dpi,
+          f"main window client area {area}: not the form at a scale between 96 and {desktop_dpi} DPI")
+    expect_in_work_area(s, s.window, "main window")
+    # The points of the form at the scale it was laid out at.
+    s.dpi = form_dpi
+    s.screenshot("form")
+
+    # Shift+Tab from the place name goes round to the last button of the
+    # Tab order, "Zeitzonenkarte"; Return presses it.
+    s.click(PLACE_FIELD)
+    s.session.key("shift+Tab", "Return")
+    map_window = s.session.wait_for_window("Zeitzonenkarte")
+    check(expect_map_in_work_area(s, map_window, (scaled(1020, desktop_dpi), scaled(707, desktop_dpi))),
+          f"the map does not scroll on {s.session.screen} at {desktop_dpi} DPI")
+    s.screenshot("map")
+    s.session.key("Escape")
+    s.session.wait_for_window_gone(map_window)
+    s.session.wait_for_window(MAIN_TITLE)
+
+    s.click(HELP_BUTTON)
+    help_window = s.session.wait_for_window("Info")
+    help_area = s.session.geometry(help_window)
+    help_dpi = layout_dpi(help_area, 542, 495)
+    print(f"the help at {help_dpi} DPI: {help_area}")
+    check(help_dpi is not None and 96 < help_dpi <= form_dpi,
+          f"help window client area {help_area}: not the help at a scale between 96 and {form_dpi}")
+    expect_in_work_area(s, help_window, "help window")
+    s.screenshot("help")
+    s.session.key("Escape")
+    s.session.wait_for_window_gone(help_window)
+    check(s.process.poll() is None, "Escape in the help window ended the program")
+    s.session.wait_for_window(MAIN_TITLE)
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
 
 
 @pytest.mark.display(screen=(1280, 1024), xft_dpi=96)

@@ -3,8 +3,8 @@ mouse and keyboard, each scenario in a wine session of its own:
 
 - from a folder whose name Windows-1252 cannot spell ("Łódź"): a refused
   entry with its message box, "Berechnen" with the document beside the
-  program, "Hilfe", "Zeitzonenkarte", and the close box, which ends the
-  program with status 0;
+  program, "Hilfe", "Zeitzonenkarte" (closed with Escape), and the close
+  box, which ends the program with status 0;
 - from a program folder that may not be written: the document and its PDF
   go into the Documents folder, and the save notice names it and both
   files; where neither may be written, the message names both and why;
@@ -20,6 +20,7 @@ Every document must be the Linux build's, byte for byte (the PDF but for
 the moment it was made).
 """
 
+import itertools
 import os
 import re
 import shutil
@@ -247,7 +248,7 @@ def rtf_files(folder):
 
 def test_program(program):
     """From a folder named "Łódź": a refused entry, "Berechnen" with a double
-    click, "Hilfe", "Zeitzonenkarte" and the close box."""
+    click, "Hilfe", "Zeitzonenkarte" closed with Escape, and the close box."""
     p, x = program, program.x
     # The program folder with its own data, in a folder named Łódź.
     folder = p.copy_to(os.path.join(p.work, "Programme", "Łódź"))
@@ -357,7 +358,9 @@ def test_program(program):
         pytest.fail(f"the map is not shown (pixel {p.pixel(*inside)})")
     p.screenshot("map.png")
     assert p.pixel(*outside) != colour, "the map is scaled beyond its own size"
-    p.click_close_box(map_window)
+    # Escape closes it, as its close box does (keys go to the window under the pointer).
+    p.point_into_box(map_window)
+    p.press("Escape")
     x.wait_for_window_gone(map_window)
 
     p.step("the close box")
@@ -729,3 +732,90 @@ def test_accessible_names(program):
     p.press("Escape")
     x.wait_for_window_gone(chooser)
     p.close_and_expect_status_zero(form)
+
+
+# Place names of 30 characters, whose files take the first 25: one of
+# average letters and one of wide ones, which needs a smaller font.
+LONG_PLACES = (("Frankfurt am Main Hauptbahnhof", "FRANKFURT AM MAIN HAUPTBA"),
+               ("Wörth am Main Wannenmühle-West", "WÖRTH AM MAIN WANNENMÜHLE"))
+
+
+def notice_at(p, dpi, folder, documents, place, file):
+    """Starts the program from `folder` on a desktop of `dpi`, computes
+    `place` with the keyboard alone (Tab to "Berechnen", Return) and
+    returns the save notice as the window shows it, with the notice's
+    rectangle on the screen and the screen's pixels; ends the program
+    with "Ende"."""
+    x = p.x
+    p.wine.run(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                "/d", str(dpi), "/f"])
+    saved_in = documents or folder
+    for name in (file + ".RTF", file + ".pdf"):
+        if os.path.exists(os.path.join(saved_in, name)):
+            os.remove(os.path.join(saved_in, name))
+    form = p.start(folder)
+    p.enter(form, place, "2026", "50.0630", "8.4010")
+    # From the longitude: "ost", the time zone, the small print, "Neustart", "Berechnen".
+    p.press("Tab", "Tab", "Tab", "Tab", "Tab", "Return")
+    p.wait_for_document(os.path.join(saved_in, file + ".RTF"))
+    p.wait_for_document(os.path.join(saved_in, file + ".pdf"))
+    seen = {}
+
+    def notice():
+        result = p.wine.run([p.window_texts_tool, MAIN_TITLE, "--where"], check=False)
+        for line in result.stdout.replace("\r", "").split("\n"):
+            parts = line.split("\t")
+            if len(parts) == 3 and parts[0] != "window":
+                seen[parts[1]] = tuple(int(n) for n in parts[2].split(","))
+        return next((t for t in seen if t.startswith("speichere: ")), None)
+    text = wait_until(notice, interval=0.5, what="the save notice")
+    shot = f"notice-{dpi}-{'documents' if documents else 'program'}-{file.split()[0]}.png"
+    image = x.screenshot(os.path.join(p.shots, shot))
+    # "Ende" once the run has ended (before, the program drops the click).
+    left, top, right, bottom = seen["Ende"]
+    p.click_until(lambda: x.run(["xdotool", "mousemove", str((left + right) // 2),
+                                 str((top + bottom) // 2), "click", "1"]),
+                  lambda: p.process.poll() is not None, what="the program to end")
+    assert p.process.wait() == 0, f"exit status {p.process.returncode}"
+    p.process = None
+    return text, seen[text], image
+
+
+def test_notice_at_every_dpi(program):
+    """The save notice of a 25-character file name names both files whole
+    in the program folder and in Documents (the program folder locked), at
+    96, 120, 144 and 192 DPI: its text holds the RTF's whole name and ends
+    with the PDF's name or its extension, and the last pixels of its line
+    are free of ink (the text is not cut at the line's end)."""
+    p = program
+    documents = p.wine.documents_folder()
+    locked = p.copy_to(os.path.join(p.work, "Gesperrt"))
+    lockable = subprocess.run(["chattr", "+i", locked], capture_output=True).returncode == 0
+    if not lockable:
+        print("the locked folder needs root (chattr +i): Documents not tried")
+    try:
+        for dpi in (96, 120, 144, 192):
+            folder = p.copy_to(os.path.join(p.work, f"Programm-{dpi}"))
+            for (where, start, saved_in), (place, file) in itertools.product(
+                    (("program folder", folder, None), ("Documents", locked, documents)), LONG_PLACES):
+                if saved_in and not lockable:
+                    continue
+                what = f"{file} in the {where} at {dpi} DPI"
+                p.step(what)
+                text, (left, top, right, bottom), image = notice_at(p, dpi, start, saved_in, place, file)
+                print(f"{what}: {text!r} in {right - left} pixels")
+                assert f"{file}.RTF und " in text and text.endswith(".pdf"), \
+                    f"{what}: the notice {text!r} does not name both files"
+                if saved_in:
+                    assert "Documents\\" in text or "…\\" in text, f"{what}: no folder in {text!r}"
+
+                def ink(px, py):
+                    return max(image.pixel(px, py)) < 128
+                last = [(px, py) for px in range(right - 2, right) for py in range(top, bottom)
+                        if ink(px, py)]
+                assert not last, f"{what}: ink in the line's last pixels {last[:5]}: cut"
+                written = [px for px in range(left, right) for py in range(top, bottom) if ink(px, py)]
+                assert written and max(written) > left + (right - left) // 2, \
+                    f"{what}: the notice is not drawn"
+    finally:
+        subprocess.run(["chattr", "-i", locked], capture_output=True)

@@ -107,7 +107,9 @@ TEST_F(DataFolder, HelpWindowShows250RowsAndIgnoresTheMainFormUntilClosed) {
     EXPECT_EQ(list.lines[0], "Hilfe zu Varerazezidedev");
     EXPECT_EQ(list.lines[2], "Dritte Zeile");
     EXPECT_EQ(list.lines[3], "");
-    EXPECT_EQ(toolkit.ignoredActions, 4);
+    // Lost: the click, the typing and the option; the main window's close
+    // box reaches the program, which does nothing with it meanwhile.
+    EXPECT_EQ(toolkit.ignoredActions, 3);
     EXPECT_FALSE(toolkit.controlAtWait(2, ids::HelpList).lines.empty()) << "the wait went on";
     const std::size_t afterHelp = 6;
     EXPECT_TRUE(toolkit.windows.at(ids::MainWindow).inputEnabled);
@@ -140,10 +142,30 @@ TEST_F(DataFolder, HelpFileChangedBetweenOpeningsAndMissingFile) {
     EXPECT_FALSE(toolkit.scriptRanDry) << "the program ended by Ende";
 }
 
+// Escape closes the help and the map window, as their close boxes do; in
+// the main form it does nothing.
+TEST_F(DataFolder, EscapeClosesTheHelpAndTheMapButNotTheForm) {
+    writeHelp("Hilfe\r\n");
+    toolkit.pressEscape(ids::MainWindow);
+    toolkit.click(ids::HelpButton);
+    toolkit.pressEscape(ids::MainWindow);  // the form takes nothing meanwhile
+    toolkit.pressEscape(ids::HelpWindow);
+    toolkit.click(ids::MapButton);
+    toolkit.pressEscape(ids::MapWindow);
+    toolkit.click(ids::EndButton);
+    EXPECT_EQ(run(), 0);
+    EXPECT_FALSE(toolkit.scriptRanDry) << "the program ended by Ende";
+    EXPECT_FALSE(toolkit.windows.at(ids::HelpWindow).open);
+    EXPECT_FALSE(toolkit.windows.at(ids::MapWindow).open);
+    EXPECT_EQ(toolkit.windows.at(ids::HelpWindow).openings, 1);
+    EXPECT_EQ(toolkit.windows.at(ids::MapWindow).openings, 1);
+    EXPECT_EQ(toolkit.windows.at(ids::MainWindow).openings, 1);
+}
+
 TEST_F(DataFolder, MapWindowCentredWithThePictureAtItsOwnSize) {
     std::ofstream(folder_ + "/DatenA/Zeitzonenkarte.jpg", std::ios::binary) << "\xFF\xD8\xFF";
     toolkit.click(ids::MapButton);
-    toolkit.closeBox(ids::MainWindow);  // lost like everything done to the form meanwhile
+    toolkit.closeBox(ids::MainWindow);  // does nothing, like everything done to the form meanwhile
     toolkit.type(ids::YearField, "1999");
     toolkit.closeBox(ids::MapWindow);
     fs::path missing = folder_ + "/DatenA/Zeitzonenkarte.jpg";
@@ -153,7 +175,7 @@ TEST_F(DataFolder, MapWindowCentredWithThePictureAtItsOwnSize) {
     toolkit.type(ids::YearField, "2010");
     toolkit.click(ids::EndButton);
     EXPECT_EQ(run(), 0);
-    EXPECT_EQ(toolkit.ignoredActions, 2);
+    EXPECT_EQ(toolkit.ignoredActions, 1);
     EXPECT_EQ(toolkit.controlAtWait(4, ids::YearField).text, "2008") << "nothing typed behind the map";
 
     const ScriptedWindow& window = toolkit.windows.at(ids::MapWindow);

@@ -66,6 +66,13 @@ protected:
     }
 
     // The user fills the form with a valid entry and may change it after.
+    // A program started anew, for each case of a table.
+    void startAfresh() {
+        ProgramState freshState;
+        state = freshState;
+        toolkit = ScriptedToolkit();
+        platform.toneSequences.clear();
+    }
     void fillForm(const std::string& place = "BERLIN", const std::string& year = "2008",
                   const std::string& latitude = "52.3100", const std::string& longitude = "13.2400",
                   const std::string& zone = "1") {
@@ -382,10 +389,7 @@ TEST_F(ProgramFolder, ZoneByItsNameGivesTheCivilTimeOfEachDay) {
 TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
     for (const bool refused : {false, true}) {
         SCOPED_TRACE(refused ? "refused run" : "finished run");
-        ProgramState freshState;
-        state = freshState;
-        toolkit = ScriptedToolkit();
-        platform.toneSequences.clear();
+        startAfresh();
         fillForm("BLOCK", "2008", refused ? "52,31" : "52.3100");
         toolkit.click(ids::CalculateButton);
         toolkit.clickWhileBusy(ids::CalculateButton);
@@ -406,6 +410,40 @@ TEST_F(ProgramFolder, ClicksAndKeysDuringARunActNeitherThenNorAfterwards) {
         if (!refused) {
             EXPECT_EQ(toolkit.controlAtWait(last, ids::SaveNoticeLine).text,
                       "speichere: BLOCK.RTF und BLOCK.pdf");
+        }
+    }
+}
+
+// The close box used while a run works is not lost with the clicks and
+// keys: the run saves its documents and tells of them, then the program
+// ends, as the user asked. A run refused meanwhile shows its message and
+// rebuilds the form; the request went with the old window.
+TEST_F(ProgramFolder, CloseBoxDuringARunEndsTheProgramOnceTheRunHasSaved) {
+    for (const bool refused : {false, true}) {
+        SCOPED_TRACE(refused ? "refused run" : "finished run");
+        startAfresh();
+        const std::string place = refused ? "ABGELEHNT" : "SCHLUSS";
+        fillForm(place, "2008", refused ? "52,31" : "52.3100");
+        toolkit.click(ids::CalculateButton);
+        toolkit.clickWhileBusy(ids::RestartButton);
+        toolkit.closeBoxWhileBusy(ids::MainWindow);
+        toolkit.type(ids::PlaceNameField, "DANACH");
+        toolkit.click(ids::EndButton);
+        EXPECT_EQ(run(), 0);
+        EXPECT_FALSE(toolkit.scriptRanDry);
+        EXPECT_EQ(toolkit.discardedActions, 1);
+        EXPECT_EQ(fs::exists(folder_ + "/" + place + ".RTF"), !refused);
+        EXPECT_EQ(fs::exists(folder_ + "/" + place + ".pdf"), !refused);
+        EXPECT_EQ(platform.toneSequences.size(), refused ? 0u : 1u);
+        EXPECT_EQ(toolkit.messages.size(), refused ? 1u : 0u);
+        EXPECT_FALSE(toolkit.windows.at(ids::MainWindow).open);
+        const std::string last =
+            toolkit.controlAtWait(toolkit.formAtWait.size() - 1, ids::PlaceNameField).text;
+        if (refused) {
+            EXPECT_EQ(last, "DANACH") << "the rebuilt form takes what is typed";
+        } else {
+            EXPECT_EQ(toolkit.progressHistory.back(), 365) << "the run went to its end";
+            EXPECT_EQ(last, "SCHLUSS") << "the program ended at the close request, nothing later";
         }
     }
 }

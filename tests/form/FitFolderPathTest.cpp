@@ -1,4 +1,5 @@
-// The save notice fitted to its line by leaving out the folder's front.
+// The save notice fitted to its line by leaving out the folder's front,
+// then the whole folder.
 
 #include <gtest/gtest.h>
 
@@ -12,7 +13,7 @@ namespace {
 // Every character one pixel wide: a width is a count of characters.
 int countCharacters(const std::string& text) { return static_cast<int>(text.size()); }
 
-TEST(FitFolderPath, LeavesOutFrontFoldersNeverTheLastFolderOrTheFileName) {
+TEST(FitFolderPath, LeavesOutFrontFoldersThenTheFolderNeverTheFileName) {
     const std::string E(1, ellipsis);
     struct Case { const char* folder; char separator; int width; std::string want; const char* what; };
     const Case cases[] = {
@@ -20,14 +21,18 @@ TEST(FitFolderPath, LeavesOutFrontFoldersNeverTheLastFolderOrTheFileName) {
         {"", '/', 10, "speichere: BERLIN.RTF", "no folder: nothing to leave out"},
         {"/home/anna/Dokumente/Agnihotra/", '/', 43,
          "speichere: " + E + "/Dokumente/Agnihotra/BERLIN.RTF", "as few front parts as needed"},
-        {"/home/anna/Dokumente/Agnihotra/", '/', 20,
-         "speichere: " + E + "/Agnihotra/BERLIN.RTF", "too narrow: the last folder stays whole"},
+        {"/home/anna/Dokumente/Agnihotra/", '/', 33,
+         "speichere: " + E + "/Agnihotra/BERLIN.RTF", "the last folder as long as it fits"},
+        {"/home/anna/Dokumente/Agnihotra/", '/', 32, "speichere: " + E + "/BERLIN.RTF",
+         "then the whole folder goes"},
+        {"/home/anna/Dokumente/Agnihotra/", '/', 10, "speichere: " + E + "/BERLIN.RTF",
+         "too narrow: the file name stays whole"},
         {"C:\\Users\\anna\\OneDrive\\Dokumente\\", '\\', 42,
          "speichere: " + E + "\\OneDrive\\Dokumente\\BERLIN.RTF", "Windows separators"},
-        {"~/Dokumente/", '/', 20, "speichere: ~/Dokumente/BERLIN.RTF",
-         "'~' is no wider than the ellipsis: it stays"},
-        {"Dokumente\\", '\\', 5, "speichere: Dokumente\\BERLIN.RTF", "a folder of one part stays"},
-        {"/srv/a\\b/", '/', 16, "speichere: " + E + "/a\\b/BERLIN.RTF",
+        {"~/Dokumente/", '/', 32, "speichere: " + E + "/BERLIN.RTF",
+         "'~' is no wider than the ellipsis: the whole folder goes"},
+        {"Dokumente\\", '\\', 5, "speichere: " + E + "\\BERLIN.RTF", "a folder of one part"},
+        {"/srv/a\\b/", '/', 27, "speichere: " + E + "/a\\b/BERLIN.RTF",
          "a backslash is part of a Linux folder's name"},
     };
     for (const Case& c : cases) {

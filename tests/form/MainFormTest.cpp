@@ -284,7 +284,7 @@ TEST(MainForm, WindowOrKeyboardFailureEndsTheProgramAfterItsMessage) {
         p.toolkit.windowsOpen = c.windowsOpen;
         p.toolkit.keyboardWorks = c.keyboardWorks;
         p.toolkit.click(ids::EndButton);
-        EXPECT_EQ(p.run(), 0);
+        EXPECT_EQ(p.run(), 1) << "a failure, not a success, for whoever started the program";
         ASSERT_EQ(p.toolkit.messages.size(), 1u);
         EXPECT_EQ(p.toolkit.messages[0].title, "Achtung!");
         EXPECT_EQ(p.toolkit.messages[0].text, c.text);

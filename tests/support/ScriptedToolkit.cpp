@@ -21,6 +21,9 @@ void ScriptedToolkit::doubleClickRow(int listId, int row) {
 }
 void ScriptedToolkit::pressReturn(int listId) { script_.push_back({Action::Return, listId, {}}); }
 void ScriptedToolkit::pressEscape(int windowId) { script_.push_back({Action::Escape, windowId, {}}); }
+void ScriptedToolkit::closeBoxWhileBusy(int windowId) {
+    script_.push_back({Action::Close, windowId, {}, true});
+}
 void ScriptedToolkit::clickWhileBusy(int controlId) {
     script_.push_back({Action::Click, controlId, {}, true});
 }
@@ -156,6 +159,10 @@ int ScriptedToolkit::textWidth(int id, const std::string& text) {
     return characterWidth * static_cast<int>(text.size());
 }
 
+bool ScriptedToolkit::textFits(int id, const std::string& text) {
+    return 3 * textWidth(id, text) <= 4 * control(id).width;
+}
+
 const ScriptedControl& ScriptedToolkit::controlAtWait(std::size_t k, int id) const {
     for (const auto& c : formAtWait.at(k))
         if (c.id == id) return c;
@@ -180,9 +187,10 @@ EventKind ScriptedToolkit::waitEvent() {
         const Action action = script_.front();
         script_.pop_front();
         const auto window = windows.find(targetWindow(action));
-        if (window != windows.end() && !window->second.inputEnabled) {
+        if (window != windows.end() && !window->second.inputEnabled &&
+            action.kind != Action::Close) {
             // A window that takes no input: the action is lost and the
-            // program goes on waiting.
+            // program goes on waiting. Its close box still asks.
             ++ignoredActions;
             if (hook_) hook_();
             continue;
@@ -238,7 +246,7 @@ EventKind ScriptedToolkit::deliver(const Action& action) {
             break;
         case Action::Escape:
             kind = windows.at(action.id).kind == WindowKind::Dialog ? EventKind::CloseRequest
-                                                                   : EventKind::NoEvent;
+                                                                   : EventKind::EscapeKey;
             eventWindow_ = action.id;
             break;
     }
@@ -250,6 +258,12 @@ void ScriptedToolkit::closeWindow(int id) {
     auto it = windows.find(id);
     if (it == windows.end() || !it->second.open) return;
     it->second.open = false;
+    // A close request kept for a window that is gone goes with it, as in
+    // the real toolkits.
+    for (auto action = script_.begin(); action != script_.end() && action->whileBusy;) {
+        action = action->kind == Action::Close && action->id == id ? script_.erase(action)
+                                                                   : std::next(action);
+    }
     controls.erase(std::remove_if(controls.begin(), controls.end(),
                                   [&](const ScriptedControl& c) { return c.window == id; }),
                    controls.end());
@@ -261,10 +275,17 @@ void ScriptedToolkit::setInputEnabled(int id, bool enabled) {
 }
 
 void ScriptedToolkit::discardPendingInput() {
+    // The close requests made meanwhile are kept, in their order.
+    std::deque<Action> kept;
     while (!script_.empty() && script_.front().whileBusy) {
+        if (script_.front().kind == Action::Close) {
+            kept.push_back(script_.front());
+        } else {
+            ++discardedActions;
+        }
         script_.pop_front();
-        ++discardedActions;
     }
+    script_.insert(script_.begin(), kept.begin(), kept.end());
 }
 
 void ScriptedToolkit::messageBox(const std::string& title, const std::string& text) {

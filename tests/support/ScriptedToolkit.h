@@ -56,13 +56,17 @@ public:
     void doubleClickRow(int listId, int row);
     // Return in a choice list chooses its selected row.
     void pressReturn(int listId);
-    // Escape in a window: a close request of a Dialog, nothing in others.
+    // Escape in a window: a close request of a Dialog, an EscapeKey event
+    // of others.
     void pressEscape(int windowId);
     // What the user does while the program is busy with the previous action
     // (a calculation run): it queues up as in a real window and arrives at
     // the next wait, unless the program discards pending input first.
     void clickWhileBusy(int controlId);
     void typeWhileBusy(int fieldId, const std::string& cp1252Text);
+    // The close box used meanwhile: a close request that is kept, unless
+    // its window is closed before the next wait.
+    void closeBoxWhileBusy(int windowId);
     // Called for each action as it is delivered (before waitEvent returns)
     // or lost, so a test can look at the form between actions.
     void onEvent(std::function<void()> hook) { hook_ = std::move(hook); }
@@ -81,7 +85,9 @@ public:
     bool scriptRanDry = false;                         // waitEvent was called with no action left
     int ignoredActions = 0;    // aimed at a window that took no input: lost
     int discardedActions = 0;  // made while busy and dropped by discardPendingInput
-    // The width of every character in textWidth, in pixels.
+    // The width of every character in textWidth, in pixels; a label draws
+    // a text too wide for it with characters of three quarters of that
+    // width (textFits).
     int characterWidth = 6;
     // The controls as they stood each time an action reached a wait:
     // formAtWait[k] is what the user saw before the k-th such action (from 0).
@@ -121,6 +127,7 @@ public:
     void addLine(int id, const std::string& text) override;
     int selectedLine(int id) override { return control(id).selected; }
     int textWidth(int id, const std::string& text) override;
+    bool textFits(int id, const std::string& text) override;
     EventKind waitEvent() override;
     int eventControl() override { return eventControl_; }
     int eventWindow() override { return eventWindow_; }

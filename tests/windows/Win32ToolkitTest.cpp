@@ -19,6 +19,7 @@
 
 #include "backends/win32/Win32Toolkit.h"
 #include "form/MainForm.h"
+#include "form/SaveMessages.h"
 #include "platform/Cp1252.h"
 #include "platform/WideText.h"
 #include "toolkit/ControlIds.h"
@@ -86,7 +87,8 @@ protected:
         for (;;) {
             EventKind kind = toolkit.waitEvent();
             if (kind == EventKind::CloseRequest && toolkit.eventWindow() == windowId) return events;
-            events.push_back({kind, kind == EventKind::CloseRequest ? toolkit.eventWindow() : -1,
+            const bool windowEvent = kind == EventKind::CloseRequest || kind == EventKind::EscapeKey;
+            events.push_back({kind, windowEvent ? toolkit.eventWindow() : -1,
                               kind == EventKind::ControlEvent ? toolkit.eventControl() : -1});
         }
     }
@@ -242,6 +244,44 @@ TEST_F(Win32ToolkitTest, ButtonsToggleAndEveryClickIsAnEvent) {
     EXPECT_EQ(events[3].control, 4);
     EXPECT_TRUE(checked(11)) << "pressed after an odd number of clicks";
     EXPECT_EQ(toolkit.getState(4), 1);
+}
+
+// Return presses the button that has the focus, as on a dialog's push
+// button, and nothing in a field; Escape is reported for its window, which
+// stays open.
+TEST_F(Win32ToolkitTest, ReturnPressesTheFocusedButtonAndEscapeIsReported) {
+    buildSmallForm();
+    eventsUntilClose(testWindow);
+    SetFocus(toolkit.controlHandle(13));
+    PostMessageA(toolkit.controlHandle(13), WM_KEYDOWN, VK_RETURN, 1);
+    std::vector<SeenEvent> events = eventsUntilClose(testWindow);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].kind, EventKind::ControlEvent);
+    EXPECT_EQ(events[0].control, 13);
+    EXPECT_TRUE(checked(13)) << "pressed by Return, the button looks pressed";
+
+    SetFocus(toolkit.controlHandle(8));
+    PostMessageA(toolkit.controlHandle(8), WM_KEYDOWN, VK_RETURN, 1);
+    PostMessageA(toolkit.controlHandle(8), WM_KEYDOWN, VK_ESCAPE, 1);
+    events = eventsUntilClose(testWindow);
+    ASSERT_EQ(events.size(), 1u) << "Return in a field presses nothing";
+    EXPECT_EQ(events[0].kind, EventKind::EscapeKey);
+    EXPECT_EQ(events[0].window, testWindow);
+    EXPECT_TRUE(IsWindowVisible(toolkit.windowHandle(testWindow)));
+}
+
+// A close request made while the program was busy survives the dropping of
+// the input made meanwhile.
+TEST_F(Win32ToolkitTest, ACloseRequestWhileBusyIsKept) {
+    buildSmallForm();
+    eventsUntilClose(testWindow);
+    toolkit.setInputEnabled(testWindow, false);
+    SendMessageW(toolkit.windowHandle(testWindow), WM_CLOSE, 0, 0);
+    PostMessageA(toolkit.controlHandle(11), BM_CLICK, 0, 0);
+    toolkit.discardPendingInput();
+    toolkit.setInputEnabled(testWindow, true);
+    EXPECT_EQ(toolkit.waitEvent(), EventKind::CloseRequest);
+    EXPECT_EQ(toolkit.eventWindow(), testWindow);
 }
 
 TEST_F(Win32ToolkitTest, CloseBoxOnlyAsksAndTheWindowStaysOpen) {
@@ -480,6 +520,41 @@ TEST(Win32ToolkitScaling, EveryTextOfTheFormFitsAtEveryScaling) {
     }
 }
 
+// The save notice of 25-character file names in Documents and in the
+// program folder at 96, 120, 144 and 192 DPI: both names stand whole in the
+// line, drawn no wider than its room, in a font of at least three quarters
+// of the form's; the widest letters ("@", "W") test the last steps.
+TEST(Win32ToolkitScaling, TheSaveNoticeNamesBothFilesWholeAtEveryScaling) {
+    SaveFolder documents("C:\\Users\\anna\\Documents\\");
+    documents.shownAs = "Dokumente\\";
+    const SaveFolder program("C:\\Varerazezidedev\\");
+    const std::vector<std::string> places = {"K\xD6LN", "FRANKFURT AM MAIN HAUPTBA",
+                                             "W\xD6RTH AM MAIN WANNENM\xDCHLE", std::string(25, 'W'),
+                                             std::string(25, '@')};
+    for (int dpi : {96, 120, 144, 192}) {
+        Win32Toolkit toolkit(GetModuleHandleW(nullptr), dpi);
+        ProgramState state;
+        ASSERT_TRUE(buildMainForm(state, toolkit));
+        HWND line = toolkit.controlHandle(ids::SaveNoticeLine);
+        for (const SaveFolder* folder : {static_cast<const SaveFolder*>(&documents), &program}) {
+            for (const std::string& place : places) {
+                const std::string rtf = place + ".RTF";
+                const std::string notice =
+                    fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, *folder,
+                                     savedFileNames(*folder, rtf, *folder, place + ".pdf"));
+                toolkit.setText(ids::SaveNoticeLine, notice);
+                std::printf("%3d DPI: %4d of %4d pixels at %2d: %s\n", dpi, drawnTextWidth(line),
+                            toolkit.textRoom(ids::SaveNoticeLine), fontHeight(line), notice.c_str());
+                EXPECT_NE(notice.find(rtf + " und "), std::string::npos) << notice;
+                EXPECT_EQ(notice.substr(notice.size() - 4), ".pdf") << notice;
+                EXPECT_LE(drawnTextWidth(line), toolkit.textRoom(ids::SaveNoticeLine)) << notice << " at " << dpi;
+                EXPECT_GE(fontHeight(line), MulDiv(8, dpi, 72) * 3 / 4) << notice << " at " << dpi;
+            }
+        }
+        toolkit.releaseKeyboard();
+    }
+}
+
 // Moved to a monitor of 144 DPI, the system sends WM_DPICHANGED with the
 // window's new outer rectangle: every control takes its place, size and font
 // at the new scale, and its text still fits.
@@ -619,6 +694,52 @@ TEST(Win32ToolkitWorkArea, FixedWindowsStayInTheWorkArea) {
         toolkit.closeWindow(4);
     }
     SystemParametersInfoW(SPI_SETWORKAREA, 0, &screenWork, 0);
+}
+
+// A window placed at a point (the form, the help) that would not fit the
+// work area at the monitor's DPI is laid out at the largest DPI below at
+// which it does, never below 96, and moved back onto the work area; at 96
+// DPI nothing changes.
+TEST(Win32ToolkitWorkArea, PlacedWindowsTooLargeAreScaledLessNeverBelow96) {
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY), &monitor);
+    const RECT work = monitor.rcWork;
+    const int workHeight = work.bottom - work.top;
+    for (int dpi : {96, 144, 192, 288}) {
+        Win32Toolkit toolkit(GetModuleHandleW(nullptr), dpi);
+        ASSERT_TRUE(toolkit.openWindow(3, 129, 3, 542, 495, "Info", WindowKind::Resizable));
+        HWND help = toolkit.windowHandle(3);
+        RECT outer, client;
+        GetWindowRect(help, &outer);
+        GetClientRect(help, &client);
+        const int laidOut = toolkit.windowDpi(3);
+        std::printf("at %d DPI the help window at %d DPI: %ld x %ld at %ld,%ld on a work area %d high\n",
+                    dpi, laidOut, client.right, client.bottom, outer.left, outer.top, workHeight);
+        EXPECT_LE(laidOut, dpi);
+        EXPECT_GE(laidOut, 96);
+        EXPECT_EQ(client.right, MulDiv(542, laidOut, 96)) << dpi;
+        EXPECT_EQ(client.bottom, MulDiv(495, laidOut, 96)) << dpi;
+        const int frameWidth = outer.right - outer.left - client.right;
+        const int frameHeight = outer.bottom - outer.top - client.bottom;
+        const auto fitsAt = [&](int d) {
+            return MulDiv(542, d, 96) + frameWidth <= work.right - work.left &&
+                   MulDiv(495, d, 96) + frameHeight <= workHeight;
+        };
+        if (fitsAt(dpi)) {
+            EXPECT_EQ(laidOut, dpi) << "a window that fits keeps the monitor's DPI";
+        } else if (laidOut > 96) {
+            EXPECT_TRUE(fitsAt(laidOut)) << dpi;
+            EXPECT_FALSE(fitsAt(laidOut + 1)) << dpi << ": not the largest DPI that fits";
+        }
+        if (fitsAt(laidOut)) {
+            EXPECT_GE(outer.left, work.left) << dpi;
+            EXPECT_GE(outer.top, work.top) << dpi;
+            EXPECT_LE(outer.right, work.right) << dpi;
+            EXPECT_LE(outer.bottom, work.bottom) << dpi;
+        }
+        toolkit.closeWindow(3);
+    }
 }
 
 }  // namespace
