@@ -281,7 +281,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     // not /home/anna/./KÖLN.RTF.
     const std::filesystem::path folder =
         std::filesystem::absolute(std::filesystem::u8path(request.folder), error).lexically_normal();
-    if (error || !std::filesystem::is_directory(folder)) {
+    if (error || !isFolder(folder.u8string())) {
         err << "Den Ordner " << quotedArgument(request.folder) << " gibt es nicht.\n";
         return companionUsageError;
     }

@@ -1,9 +1,5 @@
 #include "form/AuxiliaryWindows.h"
 
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
 #include "toolkit/ControlIds.h"
@@ -55,6 +51,7 @@ void readHelpLines(const std::string& bytes, std::array<std::string, helpLineCou
 void showHelp(ProgramState& state, Toolkit& toolkit) {
     if (!toolkit.openWindow(ids::HelpWindow, 129, 3, 542, 495, "Info", WindowKind::Resizable)) return;
     toolkit.createListView(ids::HelpList, 20, 10, 500, 470);
+    toolkit.setAccessibleName(ids::HelpList, "Hilfetext");
     std::string bytes;
     if (readWholeFile(dataFile(state, "Info.txt"), bytes)) {
         readHelpLines(bytes, state.helpLines);

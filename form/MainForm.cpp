@@ -141,6 +141,7 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createLabel(SaveNoticeLine, 15, 360, hintLineWidth, 20,
                   "letzte Programm\xE4nderung am: " + startup.buildDateText, LabelAlignment::Left);
     t.createProgressBar(ProgressBar, 5, 390, 315, 20, 1, 370);
+    t.setAccessibleName(ProgressBar, "Fortschritt");
     return true;
 }
 

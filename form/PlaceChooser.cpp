@@ -38,6 +38,7 @@ int choosePlace(Toolkit& toolkit, const std::string& typed, const std::vector<Pl
                                 " Orte. Bitte w\xE4hlen Sie einen:",
                             LabelAlignment::Left);
         toolkit.createChoiceList(PlaceChooserList, 10, 35, chooserWidth - 20, chooserHeight - 80);
+        toolkit.setAccessibleName(PlaceChooserList, "Orte");
         for (const Place& place : places) toolkit.addLine(PlaceChooserList, placeLine(place, notation));
         toolkit.createButton(PlaceChooserAccept, chooserWidth - 220, chooserHeight - 35, 100, 25,
                              "\xDC" "bernehmen");

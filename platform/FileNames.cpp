@@ -1,11 +1,7 @@
 #include "platform/FileNames.h"
 
 #include <cerrno>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
-#include <system_error>
+#include <vector>
 
 #ifdef _WIN32
 #include <fcntl.h>
@@ -17,6 +13,10 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #endif
 
 #include "platform/Cp1252.h"
@@ -25,18 +25,56 @@ namespace varerazezidedev {
 
 std::string nativeFileName(const std::string& cp1252Name) { return cp1252ToUtf8(cp1252Name); }
 
-bool createFolders(const std::string& utf8Path) {
-    std::error_code error;
-    const std::filesystem::path folder = std::filesystem::u8path(utf8Path);
-    std::filesystem::create_directories(folder, error);
-    return std::filesystem::is_directory(folder, error);
+std::string extendedLengthPath(const std::string& utf8Path) {
+    const std::string longForm = "\\\\?\\";
+    if (utf8Path.rfind(longForm, 0) == 0 || utf8Path.rfind("\\\\.\\", 0) == 0) return utf8Path;
+    std::string path = utf8Path;
+    for (char& c : path) {
+        if (c == '/') c = '\\';
+    }
+    // The root, which ".." does not climb above, and where the steps begin.
+    std::string root;
+    std::size_t steps = 0;
+    const bool driveLetter = path.size() >= 3 && ((path[0] >= 'A' && path[0] <= 'Z') ||
+                                                  (path[0] >= 'a' && path[0] <= 'z'));
+    if (driveLetter && path[1] == ':' && path[2] == '\\') {
+        root = longForm + path.substr(0, 2);
+        steps = 2;
+    } else if (path.size() > 2 && path[0] == '\\' && path[1] == '\\') {
+        const std::size_t serverEnd = path.find('\\', 2);
+        if (serverEnd == std::string::npos || serverEnd == 2) return utf8Path;
+        std::size_t shareEnd = path.find('\\', serverEnd + 1);
+        if (shareEnd == std::string::npos) shareEnd = path.size();
+        if (shareEnd == serverEnd + 1) return utf8Path;
+        root = longForm + "UNC" + path.substr(1, shareEnd - 1);
+        steps = shareEnd;
+    } else {
+        return utf8Path;
+    }
+    std::vector<std::string> names;
+    std::size_t start = steps;
+    while (start < path.size()) {
+        std::size_t end = path.find('\\', start);
+        if (end == std::string::npos) end = path.size();
+        const std::string name = path.substr(start, end - start);
+        if (name == "..") {
+            if (!names.empty()) names.pop_back();
+        } else if (!name.empty() && name != ".") {
+            names.push_back(name);
+        }
+        start = end + 1;
+    }
+    std::string result = root;
+    for (const std::string& name : names) result += "\\" + name;
+    if (names.empty() || path.back() == '\\') result += "\\";
+    return result;
 }
 
 #ifdef _WIN32
 
 namespace {
 
-std::wstring wide(const std::string& utf8) { return utf8ToWide(utf8); }
+std::wstring wide(const std::string& utf8) { return utf8ToWide(extendedLengthPath(utf8)); }
 
 // The errno of a Windows error code, for the messages that name the reason.
 int errnoOf(DWORD error) {
@@ -75,6 +113,43 @@ bool heldOpenByAnotherProgram(const std::string& utf8Path) {
 }
 
 }  // namespace
+
+bool readWholeFile(const std::string& utf8Path, std::string& bytes) {
+    const HANDLE handle = CreateFileW(wide(utf8Path).c_str(), GENERIC_READ, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) return false;
+    LARGE_INTEGER size;
+    // Files of the program (help text, map, zone files) are small; a
+    // gigabyte is none of them.
+    bool ok = GetFileSizeEx(handle, &size) && size.QuadPart < 0x40000000;
+    if (ok) {
+        bytes.assign(static_cast<std::size_t>(size.QuadPart), '\0');
+        DWORD read = 0;
+        ok = bytes.empty() || (ReadFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()),
+                                        &read, nullptr) &&
+                               read == bytes.size());
+    }
+    CloseHandle(handle);
+    return ok;
+}
+
+bool isFolder(const std::string& utf8Path) {
+    const DWORD attributes = GetFileAttributesW(wide(utf8Path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+// Each missing folder from the top down; one that is there already (made
+// by another program meanwhile too) is fine.
+bool createFolders(const std::string& utf8Path) {
+    if (isFolder(utf8Path)) return true;
+    const std::string path = extendedLengthPath(utf8Path);
+    for (std::size_t end = path.find_first_of("\\/", 1); end != std::string::npos;
+         end = path.find_first_of("\\/", end + 1)) {
+        CreateDirectoryW(utf8ToWide(path.substr(0, end)).c_str(), nullptr);
+    }
+    CreateDirectoryW(utf8ToWide(path).c_str(), nullptr);
+    return isFolder(utf8Path);
+}
 
 std::FILE* createNewFile(const std::string& utf8Path) {
     const std::wstring path = wide(utf8Path);
@@ -123,6 +198,37 @@ bool replaceFile(const std::string& from, const std::string& to) {
 
 #else
 
+// Through the C streams, which report a failed read (a folder in the
+// file's place, a disk error, EIO) as an error, where a C++ stream's buffer
+// throws it out of an iterator.
+bool readWholeFile(const std::string& utf8Path, std::string& bytes) {
+    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
+    if (!file) return false;
+    bytes.clear();
+    static constexpr std::size_t chunk = 1 << 16;
+    std::size_t got = 0;
+    do {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + chunk);
+        got = std::fread(&bytes[filled], 1, chunk, file);
+        bytes.resize(filled + got);
+    } while (got == chunk);
+    const bool failed = std::ferror(file) != 0;
+    std::fclose(file);
+    return !failed;
+}
+
+bool isFolder(const std::string& utf8Path) {
+    std::error_code error;
+    return std::filesystem::is_directory(utf8Path, error);
+}
+
+bool createFolders(const std::string& utf8Path) {
+    std::error_code error;
+    std::filesystem::create_directories(utf8Path, error);
+    return std::filesystem::is_directory(utf8Path, error);
+}
+
 std::FILE* createNewFile(const std::string& utf8Path) {
     // Read and write for all, less the umask, as a file made by fopen.
     const int descriptor = open(utf8Path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -150,29 +256,5 @@ bool replaceFile(const std::string& from, const std::string& to) {
 }
 
 #endif
-
-// Through the C streams, which report a failed read (a folder in the
-// file's place, a disk error, EIO) as an error, where a C++ stream's buffer
-// throws it out of an iterator; a folder's size from seeking is no size.
-bool readWholeFile(const std::string& utf8Path, std::string& bytes) {
-#ifdef _WIN32
-    std::FILE* file = _wfopen(std::filesystem::u8path(utf8Path).c_str(), L"rb");
-#else
-    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
-#endif
-    if (!file) return false;
-    bytes.clear();
-    static constexpr std::size_t chunk = 1 << 16;
-    std::size_t got = 0;
-    do {
-        const std::size_t filled = bytes.size();
-        bytes.resize(filled + chunk);
-        got = std::fread(&bytes[filled], 1, chunk, file);
-        bytes.resize(filled + got);
-    } while (got == chunk);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
-}
 
 }  // namespace varerazezidedev

@@ -15,6 +15,22 @@ namespace varerazezidedev {
 // A file name held in Windows-1252 as a path piece in UTF-8.
 std::string nativeFileName(const std::string& cp1252Name);
 
+// An absolute Windows path in the extended-length form, which the wide
+// functions take beyond 260 characters whatever the system's long-path
+// setting: C:\a\b becomes \\?\C:\a\b, and \\server\share\a becomes
+// \\?\UNC\server\share\a. Windows hands a path of that form to the file
+// system as it is, so its separators and steps are put here as Windows
+// would have put them: "/" becomes "\", a doubled separator one, and "."
+// and ".." are resolved (".." at the root stays at the root); a trailing
+// separator stays. A relative path, one with a drive but no root (C:a), a device
+// path (\\.\) and one in the long form already come back as they were.
+// UTF-8 in and out; it reads nothing of the disk, and it is the same on
+// every system (for Windows paths only).
+std::string extendedLengthPath(const std::string& utf8Path);
+
+// Whether a folder of that name exists.
+bool isFolder(const std::string& utf8Path);
+
 // Creates a new file for writing in binary mode, only where no file or
 // folder of that name exists yet (made in one step, so two programs never
 // get the same file). Null when it cannot be created; errno then says why,

@@ -1,7 +1,6 @@
 #include "platform/ProgramLayout.h"
 
-#include <filesystem>
-#include <system_error>
+#include "platform/FileNames.h"
 
 namespace varerazezidedev {
 namespace {
@@ -14,16 +13,14 @@ std::string installedDataFolder(const std::string& programFolder) {
            pathSeparator + dataFolderName + pathSeparator;
 }
 
-bool isFolder(const std::string& utf8Path) {
-    std::error_code error;
-    return std::filesystem::is_directory(std::filesystem::u8path(utf8Path), error);
-}
-
 }  // namespace
 
 ProgramLayout findProgramLayout(const std::string& programFolder) {
     const std::string besideProgram = programFolder + dataFolderName + pathSeparator;
-    if (isFolder(besideProgram)) return {false, besideProgram};
+    if (isFolder(besideProgram)) {
+        std::string mark;
+        return {readWholeFile(programFolder + installedMarkName, mark), besideProgram};
+    }
     const std::string installed = installedDataFolder(programFolder);
     if (isFolder(installed)) return {true, installed};
     // Neither: the program's own folder, where the help and the map then

@@ -9,14 +9,22 @@
 //
 // Installed: the program lies in PREFIX/bin of a system installation (the
 // Debian package), with no DatenA beside it but PREFIX/share/
-// varerazezidedev/DatenA. The program folder is not the user's: documents
-// go into the user's documents folder.
+// varerazezidedev/DatenA; or the Windows setup put it into the user's
+// programs folder with DatenA beside it and the setup's mark, the file
+// `installedMarkName`, beside it too. The program folder is not one the
+// user looks into: documents go into the user's documents folder.
 
 #include <string>
 
 #include "platform/Platform.h"
 
 namespace varerazezidedev {
+
+// The file the Windows setup writes beside the programs it installs (and
+// its uninstaller removes): a short German note that says so. The setup's
+// script (packaging/windows/Setup.nsi) and its build rule
+// (backends/win32/CMakeLists.txt) name it too.
+constexpr const char* installedMarkName = "Installiert.txt";
 
 struct ProgramLayout {
     bool installed = false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The Windows program: cross-built with mingw-w64 into build-windows/ (bin/
-# with the executables and DatenA, and Varerazezidedev-Windows.zip), then
+# with the executables and DatenA, Varerazezidedev-Windows.zip and the setup
+# Varerazezidedev-VERSION-Setup.exe), then
 # every test of that build under wine on a virtual display of its own: the
 # unit tests, the year tables and a document byte for byte against the
 # native build in build/, and the real window driven like a user.

@@ -98,6 +98,11 @@ public:
     virtual void addLine(int id, const std::string& text) = 0;
     // The selected row of a choice list, counted from 0; -1 when none is.
     virtual int selectedLine(int id) = 0;
+    // The name a screen reader says for a control that shows no text of its
+    // own (a progress bar, a list view, a choice list), Windows-1252. The others are named
+    // by their text, an edit field by the label created just before it. A
+    // toolkit without a screen reader's interface has nothing to do.
+    virtual void setAccessibleName(int /*id*/, const std::string& /*name*/) {}
     // The width in pixels that the text takes in the font of control `id`.
     virtual int textWidth(int id, const std::string& text) = 0;
     // Whether label `id` would show the text whole: in its font, or in the

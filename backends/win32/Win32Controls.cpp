@@ -337,6 +337,11 @@ int Win32Toolkit::selectedLine(int id) {
     return selected == LB_ERR ? -1 : static_cast<int>(selected);
 }
 
+void Win32Toolkit::setAccessibleName(int id, const std::string& name) {
+    HWND handle = handleOf(id);
+    if (handle) SetWindowTextW(handle, cp1252ToWide(name).c_str());
+}
+
 void Win32Toolkit::redrawFilledLists() {
     for (HWND list : listsBeingFilled_) {
         SendMessageW(list, WM_SETREDRAW, TRUE, 0);

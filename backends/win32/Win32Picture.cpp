@@ -6,10 +6,10 @@
 #include <ole2.h>
 #include <olectl.h>
 
-#include <vector>
+#include <string>
 
 #include "backends/win32/Win32Common.h"
-#include "platform/WideText.h"
+#include "platform/FileNames.h"
 
 namespace varerazezidedev {
 
@@ -49,30 +49,9 @@ HBITMAP bitmapAtDpi(HBITMAP source, int dpi) {
 
 }  // namespace win32
 
-namespace {
-
-// The whole file as bytes; false when it cannot be opened or read.
-bool readWholeFile(const std::wstring& file, std::vector<char>& bytes) {
-    HANDLE handle = CreateFileW(file.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr,
-                                OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
-    LARGE_INTEGER size;
-    bool ok = GetFileSizeEx(handle, &size) && size.QuadPart > 0 && size.QuadPart < 0x40000000;
-    if (ok) {
-        bytes.resize(static_cast<size_t>(size.QuadPart));
-        DWORD read = 0;
-        ok = ReadFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &read, nullptr) &&
-             read == bytes.size();
-    }
-    CloseHandle(handle);
-    return ok;
-}
-
-}  // namespace
-
 bool Win32Toolkit::loadPicture(const std::string& file) {
-    std::vector<char> bytes;
-    if (!readWholeFile(utf8ToWide(file), bytes)) return false;
+    std::string bytes;
+    if (!readWholeFile(file, bytes) || bytes.empty()) return false;
 
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (!memory) return false;

@@ -62,6 +62,9 @@ public:
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
     int selectedLine(int id) override;
+    // The control's window text, which the accessibility interface gives
+    // as its name and which neither control shows.
+    void setAccessibleName(int id, const std::string& name) override;
     int textWidth(int id, const std::string& text) override;
     bool textFits(int id, const std::string& text) override;
 

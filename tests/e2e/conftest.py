@@ -39,6 +39,9 @@ def pytest_addoption(parser):
     group.addoption("--windows-program-folder", help="build-windows/bin: the .exe files and DatenA")
     group.addoption("--reference-document", help="the native tool that writes the reference RTF")
     group.addoption("--window-texts", help="window_texts.exe: reads a window's texts under wine")
+    group.addoption("--accessible-names",
+                    help="accessible_names.exe: reads what a screen reader is told of a window's controls")
+    group.addoption("--windows-setup", help="the setup program Varerazezidedev-VERSION-Setup.exe")
     group.addoption("--toolkit-tests", help="win32_toolkit_tests.exe")
     group.addoption("--toolkit-tests-folder", help="the toolkit tests' working folder")
 

@@ -9,7 +9,12 @@ mouse and keyboard, each scenario in a wine session of its own:
   go into the Documents folder, and the save notice names it and both
   files; where neither may be written, the message names both and why;
 - on a Windows whose ANSI code page is 1251 (Russian): the toolkit's tests,
-  the form's German texts, and a typed "Görlitz" saved as GÖRLITZ.RTF.
+  the form's German texts, and a typed "Görlitz" saved as GÖRLITZ.RTF;
+- installed by the setup, silently, for the user: the companion saves in
+  the current folder, the window program in Documents, and the silent
+  uninstall removes what the setup installed and leaves the documents;
+- from a program folder of 300 characters: documents, help, map and zone;
+- read by a screen reader: every control's accessible name through oleacc.
 
 Every document must be the Linux build's, byte for byte (the PDF but for
 the moment it was made).
@@ -58,6 +63,7 @@ class WindowsProgram:
         self.program_folder = option(request, "--windows-program-folder")
         self.reference_tool = option(request, "--reference-document")
         self.window_texts_tool = option(request, "--window-texts")
+        self.accessible_names_tool = option(request, "--accessible-names")
         self.shots = os.path.join(work, "screenshots")
         os.makedirs(self.shots)
         self.process = None
@@ -160,21 +166,37 @@ class WindowsProgram:
         except Exception:
             return False
 
-    def window_texts(self, title, wanted=()):
-        """The class and text of every control of the window, one a line;
-        read again until every line of `wanted` is there (or the time is up)."""
+    def read_window(self, tool, title, done):
+        """What the tool prints of the window, read again until `done(output)`
+        holds (or the time is up)."""
         seen = [""]
 
         def read():
-            result = self.wine.run([self.window_texts_tool, title], check=False)
+            result = self.wine.run([tool, title], check=False)
             seen[0] = result.stdout.replace("\r", "")
-            lines = seen[0].split("\n")
-            return result.returncode == 0 and all(line in lines for line in wanted)
+            return result.returncode == 0 and done(seen[0])
         try:
-            wait_until(read, interval=0.5, what=f"the texts of {title!r}")
+            wait_until(read, interval=0.5, what=f"{os.path.basename(tool)} on {title!r}")
         except Exception:
             pass
         return seen[0]
+
+    def window_texts(self, title, wanted=()):
+        """The class and text of every control of the window, one a line;
+        read again until every line of `wanted` is there (or the time is up)."""
+        return self.read_window(self.window_texts_tool, title,
+                                lambda output: all(line in output.split("\n") for line in wanted))
+
+    def accessible_names(self, title, wanted=()):
+        """[class, role, name] of every control of the window, as a screen
+        reader is told them; read again until every (class, name) of
+        `wanted` is there."""
+        def lines(output):
+            return [line.split("\t") for line in output.split("\n") if line]
+        output = self.read_window(
+            self.accessible_names_tool, title,
+            lambda output: all(w in [(n[0], n[-1]) for n in lines(output)] for w in wanted))
+        return lines(output)
 
     def wait_for_document(self, path):
         """Waits until the document is saved; returns its status then."""
@@ -485,6 +507,230 @@ def test_code_page_1251(program_cp1251, request):
     p.expect_linux_document(document, b"G\xf6rlitz", "2008", "51.0900", "14.5900", "1")
     with open(document, "rb") as f:
         assert "GÖRLITZ" in f.read().decode("cp1252", errors="replace"), "the place name is not in the document"
+    p.close_and_expect_status_zero(form)
+
+
+UNINSTALL_KEY = r"HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Varerazezidedev"
+
+
+def registry_values(wine, key):
+    """The values of a registry key as NAME: (TYPE, DATA); None without the key."""
+    result = wine.run(["reg", "query", key], check=False)
+    if result.returncode != 0:
+        return None
+    values = {}
+    for line in result.stdout.replace("\r", "").split("\n"):
+        fields = re.split(r" {4}", line.strip())
+        if len(fields) == 3:
+            values[fields[0]] = (fields[1], fields[2])
+    return values
+
+
+def shortcut_icon(path):
+    """Whether the shortcut file names an icon location, and the UTF-16 texts it holds."""
+    with open(path, "rb") as f:
+        data = f.read()
+    has_icon_location = bool(int.from_bytes(data[0x14:0x18], "little") & 0x40)
+    return has_icon_location, data.decode("utf-16-le", errors="replace")
+
+
+def test_setup(program, request):
+    """The setup installs silently for the user: both programs, DatenA, the
+    Start-menu shortcut with the program's icon and the entry under the
+    installed programs. Installed, the companion saves in the current folder
+    and the window program in Documents; the silent uninstall removes what
+    the setup installed and leaves the documents."""
+    p, x = program, program.x
+    setup = option(request, "--windows-setup")
+    profile = p.wine.user_folder()
+    installed = os.path.join(profile, "AppData", "Local", "Programs", "Varerazezidedev")
+    shortcut = os.path.join(profile, "AppData", "Roaming", "Microsoft", "Windows", "Start Menu",
+                            "Programs", "Varerazezidedev.lnk")
+    user = x.run(["id", "-un"]).stdout.strip()
+    windows_folder = f"C:\\users\\{user}\\AppData\\Local\\Programs\\Varerazezidedev"
+    documents = p.wine.documents_folder()
+
+    p.step("silent install")
+    started = time.monotonic()
+    result = p.wine.run([setup, "/S"], check=False, timeout=600)
+    print(f"installed in {time.monotonic() - started:.1f} s, setup {os.path.getsize(setup)} bytes")
+    assert result.returncode == 0, f"the setup ended with {result.returncode}"
+    programs = ["varerazezidedev.exe", "varerazezidedev-tabelle.exe"]
+    for name in programs + ["Deinstallieren.exe", "Installiert.txt", "LICENSE.txt", "LIESMICH.txt",
+                            os.path.join("DatenA", "Info.txt"),
+                            os.path.join("DatenA", "Zeitzonenkarte.jpg"),
+                            os.path.join("DatenA", "zoneinfo", "Europe", "Berlin")]:
+        assert os.path.isfile(os.path.join(installed, name)), f"not installed: {name}"
+    for name in programs:
+        with open(os.path.join(p.program_folder, name), "rb") as want, \
+                open(os.path.join(installed, name), "rb") as got:
+            assert got.read() == want.read(), f"the installed {name} is not the build's"
+    has_icon, texts = shortcut_icon(shortcut)
+    assert has_icon and windows_folder + "\\varerazezidedev.exe" in texts, \
+        "the shortcut names neither the program nor its icon"
+    entry = registry_values(p.wine, UNINSTALL_KEY)
+    assert entry, f"no entry {UNINSTALL_KEY}"
+    print("uninstall entry:", entry)
+    want = {"DisplayName": "Varerazezidedev", "DisplayVersion": "1.0.0", "Publisher": "Varerazezidedev",
+            "DisplayIcon": windows_folder + "\\varerazezidedev.exe,0",
+            "UninstallString": f'"{windows_folder}\\Deinstallieren.exe"'}
+    for name, data in want.items():
+        assert entry.get(name, (None, None))[1] == data, f"{name} is {entry.get(name)}, not {data!r}"
+    kind, size = entry["EstimatedSize"]
+    files = sum(os.path.getsize(os.path.join(folder, n))
+                for folder, _, names in os.walk(installed) for n in names)
+    assert kind == "REG_DWORD" and abs(int(size, 16) - files / 1024) < 0.1 * files / 1024, \
+        f"EstimatedSize {size} KiB for {files} bytes"
+
+    p.step("the installed companion: the current folder")
+    tables = os.path.join(p.work, "Tabellen")
+    os.makedirs(tables)
+    result = x.run(["wine", os.path.join(installed, "varerazezidedev-tabelle.exe"),
+                    "--ortsname", "Köln", "--jahr", "2008", "--breitengrad", "50.5600",
+                    "--laengengrad", "6.5700"], cwd=tables, check=False, timeout=600)
+    assert result.returncode == 0, f"the companion: {result.stdout}{result.stderr}"
+    p.expect_linux_document(os.path.join(tables, "KÖLN.RTF"), b"K\xf6ln", "2008", "50.5600",
+                            "6.5700", "1")
+    assert not os.path.exists(os.path.join(documents, "KÖLN.RTF")), \
+        "the companion saved in Documents, not in the current folder"
+
+    p.step("the installed window program: Documents")
+    form = p.start(installed)
+    p.enter(form, "Köln", "2008", "50.5600", "6.5700")
+    p.click_client(form, CALCULATE_BUTTON)
+    document = os.path.join(documents, "KÖLN.RTF")
+    p.wait_for_document(document)
+    p.wait_for_document(os.path.join(documents, "KÖLN.pdf"))
+    notice = "Static\tspeichere: Documents\\KÖLN.RTF und KÖLN.pdf"
+    texts = p.window_texts(MAIN_TITLE, wanted=[notice])
+    assert notice in texts.split("\n"), f"the save notice: {texts}"
+    p.screenshot("installed.png", "340x450+0+0")
+    p.expect_linux_document(document, b"K\xf6ln", "2008", "50.5600", "6.5700", "1")
+    p.expect_linux_pdf(os.path.join(documents, "KÖLN.pdf"))
+    assert not rtf_files(installed), "a document in the program's folder"
+    p.close_and_expect_status_zero(form)
+
+    p.step("silent uninstall")
+    # A file of the user's own in the program's folder stays, and with it the folder.
+    own = os.path.join(installed, "MEINE NOTIZEN.txt")
+    with open(own, "w") as f:
+        f.write("Notizen")
+    result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S"], check=False, timeout=600)
+    assert result.returncode == 0, f"the uninstaller ended with {result.returncode}"
+    # The uninstaller works from a copy of itself in the temporary folder.
+    p.wine.wait_for_all_programs()
+    assert sorted(os.listdir(installed)) == ["MEINE NOTIZEN.txt"], \
+        f"left in the program's folder: {os.listdir(installed)}"
+    os.remove(own)
+    result = p.wine.run([setup, "/S"], check=False, timeout=600)
+    result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S"], check=False, timeout=600)
+    p.wine.wait_for_all_programs()
+    assert not os.path.exists(installed), "the empty program folder is left"
+    assert not os.path.exists(shortcut), "the Start-menu shortcut is left"
+    assert registry_values(p.wine, UNINSTALL_KEY) is None, "the uninstall entry is left"
+    for name in ("KÖLN.RTF", "KÖLN.pdf"):
+        assert os.path.isfile(os.path.join(documents, name)), f"the uninstaller removed {name}"
+    assert os.path.isfile(os.path.join(tables, "KÖLN.RTF")), "the companion's document is gone"
+
+
+def test_long_program_folder(program):
+    """From a program folder of 300 characters: the document and its PDF
+    beside the program, the zone read from DatenA\\zoneinfo, the help text
+    and the map read from DatenA."""
+    p, x = program, program.x
+    folder = os.path.join(p.work, "Programme")
+    # As the program sees it: Z: and the path with backslashes.
+    while len("Z:" + folder) < 300:
+        folder = os.path.join(folder, "Varerazezidedev-" + "x" * 80)
+    folder = p.copy_to(folder)
+    print(f"the program folder has {len('Z:' + folder)} characters")
+    x.run(["convert", "-size", "300x200", "xc:rgb(200,30,30)", "-quality", "95",
+           os.path.join(folder, "DatenA", "Zeitzonenkarte.jpg")])
+
+    p.step("Berechnen with a zone of the database")
+    form = p.start(folder)
+    p.enter(form, "Köln", "2008", "50.5600", "6.5700")
+    p.press("Tab", "Tab", "End", "BackSpace")
+    p.type_text("Europe/Berlin")
+    p.click_client(form, CALCULATE_BUTTON)
+    document = os.path.join(folder, "KÖLN.RTF")
+    p.wait_for_document(document)
+    p.wait_for_document(os.path.join(folder, "KÖLN.pdf"))
+    p.expect_linux_document(document, b"K\xf6ln", "2008", "50.5600", "6.5700", "Europe/Berlin")
+
+    p.step("Hilfe")
+    help_window = p.click_until(lambda: p.click_client(form, HELP_BUTTON, sync=False),
+                                lambda: x.find_windows("Info") and x.wait_for_window("Info"),
+                                what="the help window")
+    left, top, _, _ = p.geometry(help_window)
+    assert p.shows_text(left + RESIZABLE_LEFT + 22, top + RESIZABLE_TOP + 12, 300, 12, "help.png"), \
+        "the help list does not show the first line of Info.txt"
+    p.click_close_box(help_window)
+    x.wait_for_window_gone(help_window)
+
+    p.step("Zeitzonenkarte")
+    x.point_at(form, *ON_THE_PLACE_NAME)
+    p.click_client(form, MAP_BUTTON)
+    map_window = x.wait_for_window("Zeitzonenkarte")
+    left, top, _, _ = p.geometry(map_window)
+
+    def red_map():
+        red, green, blue = p.pixel(left + 3 + 10 + 150, top + 22 + 10 + 100)
+        return red > 150 and green < 80 and blue < 80
+    wait_until(red_map, interval=0.2, what="the map")
+    p.click_close_box(map_window)
+    x.wait_for_window_gone(map_window)
+    p.close_and_expect_status_zero(form)
+
+
+def test_accessible_names(program):
+    """Every control of the form and of the help window has a name for a
+    screen reader: each edit field its label's text, each button, option,
+    check box and frame its caption, each label its text, the progress bar,
+    the help list and the chooser's list the names the form gives them."""
+    p, x = program, program.x
+    folder = p.copy_to(os.path.join(p.work, "Programm"))
+    form = p.start(folder)
+    fields = ["Ortsname", "Jahr", "Breitengrad", "Längengrad", "Zeitzone"]
+    names = p.accessible_names(MAIN_TITLE, [("Edit", f) for f in fields] +
+                               [("msctls_progress32", "Fortschritt")])
+    print("\n".join("\t".join(n) for n in names))
+    edits = [n for n in names if n[0] == "Edit"]
+    assert [n[2] for n in edits] == fields, f"the edit fields are named {edits}"
+    texts = [line.split("\t", 1) for line in p.window_texts(MAIN_TITLE).split("\n")[1:] if line]
+    assert len(texts) == len(names), f"{len(texts)} controls, {len(names)} accessible objects"
+    for (kind, text), (_, _, name) in zip(texts, names):
+        if kind in ("Button", "Static"):
+            assert name == text.strip() or name == text, f"the {kind} {text!r} is named {name!r}"
+    assert [n[2] for n in names if n[0] == "msctls_progress32"] == ["Fortschritt"], \
+        "the progress bar's name"
+    unnamed = [n for n in names if not n[2]]
+    assert not unnamed, f"controls without a name: {unnamed}"
+
+    help_window = p.click_until(lambda: p.click_client(form, HELP_BUTTON, sync=False),
+                                lambda: x.find_windows("Info") and x.wait_for_window("Info"),
+                                what="the help window")
+    names = p.accessible_names("Info", [("ListBox", "Hilfetext")])
+    print("\n".join("\t".join(n) for n in names))
+    assert [(n[0], n[2]) for n in names] == [("ListBox", "Hilfetext")], \
+        f"the help window's controls: {names}"
+    p.click_close_box(help_window)
+    x.wait_for_window_gone(help_window)
+
+    # The place name field takes the keys again once it is clicked.
+    p.click_client(form, (150, 20))
+    p.type_text("Frankfurt")
+    p.click_client(form, CALCULATE_BUTTON)
+    chooser = x.wait_for_window("Ort wählen")
+    want = [("ListBox", "Orte"), ("Button", "Übernehmen"), ("Button", "Abbrechen")]
+    names = p.accessible_names("Ort wählen", want)
+    print("\n".join("\t".join(n) for n in names))
+    assert [(n[0], n[2]) for n in names[1:]] == want and names[0][0] == "Static" and \
+        re.fullmatch("„FRANKFURT“ passt auf [0-9]+ Orte. Bitte wählen Sie einen:", names[0][2]), \
+        f"the chooser's controls: {names}"
+    p.point_into_box(chooser)
+    p.press("Escape")
+    x.wait_for_window_gone(chooser)
     p.close_and_expect_status_zero(form)
 
 

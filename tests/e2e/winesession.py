@@ -54,10 +54,19 @@ class WineSession(StartedSession):
             shutil.copy(os.path.join("/usr/share/wine/fonts", font), fonts)
         self.x.run(["wineserver", "-w"], timeout=600)
 
+    def user_folder(self):
+        """The user's profile folder, C:\\users\\USER, as a path of this system."""
+        user = self.x.run(["id", "-un"]).stdout.strip()
+        return os.path.join(self.prefix, "drive_c", "users", user)
+
     def documents_folder(self):
         """The folder that the Windows programs under wine know as Documents."""
-        user = self.x.run(["id", "-un"]).stdout.strip()
-        return os.path.realpath(os.path.join(self.prefix, "drive_c", "users", user, "Documents"))
+        return os.path.realpath(os.path.join(self.user_folder(), "Documents"))
+
+    def wait_for_all_programs(self):
+        """Waits until every Windows program of the session has ended, one
+        that another started in its place too."""
+        self.x.run(["wineserver", "-w"], timeout=600)
 
     def start(self, program, cwd):
         return self.x.start_program(["wine", program], cwd=cwd)

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -294,7 +295,8 @@ TEST(MainForm, WindowOrKeyboardFailureEndsTheProgramAfterItsMessage) {
 // A program with DatenA beside it is portable: it reads that folder and
 // saves beside itself, and in the documents folder where it may not write
 // there. One in PREFIX/bin with PREFIX/share/varerazezidedev/DatenA is
-// installed: it reads the shared folder and saves in the documents folder.
+// installed: it reads the shared folder and saves in the documents folder;
+// so is one that the Windows setup put beside DatenA with its mark.
 TEST(MainForm, TheProgramsLayoutDecidesWhereItReadsAndSaves) {
     namespace fs = std::filesystem;
     const testing::TemporaryFolder root("layout-");
@@ -303,6 +305,8 @@ TEST(MainForm, TheProgramsLayoutDecidesWhereItReadsAndSaves) {
     fs::create_directories(root.path() / "portable" / "DatenA");
     fs::create_directories(root.path() / "usr" / "bin");
     fs::create_directories(root.path() / "usr" / "share" / "varerazezidedev" / "DatenA");
+    fs::create_directories(root.path() / "Programs" / "Varerazezidedev" / "DatenA");
+    std::ofstream(root.path() / "Programs" / "Varerazezidedev" / installedMarkName) << "Setup";
     FakePlatform platform;
     platform.documents = base + "D\xC3\xB6kumente" + sep;  // UTF-8 as the system names it
 
@@ -324,6 +328,12 @@ TEST(MainForm, TheProgramsLayoutDecidesWhereItReadsAndSaves) {
     EXPECT_EQ(installed.documentFolder.shownAs, "~" + sep + "D\xF6kumente" + sep)
         << "the notice names the folder as the user knows it, in Windows-1252";
     EXPECT_TRUE(installed.fallbackFolder.path.empty());
+
+    platform.folder = base + "Programs" + sep + "Varerazezidedev" + sep;
+    StartupValues setUp = determineStartupValues(platform);
+    EXPECT_EQ(setUp.dataFolder, platform.folder + "DatenA" + sep);
+    EXPECT_EQ(setUp.documentFolder.path, platform.documents);
+    EXPECT_TRUE(setUp.fallbackFolder.path.empty());
 
     // Without a documents folder an installed program still names a folder.
     platform.documents.clear();

@@ -1,0 +1,107 @@
+; The setup program of the Windows release, built by makensis (Debian's
+; nsis) from the folder the zip is packed from (backends/win32/
+; CMakeLists.txt gives the defines below). It installs for the user who
+; runs it, without administrator rights, into
+; %LOCALAPPDATA%\Programs\Varerazezidedev: both programs, DatenA, the
+; licence, LIESMICH.txt and the mark Installiert.txt, by which the window
+; program knows that it saves into the user's Documents folder. It adds a
+; Start-menu shortcut and the entry under the user's installed programs;
+; the uninstaller removes all of that again and nothing else, so the
+; documents the programs saved stay. /S installs and uninstalls silently.
+;
+; Defines: VERSION (1.0.0), VERSION_QUAD (1.0.0.0), STAGE (the folder with
+; the programs, DatenA and the texts), MARK (Installiert.txt), ICON,
+; OUTFILE.
+
+Unicode true
+Target amd64-unicode
+SetCompressor /SOLID lzma
+RequestExecutionLevel user
+ManifestDPIAware true
+
+!define PRODUCT "Varerazezidedev"
+!define PUBLISHER "Varerazezidedev"
+!define UNINSTALLER "Deinstallieren.exe"
+!define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
+
+Name "${PRODUCT}"
+OutFile "${OUTFILE}"
+InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
+; The folder of an earlier installation, where the setup installs anew.
+InstallDirRegKey HKCU "${UNINSTALL_KEY}" "InstallLocation"
+BrandingText "${PRODUCT} ${VERSION}"
+
+VIProductVersion "${VERSION_QUAD}"
+VIAddVersionKey /LANG=0 "ProductName" "${PRODUCT}"
+VIAddVersionKey /LANG=0 "ProductVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileVersion" "${VERSION}"
+VIAddVersionKey /LANG=0 "FileDescription" "${PRODUCT} Setup"
+VIAddVersionKey /LANG=0 "CompanyName" "${PUBLISHER}"
+VIAddVersionKey /LANG=0 "LegalCopyright" "GPL-3.0-or-later"
+
+!include "MUI2.nsh"
+!include "FileFunc.nsh"
+
+!define MUI_ICON "${ICON}"
+!define MUI_UNICON "${ICON}"
+!define MUI_ABORTWARNING
+; The GPL asks no one to accept it before using the program: the licence
+; page shows it and goes on with "Weiter".
+!define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
+!define MUI_LICENSEPAGE_TEXT_BOTTOM "Varerazezidedev ist freie Software unter der GNU General Public License, Version 3 oder später. Sie dürfen es benutzen, weitergeben und ändern."
+!insertmacro MUI_PAGE_WELCOME
+!insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
+!insertmacro MUI_PAGE_DIRECTORY
+!insertmacro MUI_PAGE_INSTFILES
+!define MUI_FINISHPAGE_RUN "$INSTDIR\varerazezidedev.exe"
+!define MUI_FINISHPAGE_RUN_TEXT "Varerazezidedev starten"
+!insertmacro MUI_PAGE_FINISH
+!insertmacro MUI_UNPAGE_CONFIRM
+!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro MUI_LANGUAGE "German"
+
+Section "Varerazezidedev"
+  SetShellVarContext current
+  SetOutPath "$INSTDIR"
+  File "${STAGE}/varerazezidedev.exe"
+  File "${STAGE}/varerazezidedev-tabelle.exe"
+  File "${STAGE}/LICENSE.txt"
+  File "${STAGE}/LIESMICH.txt"
+  File "${MARK}"
+  File /r "${STAGE}/DatenA"
+  WriteUninstaller "$INSTDIR\${UNINSTALLER}"
+
+  CreateShortcut "$SMPROGRAMS\${PRODUCT}.lnk" "$INSTDIR\varerazezidedev.exe" "" \
+                 "$INSTDIR\varerazezidedev.exe" 0
+
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayName" "${PRODUCT}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayVersion" "${VERSION}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "Publisher" "${PUBLISHER}"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "DisplayIcon" "$INSTDIR\varerazezidedev.exe,0"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "InstallLocation" "$INSTDIR"
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "UninstallString" '"$INSTDIR\${UNINSTALLER}"'
+  WriteRegStr HKCU "${UNINSTALL_KEY}" "QuietUninstallString" '"$INSTDIR\${UNINSTALLER}" /S'
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoModify" 1
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "NoRepair" 1
+  ; The size in KiB, as the list of installed programs shows it.
+  ${GetSize} "$INSTDIR" "/S=0K" $0 $1 $2
+  IntFmt $0 "0x%08X" $0
+  WriteRegDWORD HKCU "${UNINSTALL_KEY}" "EstimatedSize" "$0"
+SectionEnd
+
+; What the setup installed, by name; DatenA is the programs' own folder.
+; Documents saved beside the programs and anything else the user put there
+; stay, and with them the folder.
+Section "Uninstall"
+  SetShellVarContext current
+  Delete "$SMPROGRAMS\${PRODUCT}.lnk"
+  Delete "$INSTDIR\varerazezidedev.exe"
+  Delete "$INSTDIR\varerazezidedev-tabelle.exe"
+  Delete "$INSTDIR\LICENSE.txt"
+  Delete "$INSTDIR\LIESMICH.txt"
+  Delete "$INSTDIR\Installiert.txt"
+  RMDir /r "$INSTDIR\DatenA"
+  Delete "$INSTDIR\${UNINSTALLER}"
+  RMDir "$INSTDIR"
+  DeleteRegKey HKCU "${UNINSTALL_KEY}"
+SectionEnd
