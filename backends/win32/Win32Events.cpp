@@ -62,6 +62,7 @@ EventKind Win32Toolkit::waitEvent() {
             break;
         }
         HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+        if (!takesInput(root) && dropsInput(root, message)) continue;
         if (root && windowIdOf(root) >= 0 && IsDialogMessageW(root, &message)) continue;
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -87,6 +88,12 @@ LRESULT CALLBACK Win32Toolkit::windowProcedure(HWND window, UINT message, WPARAM
 
 LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_MOUSEACTIVATE:
+        // A window that takes no input is not made active by a click: its
+        // controls would take the focus from the window that does. A click
+        // on its frame (the close box, the caption) still acts.
+        if (!takesInput(window)) return LOWORD(lParam) == HTCLIENT ? MA_NOACTIVATEANDEAT : MA_NOACTIVATE;
+        break;
     case WM_CLOSE: {
         // The close box only asks; the program decides and closes itself.
         int id = windowIdOf(window);
@@ -204,20 +211,41 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
 
 // --- Busy and covered ------------------------------------------------------
 
-// A disabled window takes no clicks or keys and its close box does nothing;
-// the system loses its focus, which comes back to the same control.
+// The window stays enabled, unlike a window under a dialog box: a disabled
+// window's close box does nothing, and a person who closes a busy program
+// wants it to end. Its controls' clicks and keys are dropped in the message
+// loop instead (dropsInput); while the run works, no message is fetched and
+// discardPendingInput drops what queued up.
 void Win32Toolkit::setInputEnabled(int id, bool enabled) {
-    HWND window = windowHandle(id);
-    if (!window) return;
-    if (!enabled) {
-        HWND focus = GetFocus();
-        if (focus && IsChild(window, focus)) savedFocus_[window] = focus;
+    auto window = windows_.find(id);
+    if (window != windows_.end()) window->second.takesInput = enabled;
+}
+
+bool Win32Toolkit::takesInput(HWND root) const {
+    auto window = windows_.find(windowIdOf(root));
+    return window == windows_.end() || window->second.takesInput;
+}
+
+// Whether a message is a close request made with the mouse or the keyboard:
+// a press on the close box drawn by the system, or Alt+F4.
+static bool asksToClose(const MSG& message) {
+    if (message.message == WM_NCLBUTTONDOWN) return message.wParam == HTCLOSE;
+    return message.message == WM_SYSKEYDOWN && message.wParam == VK_F4;
+}
+
+// For a message to a window that takes no input: true when it is dropped,
+// a close request with the mouse or the keyboard being reported instead.
+// The frame's other clicks (moving the window, its system menu) pass; the
+// system menu's "Schließen" arrives as WM_CLOSE.
+bool Win32Toolkit::dropsInput(HWND root, const MSG& message) {
+    const UINT kind = message.message;
+    const bool key = kind >= WM_KEYFIRST && kind <= WM_KEYLAST;
+    const bool click = kind >= WM_MOUSEFIRST && kind <= WM_MOUSELAST;
+    if (asksToClose(message)) {
+        pending_.push_back({EventKind::CloseRequest, windowIdOf(root), -1});
+        return true;
     }
-    EnableWindow(window, enabled ? TRUE : FALSE);
-    if (enabled && GetActiveWindow() == window) {
-        auto saved = savedFocus_.find(window);
-        if (saved != savedFocus_.end() && IsWindow(saved->second)) SetFocus(saved->second);
-    }
+    return key || click;
 }
 
 // The keys and clicks that queued up while the program did not wait for
@@ -230,9 +258,13 @@ void Win32Toolkit::discardPendingInput() {
     MSG message;
     for (const auto& range : inputRanges) {
         while (PeekMessageW(&message, nullptr, range[0], range[1], PM_REMOVE)) {
+            // A close request made meanwhile is kept: the program ends once it is done.
+            HWND root = message.hwnd ? GetAncestor(message.hwnd, GA_ROOT) : nullptr;
+            if (asksToClose(message) && windowIdOf(root) >= 0) {
+                pending_.push_back({EventKind::CloseRequest, windowIdOf(root), -1});
+            }
         }
     }
-    // A close request made meanwhile is kept: the program ends once it is done.
     pending_.erase(std::remove_if(pending_.begin(), pending_.end(),
                                   [](const Event& event) { return event.kind != EventKind::CloseRequest; }),
                    pending_.end());

@@ -102,6 +102,7 @@ private:
         HFONT font = nullptr;       // the form's font at the window's DPI, owned here
         bool shown = false;         // shown once its controls have been made
         bool scrolls = false;       // larger than the work area: the client area scrolls
+        bool takesInput = true;     // false: clicks and keys on its controls are dropped
         int scrollX = 0, scrollY = 0;
         int contentWidth = 0, contentHeight = 0;  // the client area asked for, scaled
     };
@@ -134,6 +135,8 @@ private:
     const Control* controlOf(HWND handle, int* id) const;
     HWND handleOf(int id) const;
     void focusFirstControlIfNone();
+    bool takesInput(HWND root) const;
+    bool dropsInput(HWND root, const MSG& message);
     void redrawFilledLists();
     void showNewWindows();
 

@@ -5,6 +5,8 @@ mouse and keyboard, each scenario in a wine session of its own:
   entry with its message box, "Berechnen" with the document beside the
   program, "Hilfe", "Zeitzonenkarte" (closed with Escape), and the close
   box, which ends the program with status 0;
+- the close box or Alt+F4 used while a run works: the program ends once
+  the run has saved, with status 0;
 - from a program folder that may not be written: the document and its PDF
   go into the Documents folder, and the save notice names it and both
   files; where neither may be written, the message names both and why;
@@ -406,6 +408,34 @@ def test_place(program):
     p.screenshot("frankfurt.png", "340x450+0+0")
     p.expect_linux_document(document, b"FRANKFURT (ODER)", year, "52.2050", "14.3302", "Europe/Berlin")
     p.close_and_expect_status_zero(form)
+
+
+def test_close_during_run(program):
+    """The close box, and Alt+F4, used while a run works end the program
+    once the run has saved its documents, whole, with status 0: the user
+    need not close again."""
+    p, x = program, program.x
+    year = time.strftime("%Y")
+    for way, folder_name in (("the close box", "Programm"), ("Alt+F4", "Programm mit Alt+F4")):
+        p.step(f"{way} during the run")
+        folder = p.copy_to(os.path.join(p.work, folder_name))
+        form = p.start(folder)
+        x.point_at(form, *ON_THE_PLACE_NAME)
+        p.type_text("Köln")
+        p.click_client(form, CALCULATE_BUTTON)
+        if way == "the close box":
+            p.click_close_box(form, sync=False)
+        else:
+            p.press("alt+F4")  # the pointer is still on the form, whose keys these are
+        document = os.path.join(folder, "KÖLN.RTF")
+        assert not os.path.exists(document), f"the run was over before {way} was used"
+        wait_until(lambda: p.process.poll() is not None, what="the program to end by itself")
+        assert p.process.returncode == 0, f"{way}: exit status {p.process.returncode}"
+        p.process = None
+        assert not [n for n in os.listdir(folder) if n.endswith(".tmp")], \
+            "a temporary file is left beside the document"
+        p.expect_linux_document(document, b"K\xd6LN", year, "50.5600", "6.5700", "Europe/Berlin")
+        p.expect_linux_pdf(os.path.join(folder, "KÖLN.pdf"))
 
 
 def test_locked_folder(program):
