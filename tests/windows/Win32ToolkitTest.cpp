@@ -423,17 +423,44 @@ TEST_F(Win32ToolkitTest, InputQueuedWhileBusyIsDroppedWhole) {
     EXPECT_EQ(toolkit.getText(8), "");
 }
 
-// A window without input is disabled like the owner of a modal dialog and
-// gets its focus back afterwards.
-TEST_F(Win32ToolkitTest, WindowWithoutInputIsDisabledAndKeepsItsFocus) {
+// A window without input stays enabled, so that its close box still asks,
+// and keeps its focus. Its controls' clicks and keys are dropped, whether
+// they reach waitEvent (another window open meanwhile) or queue up while the
+// program is busy; the close box and Alt+F4 pressed meanwhile ask to close.
+TEST_F(Win32ToolkitTest, WindowWithoutInputDropsItsControlsInputButNotCloseRequests) {
     buildSmallForm();
     HWND form = toolkit.windowHandle(testWindow);
     eventsUntilClose(testWindow);
     SetFocus(toolkit.controlHandle(8));
     toolkit.setInputEnabled(testWindow, false);
-    EXPECT_FALSE(IsWindowEnabled(form));
+    EXPECT_TRUE(IsWindowEnabled(form)) << "a disabled window's close box does nothing";
+    auto queueUserInput = [&](UINT closeMessage, WPARAM closeCode) {
+        HWND button = toolkit.controlHandle(11);
+        PostMessageA(button, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+        PostMessageA(button, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+        typeInto(8, L"48.5");
+        PostMessageA(closeMessage == WM_NCLBUTTONDOWN ? form : toolkit.controlHandle(8), closeMessage,
+                     closeCode, closeMessage == WM_SYSKEYDOWN ? 1 << 29 : 0);  // bit 29: Alt held
+    };
+    const struct {
+        const char* how;
+        UINT message;
+        WPARAM code;
+        bool busy;  // queued while the program does not wait, dropped by discardPendingInput
+    } closes[] = {{"close box, while waiting", WM_NCLBUTTONDOWN, HTCLOSE, false},
+                  {"Alt+F4, while waiting", WM_SYSKEYDOWN, VK_F4, false},
+                  {"close box, while busy", WM_NCLBUTTONDOWN, HTCLOSE, true},
+                  {"Alt+F4, while busy", WM_SYSKEYDOWN, VK_F4, true}};
+    for (const auto& close : closes) {
+        queueUserInput(close.message, close.code);
+        if (close.busy) toolkit.discardPendingInput();
+        EXPECT_EQ(toolkit.waitEvent(), EventKind::CloseRequest) << close.how;
+        EXPECT_EQ(toolkit.eventWindow(), testWindow) << close.how;
+        std::vector<SeenEvent> events = eventsUntilClose(testWindow);
+        EXPECT_TRUE(events.empty()) << close.how << ": " << events.size() << " events of the input";
+        EXPECT_EQ(toolkit.getText(8), "") << close.how;
+    }
     toolkit.setInputEnabled(testWindow, true);
-    EXPECT_TRUE(IsWindowEnabled(form));
     EXPECT_EQ(GetFocus(), toolkit.controlHandle(8));
 }
 
