@@ -423,6 +423,7 @@ def test_close_during_run(program):
         x.point_at(form, *ON_THE_PLACE_NAME)
         p.type_text("Köln")
         p.click_client(form, CALCULATE_BUTTON)
+        clicked = time.monotonic()
         if way == "the close box":
             p.click_close_box(form, sync=False)
         else:
@@ -430,6 +431,7 @@ def test_close_during_run(program):
         document = os.path.join(folder, "KÖLN.RTF")
         assert not os.path.exists(document), f"the run was over before {way} was used"
         wait_until(lambda: p.process.poll() is not None, what="the program to end by itself")
+        print(f"{way}: the program ended {time.monotonic() - clicked:.1f} s after the click on Berechnen")
         assert p.process.returncode == 0, f"{way}: exit status {p.process.returncode}"
         p.process = None
         assert not [n for n in os.listdir(folder) if n.endswith(".tmp")], \
