@@ -55,6 +55,16 @@ DECIMAL_OPTION = (102, 107)
 CLICK_AGAIN_AFTER = 1.0
 
 
+def version_date_line():
+    """The form's start-up line with the date of the program's version, as
+    the top CMakeLists.txt sets it (2027-01-04 shows as "04.01.27")."""
+    top = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
+    with open(top, encoding="utf-8") as f:
+        year, month, day = re.search(r"set\(VARERAZEZIDEDEV_VERSION_DATE (\d{4})-(\d\d)-(\d\d)\)",
+                                     f.read()).groups()
+    return f"Static\tletzte Programmänderung am: {day}.{month}.{year[2:]}"
+
+
 class WindowsProgram:
     """The program's folder, its process and its windows in a wine session."""
 
@@ -524,7 +534,7 @@ def test_code_page_1251(program_cp1251, request):
     form = p.start(folder)
     wanted = ["Button\tsüd", "Static\tLängengrad",
               "Button\t Große Schrift.RTF      (4 Seiten im  DIN-A4  Längs-Format)",
-              "Static\tletzte Programmänderung am: 06.01.08",
+              version_date_line(),
               "Static\tEingabebeispiele:     Eingabe   9.1750            bedeutet 9°10'30''"]
     texts = p.window_texts(MAIN_TITLE, wanted=wanted).split("\n")
     for text in wanted:
