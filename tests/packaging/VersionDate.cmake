@@ -2,7 +2,7 @@
 # the AppStream release and the Debian changelog's first entry name the
 # version and the date that the top CMakeLists.txt sets (and the form shows).
 #   cmake -DVERSION=1.0.0 -DDATE=2027-01-04 -DSOURCE=<repository> -P VersionDate.cmake
-file(READ ${SOURCE}/packaging/linux/de.varerazezidedev.Varerazezidedev.metainfo.xml metainfo)
+file(READ ${SOURCE}/packaging/linux/de.varerazezidedev.varerazezidedev.metainfo.xml metainfo)
 string(REGEX MATCH "<release version=\"([^\"]*)\" date=\"([^\"]*)\"" release "${metainfo}")
 if(NOT CMAKE_MATCH_1 STREQUAL VERSION OR NOT CMAKE_MATCH_2 STREQUAL DATE)
   message(FATAL_ERROR "AppStream's newest release is ${CMAKE_MATCH_1} of ${CMAKE_MATCH_2}, the build's ${VERSION} of ${DATE}")
