@@ -576,6 +576,22 @@ def shortcut_icon(path):
     return has_icon_location, data.decode("utf-16-le", errors="replace")
 
 
+def folder_state(folder):
+    """Every file and folder below `folder` (with / between the names),
+    with a file's size, time and content's hash."""
+    state = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, folder).replace(os.sep, "/")
+            if os.path.isdir(path):
+                state[relative] = None
+            else:
+                with open(path, "rb") as f:
+                    state[relative] = (os.path.getmtime(path), hash(f.read()))
+    return state
+
+
 def test_setup(program, request):
     """The setup installs silently for the user: both programs, DatenA, the
     Start-menu shortcut with the program's icon and the entry under the
@@ -613,7 +629,8 @@ def test_setup(program, request):
     entry = registry_values(p.wine, UNINSTALL_KEY)
     assert entry, f"no entry {UNINSTALL_KEY}"
     print("uninstall entry:", entry)
-    want = {"DisplayName": "Varerazezidedev", "DisplayVersion": "1.0.0", "Publisher": "Varerazezidedev",
+    want = {"DisplayName": "Varerazezidedev", "DisplayVersion": "1.0.0",
+            "Publisher": "Varerazezidedev maintainers",
             "DisplayIcon": windows_folder + "\\varerazezidedev.exe,0",
             "UninstallString": f'"{windows_folder}\\Deinstallieren.exe"'}
     for name, data in want.items():
@@ -650,20 +667,36 @@ def test_setup(program, request):
     p.expect_linux_document(document, b"K\xf6ln", "2008", "50.5600", "6.5700", "1")
     p.expect_linux_pdf(os.path.join(documents, "KÖLN.pdf"))
     assert not rtf_files(installed), "a document in the program's folder"
+
+    p.step("setup and uninstaller while the program runs: refused, nothing changed")
+    before = folder_state(installed)
+    result = p.wine.run([setup, "/S"], check=False, timeout=600)
+    assert result.returncode == 2, f"the setup ended with {result.returncode} while the program ran"
+    # Run in place (_?=), the uninstaller's own status is the caller's.
+    result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S", f"_?={windows_folder}"],
+                        check=False, timeout=600)
+    assert result.returncode == 2, f"the uninstaller ended with {result.returncode} while the program ran"
+    assert folder_state(installed) == before, "the program's folder changed while the program ran"
+    assert os.path.exists(shortcut) and registry_values(p.wine, UNINSTALL_KEY), \
+        "the shortcut or the entry went while the program ran"
     p.close_and_expect_status_zero(form)
 
     p.step("silent uninstall")
-    # A file of the user's own in the program's folder stays, and with it the folder.
+    # Files of the user's own in the program's folder and in DatenA stay,
+    # and with them their folders.
     own = os.path.join(installed, "MEINE NOTIZEN.txt")
-    with open(own, "w") as f:
-        f.write("Notizen")
+    own_data = os.path.join(installed, "DatenA", "Meine Orte.txt")
+    for path in (own, own_data):
+        with open(path, "w") as f:
+            f.write("Notizen")
     result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S"], check=False, timeout=600)
     assert result.returncode == 0, f"the uninstaller ended with {result.returncode}"
     # The uninstaller works from a copy of itself in the temporary folder.
     p.wine.wait_for_all_programs()
-    assert sorted(os.listdir(installed)) == ["MEINE NOTIZEN.txt"], \
-        f"left in the program's folder: {os.listdir(installed)}"
+    assert sorted(folder_state(installed)) == ["DatenA", "DatenA/Meine Orte.txt", "MEINE NOTIZEN.txt"], \
+        f"left in the program's folder: {sorted(folder_state(installed))}"
     os.remove(own)
+    shutil.rmtree(os.path.join(installed, "DatenA"))
     result = p.wine.run([setup, "/S"], check=False, timeout=600)
     result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S"], check=False, timeout=600)
     p.wine.wait_for_all_programs()
