@@ -30,8 +30,10 @@ ManifestDPIAware true
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\${PRODUCT}"
 
 Name "${PRODUCT}"
-Caption "${PRODUCT} ${VERSION} installieren"
-UninstallCaption "${PRODUCT} deinstallieren"
+!define INSTALL_CAPTION "${PRODUCT} ${VERSION} installieren"
+!define UNINSTALL_CAPTION "${PRODUCT} deinstallieren"
+Caption "${INSTALL_CAPTION}"
+UninstallCaption "${UNINSTALL_CAPTION}"
 OutFile "${OUTFILE}"
 InstallDir "$LOCALAPPDATA\Programs\${PRODUCT}"
 ; The folder of an earlier installation, where the setup installs anew.
@@ -62,16 +64,33 @@ VIAddVersionKey /LANG=0 "LegalCopyright" "GPL-3.0-or-later"
 ; page shows it and goes on with "Weiter".
 !define MUI_LICENSEPAGE_BUTTON "$(^NextBtn)"
 !define MUI_LICENSEPAGE_TEXT_BOTTOM "Varerazezidedev ist freie Software unter der GNU General Public License, Version 3 oder später. Sie dürfen es benutzen, weitergeben und ändern."
-!insertmacro MUI_PAGE_WELCOME
+; Every page shows the window's caption as it stands: the Modern UI's pages
+; would add a blank to it (their page caption " ").
+!macro PAGE PAGE_MACRO PREFIX
+  !define MUI_PAGE_CUSTOMFUNCTION_SHOW ${PREFIX}showCaption
+  !insertmacro ${PAGE_MACRO}
+!macroend
+!insertmacro PAGE MUI_PAGE_WELCOME ""
+!define MUI_PAGE_CUSTOMFUNCTION_SHOW showCaption
 !insertmacro MUI_PAGE_LICENSE "${STAGE}/LICENSE.txt"
-!insertmacro MUI_PAGE_DIRECTORY
-!insertmacro MUI_PAGE_INSTFILES
+!insertmacro PAGE MUI_PAGE_DIRECTORY ""
+!insertmacro PAGE MUI_PAGE_INSTFILES ""
 !define MUI_FINISHPAGE_RUN "$INSTDIR\varerazezidedev.exe"
 !define MUI_FINISHPAGE_RUN_TEXT "Varerazezidedev starten"
-!insertmacro MUI_PAGE_FINISH
-!insertmacro MUI_UNPAGE_CONFIRM
-!insertmacro MUI_UNPAGE_INSTFILES
+!insertmacro PAGE MUI_PAGE_FINISH ""
+!insertmacro PAGE MUI_UNPAGE_CONFIRM "un."
+!insertmacro PAGE MUI_UNPAGE_INSTFILES "un."
+!define MUI_FINISHPAGE_TITLE "${PRODUCT} ist entfernt"
+!insertmacro PAGE MUI_UNPAGE_FINISH "un."
 !insertmacro MUI_LANGUAGE "German"
+
+Function showCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${INSTALL_CAPTION}"
+FunctionEnd
+
+Function un.showCaption
+  SendMessage $HWNDPARENT ${WM_SETTEXT} 0 "STR:${UNINSTALL_CAPTION}"
+FunctionEnd
 
 ; The window program holds this mutex while it runs (app/WinMain.cpp); its
 ; main window's title finds a program without it.
@@ -102,7 +121,7 @@ Function ${PREFIX}waitForProgramEnded
     StrCmp $0 0 ended
     IfSilent refuse
     MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION \
-      "${PRODUCT} läuft noch. Bitte beenden Sie das Programm (Knopf $\"Ende$\") und wählen Sie dann $\"Wiederholen$\"." \
+      "${PRODUCT} läuft noch. Bitte beenden Sie das Programm (Knopf $\"Ende$\") und versuchen Sie es dann noch einmal." \
       IDRETRY check
   refuse:
     SetErrorLevel 2

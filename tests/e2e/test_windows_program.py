@@ -707,6 +707,73 @@ def test_setup(program, request):
         assert os.path.isfile(os.path.join(documents, name)), f"the uninstaller removed {name}"
     assert os.path.isfile(os.path.join(tables, "KÖLN.RTF")), "the companion's document is gone"
 
+    p.step("the setup's pages: the sun, the headings, captions without a trailing blank")
+    setup_pages(p, setup, installed)
+
+
+SETUP_CAPTION = "Varerazezidedev 1.0.0 installieren"
+UNINSTALL_CAPTION = "Varerazezidedev deinstallieren"
+
+
+def sun_pixels(p, window, name):
+    """The warm pixels (the sun, its rays and its red ground) in the left
+    part of the window, where the welcome and finish pages show their picture."""
+    image = p.x.screenshot(os.path.join(p.shots, name), window)
+    return sum(1 for row in image.region(0, 0, min(200, image.width), image.height)
+               for r, g, b in row if r > 180 and b < 110 and r - b > 120)
+
+
+def setup_pages(p, setup, installed):
+    """Setup and uninstaller as a user clicks through them: the program's
+    sun on the welcome and finish pages, the finish headings, the captions
+    exactly as set (the titles are matched whole), the run started from the
+    finish page, and a setup started while the program runs asks to end it
+    and, cancelled, ends with status 2."""
+    process = p.wine.start(setup, cwd=p.work)
+    window = p.x.wait_for_window(SETUP_CAPTION, process=process)
+    p.window_texts(SETUP_CAPTION, wanted=["Button\t&Weiter >"])
+    assert sun_pixels(p, window, "setup-welcome.png") > 3000, "no sun on the welcome page"
+    p.point_into_box(window)
+    p.press("Return")  # Weiter: the licence
+    p.window_texts(SETUP_CAPTION, wanted=["Static\tLizenzabkommen"])
+    p.press("Return")  # Weiter: the folder
+    p.window_texts(SETUP_CAPTION, wanted=["Button\t&Installieren"])
+    p.press("Return")  # Installieren, then the finish page
+    finish = "Static\tVarerazezidedev ist installiert"
+    texts = p.window_texts(SETUP_CAPTION, wanted=[finish])
+    assert finish in texts.split("\n"), f"the finish page: {texts}"
+    window = p.x.wait_for_window(SETUP_CAPTION, process=process)
+    assert sun_pixels(p, window, "setup-finish.png") > 3000, "no sun on the finish page"
+    p.point_into_box(window)
+    p.press("Return")  # Fertigstellen, with "Varerazezidedev starten" ticked
+    assert process.wait(timeout=600) == 0, f"the setup ended with {process.returncode}"
+    form = p.x.wait_for_window(MAIN_TITLE)
+
+    process = p.wine.start(setup, cwd=p.work)
+    box = p.x.wait_for_window(SETUP_CAPTION, process=process)
+    texts = p.window_texts(SETUP_CAPTION, wanted=[])
+    assert "läuft noch" in texts, f"the setup does not ask to end the running program: {texts}"
+    p.point_into_box(box)
+    p.press("Escape")
+    assert process.wait(timeout=600) == 2, f"the cancelled setup ended with {process.returncode}"
+    p.click_until(lambda: p.click_close_box(form, sync=False),
+                  lambda: not p.x.find_windows(MAIN_TITLE), what="the program to end")
+
+    # The uninstaller runs from a copy of itself: its window is the copy's.
+    p.wine.start(os.path.join(installed, "Deinstallieren.exe"), cwd=p.work)
+    window = p.x.wait_for_window(UNINSTALL_CAPTION)
+    p.point_into_box(window)
+    p.press("Return")  # Deinstallieren, then the finish page
+    finish = "Static\tVarerazezidedev ist entfernt"
+    texts = p.window_texts(UNINSTALL_CAPTION, wanted=[finish])
+    assert finish in texts.split("\n"), f"the uninstaller's finish page: {texts}"
+    window = p.x.wait_for_window(UNINSTALL_CAPTION)
+    assert sun_pixels(p, window, "uninstall-finish.png") > 3000, "no sun on the uninstaller's finish page"
+    p.point_into_box(window)
+    p.press("Return")  # Fertigstellen
+    p.wine.wait_for_all_programs()
+    assert not os.path.exists(installed), "the uninstaller left the program's folder"
+
 
 def test_long_program_folder(program):
     """From a program folder of 300 characters: the document and its PDF
