@@ -578,7 +578,7 @@ def shortcut_icon(path):
 
 def folder_state(folder):
     """Every file and folder below `folder` (with / between the names),
-    with a file's size, time and content's hash."""
+    with a file's modification time and the hash of its content."""
     state = {}
     for root, folders, files in os.walk(folder):
         for name in folders + files:
