@@ -21,6 +21,12 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
                     L"Varerazezidedev", MB_OK | MB_ICONERROR);
         return 1;
     }
+    // Held while the program runs, by name, so that the setup and the
+    // uninstaller find a running program and ask to end it before they
+    // replace or remove its files (packaging/windows/Setup.nsi names it too).
+    // Windows closes the handle when the process ends; a second program
+    // opens the same mutex and runs as before.
+    [[maybe_unused]] const HANDLE running = CreateMutexW(nullptr, FALSE, L"Local\\Varerazezidedev");
     WindowsPlatform platform;
     Win32Toolkit toolkit(instance);
     auto state = std::make_unique<ProgramState>();

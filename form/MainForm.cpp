@@ -16,7 +16,11 @@ namespace {
 // Texts are Windows-1252: "\xE4" is ä, "\xFC" ü, "\xDF" ß, "\xB0" °. A hex
 // escape is closed by splitting the literal where a hex digit follows.
 constexpr const char* windowTitle = " Varerazezidedev";
-constexpr const char* buildDate = "06.01.08";
+// The date of the program's version, "04.01.27", set with its number.
+#ifndef VARERAZEZIDEDEV_VERSION_DATE_TEXT
+#error "VARERAZEZIDEDEV_VERSION_DATE_TEXT, the version's date, comes from the build"
+#endif
+constexpr const char* buildDate = VARERAZEZIDEDEV_VERSION_DATE_TEXT;
 constexpr int mainWidth = 325;
 constexpr int mainHeight = 420;
 

@@ -23,7 +23,7 @@ struct StartupValues {
     std::string userName;       // Windows-1252
     std::string startTimeText;  // "9 Uhr, 5 Min, 3 Sek."
     std::string greetingText;   // "Guten Morgen " + user name + " !"
-    std::string buildDateText;  // "06.01.08"
+    std::string buildDateText;  // the version's date, "04.01.27"
 };
 
 constexpr int helpLineCount = 250;

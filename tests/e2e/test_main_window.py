@@ -817,6 +817,12 @@ def count_pixels(image, left, top, right, bottom, wanted):
                if wanted(*image.pixel(x, y)))
 
 
+def paths_under(folder):
+    """Every file and folder below `folder`, as paths relative to it."""
+    return {os.path.relpath(os.path.join(root, name), folder)
+            for root, folders, files in os.walk(folder) for name in folders + files}
+
+
 @pytest.mark.installed
 def test_installed(s):
     """The installed program, started from the menu's command in a fresh
@@ -832,6 +838,9 @@ def test_installed(s):
     place, latitude, longitude = "lüneburg", "53.1457", "10.2451"
     name = place.upper() + ".RTF"
     entries = ["--ortsname", place, "--breitengrad", latitude, "--laengengrad", longitude]
+    # What the home holds before the program first starts (the session's and
+    # the test's own files).
+    home_before = paths_under(home)
 
     s.start()
     enter_place(s, place, latitude, longitude)
@@ -876,6 +885,11 @@ def test_installed(s):
 
     check(not os.path.exists(os.path.join(s.program_folder, name)),
           f"the installed program saved beside itself in {s.program_folder}")
+    # The program keeps nothing of its own in the home: no font cache (the
+    # package's fontconfig keeps the system's), no toolkit preferences.
+    left = sorted(path for path in paths_under(home) - home_before
+                  if path != "Dokumente" and not os.path.basename(path).startswith(place.upper() + "."))
+    check(not left, f"the program left in the home, besides the documents: {left}")
     check(not os.listdir(os.path.join(s.work, "elsewhere")),
           "the program wrote into its working directory")
 

@@ -55,6 +55,16 @@ DECIMAL_OPTION = (102, 107)
 CLICK_AGAIN_AFTER = 1.0
 
 
+def version_date_line():
+    """The form's start-up line with the date of the program's version, as
+    the top CMakeLists.txt sets it (2027-01-04 shows as "04.01.27")."""
+    top = os.path.join(os.path.dirname(__file__), "..", "..", "CMakeLists.txt")
+    with open(top, encoding="utf-8") as f:
+        year, month, day = re.search(r"set\(VARERAZEZIDEDEV_VERSION_DATE (\d{4})-(\d\d)-(\d\d)\)",
+                                     f.read()).groups()
+    return f"Static\tletzte Programmänderung am: {day}.{month}.{year[2:]}"
+
+
 class WindowsProgram:
     """The program's folder, its process and its windows in a wine session."""
 
@@ -524,7 +534,7 @@ def test_code_page_1251(program_cp1251, request):
     form = p.start(folder)
     wanted = ["Button\tsüd", "Static\tLängengrad",
               "Button\t Große Schrift.RTF      (4 Seiten im  DIN-A4  Längs-Format)",
-              "Static\tletzte Programmänderung am: 06.01.08",
+              version_date_line(),
               "Static\tEingabebeispiele:     Eingabe   9.1750            bedeutet 9°10'30''"]
     texts = p.window_texts(MAIN_TITLE, wanted=wanted).split("\n")
     for text in wanted:
@@ -566,6 +576,22 @@ def shortcut_icon(path):
     return has_icon_location, data.decode("utf-16-le", errors="replace")
 
 
+def folder_state(folder):
+    """Every file and folder below `folder` (with / between the names),
+    with a file's modification time and the hash of its content."""
+    state = {}
+    for root, folders, files in os.walk(folder):
+        for name in folders + files:
+            path = os.path.join(root, name)
+            relative = os.path.relpath(path, folder).replace(os.sep, "/")
+            if os.path.isdir(path):
+                state[relative] = None
+            else:
+                with open(path, "rb") as f:
+                    state[relative] = (os.path.getmtime(path), hash(f.read()))
+    return state
+
+
 def test_setup(program, request):
     """The setup installs silently for the user: both programs, DatenA, the
     Start-menu shortcut with the program's icon and the entry under the
@@ -603,7 +629,8 @@ def test_setup(program, request):
     entry = registry_values(p.wine, UNINSTALL_KEY)
     assert entry, f"no entry {UNINSTALL_KEY}"
     print("uninstall entry:", entry)
-    want = {"DisplayName": "Varerazezidedev", "DisplayVersion": "1.0.0", "Publisher": "Varerazezidedev",
+    want = {"DisplayName": "Varerazezidedev", "DisplayVersion": "1.0.0",
+            "Publisher": "Varerazezidedev maintainers",
             "DisplayIcon": windows_folder + "\\varerazezidedev.exe,0",
             "UninstallString": f'"{windows_folder}\\Deinstallieren.exe"'}
     for name, data in want.items():
@@ -640,20 +667,36 @@ def test_setup(program, request):
     p.expect_linux_document(document, b"K\xf6ln", "2008", "50.5600", "6.5700", "1")
     p.expect_linux_pdf(os.path.join(documents, "KÖLN.pdf"))
     assert not rtf_files(installed), "a document in the program's folder"
+
+    p.step("setup and uninstaller while the program runs: refused, nothing changed")
+    before = folder_state(installed)
+    result = p.wine.run([setup, "/S"], check=False, timeout=600)
+    assert result.returncode == 2, f"the setup ended with {result.returncode} while the program ran"
+    # Run in place (_?=), the uninstaller's own status is the caller's.
+    result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S", f"_?={windows_folder}"],
+                        check=False, timeout=600)
+    assert result.returncode == 2, f"the uninstaller ended with {result.returncode} while the program ran"
+    assert folder_state(installed) == before, "the program's folder changed while the program ran"
+    assert os.path.exists(shortcut) and registry_values(p.wine, UNINSTALL_KEY), \
+        "the shortcut or the entry went while the program ran"
     p.close_and_expect_status_zero(form)
 
     p.step("silent uninstall")
-    # A file of the user's own in the program's folder stays, and with it the folder.
+    # Files of the user's own in the program's folder and in DatenA stay,
+    # and with them their folders.
     own = os.path.join(installed, "MEINE NOTIZEN.txt")
-    with open(own, "w") as f:
-        f.write("Notizen")
+    own_data = os.path.join(installed, "DatenA", "Meine Orte.txt")
+    for path in (own, own_data):
+        with open(path, "w") as f:
+            f.write("Notizen")
     result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S"], check=False, timeout=600)
     assert result.returncode == 0, f"the uninstaller ended with {result.returncode}"
     # The uninstaller works from a copy of itself in the temporary folder.
     p.wine.wait_for_all_programs()
-    assert sorted(os.listdir(installed)) == ["MEINE NOTIZEN.txt"], \
-        f"left in the program's folder: {os.listdir(installed)}"
+    assert sorted(folder_state(installed)) == ["DatenA", "DatenA/Meine Orte.txt", "MEINE NOTIZEN.txt"], \
+        f"left in the program's folder: {sorted(folder_state(installed))}"
     os.remove(own)
+    shutil.rmtree(os.path.join(installed, "DatenA"))
     result = p.wine.run([setup, "/S"], check=False, timeout=600)
     result = p.wine.run([os.path.join(installed, "Deinstallieren.exe"), "/S"], check=False, timeout=600)
     p.wine.wait_for_all_programs()
@@ -663,6 +706,73 @@ def test_setup(program, request):
     for name in ("KÖLN.RTF", "KÖLN.pdf"):
         assert os.path.isfile(os.path.join(documents, name)), f"the uninstaller removed {name}"
     assert os.path.isfile(os.path.join(tables, "KÖLN.RTF")), "the companion's document is gone"
+
+    p.step("the setup's pages: the sun, the headings, captions without a trailing blank")
+    setup_pages(p, setup, installed)
+
+
+SETUP_CAPTION = "Varerazezidedev 1.0.0 installieren"
+UNINSTALL_CAPTION = "Varerazezidedev deinstallieren"
+
+
+def sun_pixels(p, window, name):
+    """The warm pixels (the sun, its rays and its red ground) in the left
+    part of the window, where the welcome and finish pages show their picture."""
+    image = p.x.screenshot(os.path.join(p.shots, name), window)
+    return sum(1 for row in image.region(0, 0, min(200, image.width), image.height)
+               for r, g, b in row if r > 180 and b < 110 and r - b > 120)
+
+
+def setup_pages(p, setup, installed):
+    """Setup and uninstaller as a user clicks through them: the program's
+    sun on the welcome and finish pages, the finish headings, the captions
+    exactly as set (the titles are matched whole), the run started from the
+    finish page, and a setup started while the program runs asks to end it
+    and, cancelled, ends with status 2."""
+    process = p.wine.start(setup, cwd=p.work)
+    window = p.x.wait_for_window(SETUP_CAPTION, process=process)
+    p.window_texts(SETUP_CAPTION, wanted=["Button\t&Weiter >"])
+    assert sun_pixels(p, window, "setup-welcome.png") > 3000, "no sun on the welcome page"
+    p.point_into_box(window)
+    p.press("Return")  # Weiter: the licence
+    p.window_texts(SETUP_CAPTION, wanted=["Static\tLizenzabkommen"])
+    p.press("Return")  # Weiter: the folder
+    p.window_texts(SETUP_CAPTION, wanted=["Button\t&Installieren"])
+    p.press("Return")  # Installieren, then the finish page
+    finish = "Static\tVarerazezidedev ist installiert"
+    texts = p.window_texts(SETUP_CAPTION, wanted=[finish])
+    assert finish in texts.split("\n"), f"the finish page: {texts}"
+    window = p.x.wait_for_window(SETUP_CAPTION, process=process)
+    assert sun_pixels(p, window, "setup-finish.png") > 3000, "no sun on the finish page"
+    p.point_into_box(window)
+    p.press("Return")  # Fertigstellen, with "Varerazezidedev starten" ticked
+    assert process.wait(timeout=600) == 0, f"the setup ended with {process.returncode}"
+    form = p.x.wait_for_window(MAIN_TITLE)
+
+    process = p.wine.start(setup, cwd=p.work)
+    box = p.x.wait_for_window(SETUP_CAPTION, process=process)
+    texts = p.window_texts(SETUP_CAPTION, wanted=[])
+    assert "läuft noch" in texts, f"the setup does not ask to end the running program: {texts}"
+    p.point_into_box(box)
+    p.press("Escape")
+    assert process.wait(timeout=600) == 2, f"the cancelled setup ended with {process.returncode}"
+    p.click_until(lambda: p.click_close_box(form, sync=False),
+                  lambda: not p.x.find_windows(MAIN_TITLE), what="the program to end")
+
+    # The uninstaller runs from a copy of itself: its window is the copy's.
+    p.wine.start(os.path.join(installed, "Deinstallieren.exe"), cwd=p.work)
+    window = p.x.wait_for_window(UNINSTALL_CAPTION)
+    p.point_into_box(window)
+    p.press("Return")  # Deinstallieren, then the finish page
+    finish = "Static\tVarerazezidedev ist entfernt"
+    texts = p.window_texts(UNINSTALL_CAPTION, wanted=[finish])
+    assert finish in texts.split("\n"), f"the uninstaller's finish page: {texts}"
+    window = p.x.wait_for_window(UNINSTALL_CAPTION)
+    assert sun_pixels(p, window, "uninstall-finish.png") > 3000, "no sun on the uninstaller's finish page"
+    p.point_into_box(window)
+    p.press("Return")  # Fertigstellen
+    p.wine.wait_for_all_programs()
+    assert not os.path.exists(installed), "the uninstaller left the program's folder"
 
 
 def test_long_program_folder(program):

@@ -25,6 +25,14 @@ using testing::ScriptedControl;
 using testing::ScriptedToolkit;
 using testing::ScriptedWindow;
 
+// The start-up line's date: the version's date of the build (YYYY-MM-DD) as
+// day, month and year of the century, "2027-01-04" as "04.01.27".
+std::string versionDateLine() {
+    const std::string iso = VERSION_DATE;
+    return "letzte Programm\xE4nderung am: " + iso.substr(8, 2) + "." + iso.substr(5, 2) + "." +
+           iso.substr(2, 2);
+}
+
 struct Program {
     ProgramState state;
     ScriptedToolkit toolkit;
@@ -58,7 +66,7 @@ TEST(MainForm, StartUpTextsInTheHintLines) {
     const auto& t = p.toolkit;
     EXPECT_EQ(t.controlAtWait(0, ids::TodayLine).text, "Guten Morgen anna !");
     EXPECT_EQ(t.controlAtWait(0, ids::CalendarStatusLine).text, "Es ist: 9 Uhr, 5 Min, 3 Sek.");
-    EXPECT_EQ(t.controlAtWait(0, ids::SaveNoticeLine).text, "letzte Programm\xE4nderung am: 06.01.08");
+    EXPECT_EQ(t.controlAtWait(0, ids::SaveNoticeLine).text, versionDateLine());
 }
 
 TEST(MainForm, MissingUserNameLeavesTheBlanksOfTheBuffer) {
@@ -110,7 +118,7 @@ TEST(MainForm, ControlsInCreationOrderWithTheirPlacesAndTexts) {
         {28, K::Frame, 5, 305, 315, 80, "Hinweise", 0},
         {29, K::Label, 15, 320, 290, 20, "Guten Morgen anna !", 0},
         {30, K::Label, 15, 340, 290, 20, "Es ist: 9 Uhr, 5 Min, 3 Sek.", 0},
-        {31, K::Label, 15, 360, 290, 20, "letzte Programm\xE4nderung am: 06.01.08", 0},
+        {31, K::Label, 15, 360, 290, 20, versionDateLine(), 0},
         {19, K::ProgressBar, 5, 390, 315, 20, "", 0},
     };
     const std::vector<ScriptedControl>& form = p.toolkit.formAtWait.at(0);

@@ -58,8 +58,10 @@ package="$work/$(basename "$package")"
 echo "$package"
 
 step "lintian"
-lintian --fail-on error --tag-display-limit 0 "$package" >"$work/lintian.txt" 2>&1 \
-  || fail "lintian reports errors"
+# Clean down to the pedantic and informational tags; what the package keeps
+# on purpose is overridden in packaging/debian/lintian-overrides with its reason.
+lintian --pedantic -I --fail-on error,warning,info,pedantic --tag-display-limit 0 "$package" \
+  >"$work/lintian.txt" 2>&1 || fail "lintian reports tags"
 grep -v 'running with root privileges' "$work/lintian.txt" || true
 
 if dpkg-query -W -f='${Status}' varerazezidedev 2>/dev/null | grep -q 'install ok installed'; then
@@ -99,7 +101,7 @@ for path in /usr/bin/varerazezidedev /usr/bin/varerazezidedev-tabelle \
             /usr/share/varerazezidedev/DatenA/Info.txt \
             /usr/share/varerazezidedev/DatenA/Zeitzonenkarte.jpg \
             /usr/share/applications/varerazezidedev.desktop \
-            /usr/share/metainfo/de.varerazezidedev.Varerazezidedev.metainfo.xml \
+            /usr/share/metainfo/de.varerazezidedev.varerazezidedev.metainfo.xml \
             /usr/share/icons/hicolor/16x16/apps/varerazezidedev.png \
             /usr/share/icons/hicolor/256x256/apps/varerazezidedev.png \
             /usr/share/icons/hicolor/scalable/apps/varerazezidedev.svg \
@@ -113,8 +115,9 @@ done
 grep -q '^Exec=varerazezidedev$' /usr/share/applications/varerazezidedev.desktop \
   && command -v varerazezidedev >/dev/null || fail "the menu entry's command is not on the PATH"
 desktop-file-validate /usr/share/applications/varerazezidedev.desktop || fail "desktop-file-validate"
-appstreamcli validate --no-net /usr/share/metainfo/de.varerazezidedev.Varerazezidedev.metainfo.xml \
-  >"$work/appstream.txt" 2>&1 || { cat "$work/appstream.txt"; fail "appstreamcli validate"; }
+appstreamcli validate --no-net --pedantic /usr/share/metainfo/de.varerazezidedev.varerazezidedev.metainfo.xml \
+  >"$work/appstream.txt" 2>&1 && ! grep -q "successful: " "$work/appstream.txt" \
+  || { cat "$work/appstream.txt"; fail "appstreamcli validate"; }
 
 step "Fonts of a user's reader"
 home="$(fresh_home)"
