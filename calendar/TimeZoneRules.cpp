@@ -180,6 +180,7 @@ public:
         for (int i = 0; i < 4; ++i) v = (v << 8) | byte();
         return v;
     }
+    std::int64_t i32() { return static_cast<std::int32_t>(u32()); }
     std::int64_t i64() {
         std::uint64_t v = 0;
         for (int i = 0; i < 8; ++i) v = (v << 8) | byte();
@@ -289,10 +290,11 @@ struct TzifContent {
     std::optional<PosixTimeZone> footer;    // none where the file gives no rule
 };
 
-// The changes of a data block with 8-byte times and the type each begins.
-bool readChanges(TzifBytes& in, const TzifHeader& header, TzifContent& content) {
+// The changes of a data block with `timeSize`-byte times (4 or 8) and the
+// type each begins.
+bool readChanges(TzifBytes& in, const TzifHeader& header, std::size_t timeSize, TzifContent& content) {
     content.changes.resize(header.timecnt);
-    for (std::int64_t& t : content.changes) t = in.i64();
+    for (std::int64_t& t : content.changes) t = timeSize == 4 ? in.i32() : in.i64();
     content.changeTypes.resize(header.timecnt);
     for (std::uint8_t& t : content.changeTypes) {
         t = in.byte();
@@ -352,25 +354,39 @@ bool readFooter(TzifBytes& in, TzifContent& content) {
     return content.footer.has_value();
 }
 
-// The content of a zone file of version 2 or later: the first header and
-// its data block of 4-byte times, which such a file repeats with 8-byte
-// times behind a second header, are skipped.
+// The content of a zone file.
 //
-// Returns:  nothing for bytes that are no such file, hold a value RFC 8536
+// Returns:  nothing for bytes that are no zone file, hold a value RFC 8536
 //           does not allow, or list leap seconds (the "right/" files count
 //           them in their instants).
+// Notes:    a file of version 2 or later repeats its data with 8-byte times
+//           behind a second header and ends with the footer; the first
+//           header's block of 4-byte times is skipped. A file of version 1
+//           (RFC 8536, 3.1: the version byte 0) holds the one block and
+//           nothing after it: no footer, so the type of its last change
+//           holds for ever after, as the RFC reads it.
 std::optional<TzifContent> readTzif(const std::string& bytes) {
     TzifBytes in(bytes);
     const std::optional<TzifHeader> first = readHeader(in);
-    if (!first || first->version < '2') return std::nullopt;
-    const std::uint64_t firstLength = blockLength(*first, 4);
-    if (!in.has(firstLength)) return std::nullopt;
-    in.skip(firstLength);
-    const std::optional<TzifHeader> header = readHeader(in);
+    if (!first) return std::nullopt;
+    const bool versionOne = first->version == '\0';
+    if (!versionOne && first->version < '2') return std::nullopt;
+    std::optional<TzifHeader> header = first;
+    std::size_t timeSize = 4;
+    if (!versionOne) {
+        const std::uint64_t firstLength = blockLength(*first, timeSize);
+        if (!in.has(firstLength)) return std::nullopt;
+        in.skip(firstLength);
+        header = readHeader(in);
+        timeSize = 8;
+    }
     if (!header || header->typecnt == 0 || header->leapcnt != 0) return std::nullopt;
-    if (!in.has(blockLength(*header, 8))) return std::nullopt;
+    if (!in.has(blockLength(*header, timeSize))) return std::nullopt;
     TzifContent content;
-    if (!readChanges(in, *header, content) || !readTypes(in, *header, content) || !readFooter(in, content)) {
+    if (!readChanges(in, *header, timeSize, content) || !readTypes(in, *header, content)) return std::nullopt;
+    if (versionOne) {
+        if (in.has(1)) return std::nullopt;
+    } else if (!readFooter(in, content)) {
         return std::nullopt;
     }
     return content;

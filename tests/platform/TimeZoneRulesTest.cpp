@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "calendar/CivilDate.h"
 #include "calendar/TimeZoneRules.h"
@@ -168,6 +169,63 @@ TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
             if (rules) rules->at(0);
         }
     }
+}
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// The version 1 file of a zone: the first header, with the version byte 0,
+// and its block of 32-bit instants, which a file of version 2 carries first.
+std::string versionOneOf(const std::string& bytes) {
+    auto count = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return std::uint64_t{v};
+    };
+    const std::uint64_t isut = count(20), isstd = count(24), leap = count(28), time = count(32),
+                        type = count(36), chars = count(40);
+    std::string file = bytes.substr(0, 44 + time * 5 + type * 6 + chars + leap * 8 + isstd + isut);
+    file[4] = '\0';
+    return file;
+}
+
+TEST(ZoneRules, ReadsAVersionOneFileAsTheRfcDoes) {
+    // Berlin's file as version 1: the same times from 1902 to 2037, the
+    // stored changes of its 32-bit instants; after the last one (October
+    // 2037) its CET holds, there being no footer rule.
+    const std::string berlin = fileBytes("/usr/share/zoneinfo/Europe/Berlin");
+    ASSERT_GT(berlin.size(), 1000u);
+    const std::optional<TimeZoneRules> full = TimeZoneRules::fromTzif(berlin);
+    const std::optional<TimeZoneRules> one = TimeZoneRules::fromTzif(versionOneOf(berlin));
+    ASSERT_TRUE(full && one);
+    int days = 0;
+    for (std::int64_t t = utc(1902, 1, 1, 12); t < utc(2037, 12, 31, 12); t += 86400, ++days) {
+        const ZoneInstant want = full->at(t), got = one->at(t);
+        ASSERT_EQ(std::make_tuple(got.utcOffset, got.isDst, got.summerTime, got.standardOffset),
+                  std::make_tuple(want.utcOffset, want.isDst, want.summerTime, want.standardOffset))
+            << "day " << days;
+    }
+    EXPECT_EQ(one->at(utc(1945, 6, 1, 12)).utcOffset, 10800) << "double summer time";
+    for (const std::int64_t after : {utc(2040, 7, 1, 12), utc(9999, 7, 1, 12)}) {
+        const ZoneInstant time = one->at(after);
+        EXPECT_EQ(time.utcOffset, 3600) << after;
+        EXPECT_FALSE(time.summerTime) << after;
+    }
+    EXPECT_TRUE(one->transitionsBetween(utc(2038, 1, 1, 0), utc(2100, 1, 1, 0)).empty());
+    EXPECT_EQ(one->transitionsBetween(utc(2026, 1, 1, 0), utc(2027, 1, 1, 0)).size(), 2u);
+
+    // Cut anywhere, or with bytes behind its block (a footer belongs to
+    // version 2 only): refused.
+    const std::string file = versionOneOf(berlin);
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        EXPECT_FALSE(TimeZoneRules::fromTzif(file.substr(0, length))) << length;
+    }
+    EXPECT_FALSE(TimeZoneRules::fromTzif(file + "\nCET-1CEST,M3.5.0,M10.5.0/3\n"));
+    std::string versionOneByte = file;
+    versionOneByte[4] = '1';
+    EXPECT_FALSE(TimeZoneRules::fromTzif(versionOneByte)) << "no such version";
 }
 
 // A version 2 zone file without changes: its types (offset, isdst byte),
