@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
 #include <tuple>
@@ -16,6 +19,11 @@
 
 namespace varerazezidedev {
 namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 std::int64_t utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
@@ -150,6 +158,64 @@ TEST(ZoneDatabase, NamesTheFileItCannotRead) {
     }
 }
 
+// The index and a zone file replaced by what is no file of the database: a
+// pipe, a device, a file too large. Each is refused at once, unread, and
+// the file named; an index without any zone is damaged, not a reason to
+// call the typed name unknown.
+TEST(ZoneDatabase, RefusesWhatIsNoFileOfItsKind) {
+    namespace fs = std::filesystem;
+    const testing::TemporaryFolder temporary("zones");
+    const std::string folder = temporary.text() + "/";
+    fs::create_directory(folder + "Europe");
+    const std::string index = folder + "tzdata.zi";
+    const std::string berlin = folder + "Europe/Berlin";
+    const std::string goodIndex = "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n";
+    auto put = [](const std::string& file, const std::string& bytes) {
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    auto pipe = [](const std::string& file) {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    };
+    auto link = [](const std::string& target, const std::string& file) {
+        fs::remove(file);
+        fs::create_symlink(target, file);
+    };
+    auto sparse = [](const std::string& file, std::uintmax_t size) {
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary) << "TZif2";
+        fs::resize_file(file, size);
+    };
+    struct Case {
+        std::function<void()> prepare;
+        TimeZoneLoad::Status status;
+        std::string file;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[&] { put(index, ""); }, TimeZoneLoad::Status::DamagedIndex, index, "an empty index"},
+        {[&] { put(index, "# tzdb data\nR x 1 2 - 1 1 0 0 -\n"); }, TimeZoneLoad::Status::DamagedIndex, index,
+         "an index without a zone"},
+        {[&] { pipe(index); }, TimeZoneLoad::Status::DamagedIndex, index, "the index a pipe"},
+        {[&] { link("/dev/zero", index); }, TimeZoneLoad::Status::DamagedIndex, index, "the index /dev/zero"},
+        {[&] { sparse(index, 3ull << 30); }, TimeZoneLoad::Status::DamagedIndex, index, "an index of 3 GB"},
+        {[&] { put(index, goodIndex); pipe(berlin); }, TimeZoneLoad::Status::Unreadable, berlin, "the zone a pipe"},
+        {[&] { link("/dev/zero", berlin); }, TimeZoneLoad::Status::Unreadable, berlin, "the zone /dev/zero"},
+        {[&] { sparse(berlin, 3ull << 30); }, TimeZoneLoad::Status::Unreadable, berlin, "a zone file of 3 GB"},
+        {[&] { sparse(berlin, 300 * 1024); }, TimeZoneLoad::Status::Unreadable, berlin, "a zone file of 300 KB"},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        const TimeZoneLoad load = loadTimeZone(folder, "Europe/Berlin");
+        EXPECT_EQ(load.status, c.status) << c.what;
+        EXPECT_EQ(load.file, c.file) << c.what;
+        EXPECT_TRUE(load.bytes.empty()) << c.what;
+    }
+    put(berlin, fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+    EXPECT_EQ(loadTimeZone(folder, "Europe/Berlin").status, TimeZoneLoad::Status::Loaded) << "put right again";
+}
+
 TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
     // Every beginning of a real file, and the file with each byte of its
     // headers and counts changed: refused or read, never read beyond its end
@@ -169,11 +235,6 @@ TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
             if (rules) rules->at(0);
         }
     }
-}
-
-std::string fileBytes(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 // The version 1 file of a zone: the first header, with the version byte 0,
