@@ -498,9 +498,12 @@ std::vector<std::int32_t> savedOnStandards(const FilePeriods& periods) {
 //
 // Notes:    a saving period is where it is ahead of the standard time it
 //           saves on; a standard period is where it is ahead of a negative
-//           saving beside it (Dublin's summer) and lasts less than a year:
-//           Namibia's CAT of 1990 to 1994 was its standard time before its
-//           winters of negative saving began.
+//           saving beside it (Dublin's summer), lasts less than a year
+//           (Namibia's CAT of 1990 to 1994 was its standard time before its
+//           winters of negative saving began) and is not the standard time
+//           that a saving beside it saves on: Prague's CET of the autumn
+//           1946, between its CEST and a winter of GMT flagged as a negative
+//           saving, was standard time, as the database's flag says.
 std::vector<bool> summerPeriods(const FilePeriods& periods, const std::vector<std::int32_t>& standardOf) {
     constexpr std::int64_t longestSeason = 366 * secondsPerDay;
     const std::size_t count = periods.size();
@@ -519,7 +522,14 @@ std::vector<bool> summerPeriods(const FilePeriods& periods, const std::vector<st
         const auto behind = [&](std::size_t j) {
             return negativeSaving(j) && periods.types[j]->utcOffset < type.utcOffset;
         };
-        summer[i] = season && ((i > 0 && behind(i - 1)) || (i + 1 < count && behind(i + 1)));
+        const auto savesOnIt = [&](std::size_t j) {
+            return periods.types[j]->isDst && standardOf[j] == type.utcOffset &&
+                   periods.types[j]->utcOffset > standardOf[j];
+        };
+        const bool hasBefore = i > 0;
+        const bool hasAfter = i + 1 < count;
+        summer[i] = season && ((hasBefore && behind(i - 1)) || (hasAfter && behind(i + 1))) &&
+                    !(hasBefore && savesOnIt(i - 1)) && !(hasAfter && savesOnIt(i + 1));
     }
     return summer;
 }

@@ -355,6 +355,12 @@ TEST(ZoneRules, TellsSummerTimeAndTheStandardOffsetBesideIt) {
         {"Pacific/Auckland", utc(2026, 1, 15, 12), 46800, 43200, true},
         {"America/St_Johns", utc(2026, 7, 1, 12), -9000, -12600, true},
         {"America/St_Johns", utc(2100, 12, 1, 12), -12600, -12600, false},
+        // Prague's CET between its CEST and its winter of GMT flagged as a
+        // negative saving: standard time on both sides of that winter.
+        {"Europe/Prague", utc(1946, 11, 1, 12), 3600, 3600, false},
+        {"Europe/Prague", utc(1947, 1, 15, 12), 0, 0, false},
+        {"Europe/Prague", utc(1947, 3, 15, 12), 3600, 3600, false},
+        {"Europe/Prague", utc(1947, 6, 1, 12), 7200, 3600, true},
     };
     for (const Case& c : cases) {
         const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(loadTimeZone(folder, c.zone).bytes);
