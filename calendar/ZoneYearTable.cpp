@@ -42,6 +42,23 @@ bool summerAtNoon(const TimeZoneRules& zone, std::int64_t unixDay) {
     return zone.atLocalTime(unixDay * secondsPerDay + secondsPerDay / 2).summerTime;
 }
 
+// Whether the clocks skip the whole of a date (days since 1970): a change
+// whose old time ends before the date begins and whose new time begins
+// after it has ended.
+bool skipsDate(const TimeZoneRules& zone, std::int64_t unixDay) {
+    const std::int64_t dayStart = unixDay * secondsPerDay;
+    // The changes that a date can lie in, whatever the offsets (less than
+    // 26 hours either way).
+    constexpr std::int64_t margin = 2 * secondsPerDay;
+    for (const ZoneTransition& change : zone.transitionsBetween(dayStart - margin, dayStart + secondsPerDay + margin)) {
+        if (change.instant + change.before.utcOffset <= dayStart &&
+            change.instant + change.after.utcOffset >= dayStart + secondsPerDay) {
+            return true;
+        }
+    }
+    return false;
+}
+
 std::string dayMonth(std::int64_t unixDay) {
     const CivilDate date = civilFromDays(unixDay);
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
@@ -65,6 +82,7 @@ ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, st
     const float set =
         civilTime(times.set, dayStartUt, standard, zone, result.offsets.set, result.offsets.setInSummerTime);
     result.offsets.noonInSummerTime = summerAtNoon(zone, unixDay);
+    result.offsets.dateSkipped = skipsDate(zone, unixDay);
     result.entry = formatDayEntry(packClockTime(rise), packClockTime(set));
     return result;
 }

@@ -22,6 +22,9 @@ struct CivilOffsets {
     bool riseInSummerTime = false;
     bool setInSummerTime = false;
     bool noonInSummerTime = false;  // the day counts as a day of summer time
+    // The zone's clocks skipped the whole date, jumping across the date line
+    // (Samoa's 30.12.2011): it has no rise and no set there.
+    bool dateSkipped = false;
 };
 
 // One slot per DayKey, as the year table's.

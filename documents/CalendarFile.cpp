@@ -31,6 +31,8 @@ constexpr std::int64_t secondsPerMinute = 60;
 // The word of a missing time in the all-day title, as the table's sample
 // day writes it.
 constexpr const char* noTimeWord = "keiner";
+// The all-day title of a date that the zone's clocks skipped (Windows-1252).
+constexpr const char* skippedDateTitle = "Datum entf\xE4llt (Datumsgrenze)";
 // Between the two times of the all-day title (Windows-1252 middle dot).
 constexpr const char* titleSeparator = " \xB7 ";
 
@@ -143,6 +145,7 @@ constexpr const char* allDayUidMark = "TAG";
 
 // "SA 8:07:55 · SU 16:16:36", "SA keiner · SU 15:02:44" (Windows-1252).
 std::string allDayTitle(const TableDay& day) {
+    if (day.dateSkipped) return skippedDateTitle;
     const auto shown = [](const PrintedTime& time) {
         return time.present ? hoursMinutesSeconds(time.secondsOfDay()) : std::string(noTimeWord);
     };

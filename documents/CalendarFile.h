@@ -84,7 +84,8 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           its instant (utcInstantText) to one minute later, both in UTC. In
 //           the form AllDay an event "SA 8:07:55 \xB7 SU 16:16:36" for every
 //           day, from its date to the next (VALUE=DATE); a missing time reads
-//           "keiner", as in the table's sample day. Every event is
+//           "keiner", as in the table's sample day, and a date that a named
+//           zone's clocks skipped is "Datum entf\xE4llt (Datumsgrenze)". Every event is
 //           transparent (the time stays free). Each event's UID is made of
 //           the table's date, the kind (SA, SU, TAG) and the place name, so
 //           importing a newer file of the same place and year updates the

@@ -63,6 +63,7 @@ std::vector<TableDay> tableDays(const CalculationState& state) {
                 entry.summerTime = civil.noonInSummerTime;
                 entry.riseOffset = civil.rise;
                 entry.setOffset = civil.set;
+                entry.dateSkipped = civil.dateSkipped;
             }
             entry.rise = readPrintedTime(slot.substr(0, fieldLength));
             if (slot.size() > setFieldStart) entry.set = readPrintedTime(slot.substr(setFieldStart, fieldLength));

@@ -44,6 +44,8 @@ struct TableDay {
     // clocks show summer time at the day's noon.
     std::int32_t riseOffset = 0;
     std::int32_t setOffset = 0;
+    bool dateSkipped = false;  // with a named zone: its clocks skipped the date
+
     PrintedTime rise;
     PrintedTime set;
 };

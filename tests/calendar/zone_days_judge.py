@@ -13,6 +13,8 @@ each instant has there.
   shifted, the skipped ones included: the sun rose on them too, on the
   clocks' date before or after.
 - The CSV's day length is the time from the rise's instant to the set's.
+- In the all-day calendar (--ganztags) the skipped date, and only it, is
+  named so: "Datum entfällt (Datumsgrenze)".
 
 usage: zone_days_judge.py --companion PROGRAM --work FOLDER
 """
@@ -121,6 +123,19 @@ def judge_year(companion, work, place, year, latitude, longitude, options, zone_
         for before, after in zip(instants, instants[1:]):
             gap = (after - before).total_seconds()
             assert abs(gap - 86400) <= GREATEST_DAILY_CHANGE, f"{what} {kind}: {before} then {after}"
+
+    all_day = folder / "ganztags"
+    all_day.mkdir()
+    run_companion(companion, all_day, place, year, latitude, longitude, options + ["--ganztags"], "ics")
+    unfolded = re.sub(r"\r\n[ \t]", "", (all_day / f"{place}.ics").read_text(encoding="utf-8"))
+    titles = {}
+    for block in unfolded.split("BEGIN:VEVENT")[1:]:
+        start = re.search(r"^DTSTART;VALUE=DATE:(\d{8})", block, re.M).group(1)
+        titles[datetime.datetime.strptime(start, "%Y%m%d").date()] = re.search(r"^SUMMARY:(.*)$", block, re.M).group(1)
+    assert len(titles) == len(rows), f"{what}: {len(titles)} all-day events, {len(rows)} rows"
+    for date, title in sorted(titles.items()):
+        want_skipped = date in skipped
+        assert (title == "Datum entfällt (Datumsgrenze)") == want_skipped, f"{what} {date}: all day {title!r}"
     print(f"{what}: {len(rows)} rows, skipped {sorted(str(d) for d in skipped)}, {len(found)} events agree")
 
 
