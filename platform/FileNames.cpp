@@ -120,14 +120,15 @@ FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::stri
     bytes.clear();
     const std::wstring path = wide(utf8Path);
     // A folder is refused by its attributes: CreateFileW opens none without
-    // FILE_FLAG_BACKUP_SEMANTICS, and would report it as a denied access.
+    // FILE_FLAG_BACKUP_SEMANTICS, and would report it as a denied access. A
+    // device has none to give (\\.\NUL); its handle tells it below.
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing
-                                                                             : FileRead::Failed;
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileRead::Missing;
+    } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return FileRead::NotAFile;
     }
-    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return FileRead::NotAFile;
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {

@@ -143,8 +143,8 @@ TEST_F(DataFolder, HelpFileChangedBetweenOpeningsAndMissingFile) {
     EXPECT_EQ(toolkit.controlAtWait(3, ids::HelpList).lines.at(0), "neu");
     EXPECT_TRUE(toolkit.controlAtWait(5, ids::HelpList).lines.empty()) << "no file: an empty list";
     ASSERT_EQ(toolkit.messages.size(), 1u) << "and a message";
-    EXPECT_EQ(toolkit.messages[0].text, "Der Hilfetext " + folder_ + "/DatenA/Info.txt l\xE4sst sich nicht lesen. "
-                                        "Es gibt sie nicht.");
+    EXPECT_EQ(toolkit.messages[0].text, "Der Hilfetext " + state.startup.dataFolder +
+                                            "Info.txt l\xE4sst sich nicht lesen. Es gibt sie nicht.");
     EXPECT_TRUE(toolkit.hasControl(ids::EndButton) || !toolkit.scriptRanDry);
     EXPECT_FALSE(toolkit.scriptRanDry) << "the program ended by Ende";
 }

@@ -122,6 +122,11 @@ TEST(ReadWholeFile, ReadsOnlyARegularFileWithinItsLimit) {
     SetEndOfFile(handle);
     CloseHandle(handle);
     const std::string device = "\\\\.\\NUL";
+    // A named pipe that waits for a client, which a read would wait on.
+    const std::string pipeName = "\\\\.\\pipe\\varerazezidedev-read-whole-file";
+    const HANDLE pipe = CreateNamedPipeW(utf8ToWide(pipeName).c_str(), PIPE_ACCESS_DUPLEX, PIPE_TYPE_BYTE, 1, 0, 0,
+                                         0, nullptr);
+    ASSERT_NE(pipe, INVALID_HANDLE_VALUE);
 #else
     const std::string sparse = folder + "sparse";
     std::FILE* stream = createNewFile(sparse);
@@ -145,7 +150,9 @@ TEST(ReadWholeFile, ReadsOnlyARegularFileWithinItsLimit) {
         {folder + "none", FileRead::Missing, 0, "no file"},
         {folder + "none" + std::string(1, pathSeparator) + "x", FileRead::Missing, 0, "no folder"},
     };
-#ifndef _WIN32
+#ifdef _WIN32
+    cases.push_back({pipeName, FileRead::NotAFile, 0, "a named pipe"});
+#else
     // A pipe without a writer, which a plain open would wait on forever,
     // and a socket, which cannot be opened at all.
     ASSERT_EQ(mkfifo((folder + "pipe").c_str(), 0600), 0);
@@ -171,7 +178,9 @@ TEST(ReadWholeFile, ReadsOnlyARegularFileWithinItsLimit) {
         EXPECT_EQ(readWholeFile(c.path, limit, bytes), c.result) << c.what << ": " << c.path;
         EXPECT_EQ(bytes.size(), c.size) << c.what;
     }
-#ifndef _WIN32
+#ifdef _WIN32
+    CloseHandle(pipe);
+#else
     close(socketDescriptor);
     std::string maps;
     ASSERT_EQ(readWholeFile("/proc/self/maps", std::size_t{1} << 24, maps), FileRead::Read);
