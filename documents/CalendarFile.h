@@ -95,7 +95,8 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           "Sonnenaufgang um 6:12:08 in 10 Minuten" ("in 1 Minute"), at 0
 //           minutes "Sonnenaufgang jetzt, 6:12:08"; all-day events get none.
 // Notes:    a day without a rise or without a set has no event for it in
-//           the form Events. An event whose start or end falls outside the
+//           the form Events; a date that a named zone's clocks showed twice
+//           has the events of its other showing too (UID kinds SA2, SU2). An event whose start or end falls outside the
 //           years 1 to 9999, which the format cannot write, is left out and
 //           named in `leftOut` (the Julian 1 and 2 January of the year 1 fall
 //           in the Gregorian year 0; the set of 31.12.9999 west of about
