@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "form/PlaceLookup.h"
 #include "gazetteer/Gazetteer.h"
 #include "platform/FileNames.h"
 
@@ -17,7 +18,7 @@ const std::string gazetteerFile = std::string(DATA_FOLDER) + "/Orte.txt";
 void BM_FirstLookup(benchmark::State& state, const char* typed) {
     for (auto _ : state) {
         std::string bytes;
-        if (!readWholeFile(gazetteerFile, bytes)) {
+        if (readWholeFile(gazetteerFile, longestGazetteerFile, bytes) != FileRead::Read) {
             state.SkipWithError("DatenA/Orte.txt cannot be read");
             return;
         }
@@ -29,7 +30,7 @@ BENCHMARK_CAPTURE(BM_FirstLookup, Koeln, "K\xF6ln")->Unit(benchmark::kMillisecon
 
 void BM_Search(benchmark::State& state, const char* typed) {
     std::string bytes;
-    readWholeFile(gazetteerFile, bytes);
+    readWholeFile(gazetteerFile, longestGazetteerFile, bytes);
     const Gazetteer gazetteer(std::move(bytes));
     for (auto _ : state) benchmark::DoNotOptimize(gazetteer.search(typed));
 }

@@ -180,11 +180,13 @@ public:
         for (int i = 0; i < 4; ++i) v = (v << 8) | byte();
         return v;
     }
+    std::int64_t i32() { return static_cast<std::int32_t>(u32()); }
     std::int64_t i64() {
         std::uint64_t v = 0;
         for (int i = 0; i < 8; ++i) v = (v << 8) | byte();
         return static_cast<std::int64_t>(v);
     }
+    std::size_t find(char c, std::size_t from) const { return bytes_.find(c, from); }
     std::string text(std::size_t from, std::size_t to) const { return bytes_.substr(from, to - from); }
 
 private:
@@ -275,190 +277,125 @@ const ZoneTimeType& PosixTimeZone::typeAt(std::int64_t instant) const {
     return northern ? standard : daylight;
 }
 
-std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
-    TzifBytes in(bytes);
-    const std::optional<TzifHeader> first = readHeader(in);
-    if (!first || first->version < '2') return std::nullopt;
-    const std::uint64_t firstLength = blockLength(*first, 4);
-    if (!in.has(firstLength)) return std::nullopt;
-    in.skip(firstLength);
-    const std::optional<TzifHeader> header = readHeader(in);
-    if (!header || header->typecnt == 0 || header->leapcnt != 0) return std::nullopt;
-    if (!in.has(blockLength(*header, 8))) return std::nullopt;
+namespace {
 
-    std::vector<std::int64_t> times(header->timecnt);
-    for (std::int64_t& t : times) t = in.i64();
-    std::vector<std::uint8_t> typeOf(header->timecnt);
-    for (std::uint8_t& t : typeOf) {
+// ---- Reading and checking the zone file ---------------------------------
+
+// What a zone file says, checked against RFC 8536: the changes of the
+// clocks, the local time types they begin and the rule after the last one.
+struct TzifContent {
+    std::vector<std::int64_t> changes;      // the instants of the changes, rising
+    std::vector<std::uint8_t> changeTypes;  // the index of the type each change begins
+    std::vector<ZoneTimeType> types;        // at least one; types[0] holds before the first change
+    std::optional<PosixTimeZone> footer;    // none where the file gives no rule
+};
+
+// The changes of a data block with `timeSize`-byte times (4 or 8) and the
+// type each begins.
+bool readChanges(TzifBytes& in, const TzifHeader& header, std::size_t timeSize, TzifContent& content) {
+    content.changes.resize(header.timecnt);
+    for (std::int64_t& t : content.changes) t = timeSize == 4 ? in.i32() : in.i64();
+    content.changeTypes.resize(header.timecnt);
+    for (std::uint8_t& t : content.changeTypes) {
         t = in.byte();
-        if (t >= header->typecnt) return std::nullopt;
+        if (t >= header.typecnt) return false;
     }
-    std::vector<ZoneTimeType> types(header->typecnt);
-    std::vector<std::uint8_t> nameAt(header->typecnt);
+    for (std::size_t i = 0; i < content.changes.size(); ++i) {
+        const std::int64_t t = content.changes[i];
+        if (t < -latestInstant || t > latestInstant) return false;
+        if (i > 0 && t <= content.changes[i - 1]) return false;
+    }
+    return true;
+}
+
+// The local time types of a data block, their abbreviations and the
+// standard/wall and UT/local indicators, which the program does not need
+// but which must hold only 0 or 1, one per type or none.
+bool readTypes(TzifBytes& in, const TzifHeader& header, TzifContent& content) {
+    std::vector<ZoneTimeType>& types = content.types;
+    types.resize(header.typecnt);
+    std::vector<std::uint8_t> nameAt(header.typecnt);
     for (std::size_t i = 0; i < types.size(); ++i) {
         types[i].utcOffset = static_cast<std::int32_t>(in.u32());
         const std::uint8_t isDst = in.byte();
         nameAt[i] = in.byte();
-        if (types[i].utcOffset < lowestOffset || types[i].utcOffset > highestOffset || isDst > 1) {
-            return std::nullopt;
-        }
+        if (types[i].utcOffset < lowestOffset || types[i].utcOffset > highestOffset || isDst > 1) return false;
         types[i].isDst = isDst == 1;
     }
     const std::size_t namesStart = in.position();
-    in.skip(header->charcnt);
+    const std::size_t namesEnd = namesStart + header.charcnt;
+    in.skip(header.charcnt);
     for (std::size_t i = 0; i < types.size(); ++i) {
-        if (nameAt[i] >= header->charcnt) return std::nullopt;
+        if (nameAt[i] >= header.charcnt) return false;
         const std::size_t from = namesStart + nameAt[i];
-        const std::size_t to = bytes.find('\0', from);
-        if (to == std::string::npos || to >= namesStart + header->charcnt) return std::nullopt;
+        const std::size_t to = in.find('\0', from);
+        if (to == std::string::npos || to >= namesEnd) return false;
         types[i].abbreviation = in.text(from, to);
     }
-    // The standard/wall and UT/local indicators: none, or a 0 or 1 for each type.
-    for (const std::uint32_t count : {header->isstdcnt, header->isutcnt}) {
-        if (count != 0 && count != header->typecnt) return std::nullopt;
+    for (const std::uint32_t count : {header.isstdcnt, header.isutcnt}) {
+        if (count != 0 && count != header.typecnt) return false;
         for (std::uint32_t i = 0; i < count; ++i) {
-            if (in.byte() > 1) return std::nullopt;
+            if (in.byte() > 1) return false;
         }
     }
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        if (times[i] < -latestInstant || times[i] > latestInstant) return std::nullopt;
-        if (i > 0 && times[i] <= times[i - 1]) return std::nullopt;
-    }
-
-    // The footer: a line feed, the rule (empty when there is none), a line feed.
-    TimeZoneRules rules;
-    if (!in.has(1) || in.byte() != '\n') return std::nullopt;
-    const std::size_t ruleStart = in.position();
-    const std::size_t ruleEnd = bytes.find('\n', ruleStart);
-    if (ruleEnd == std::string::npos) return std::nullopt;
-    const std::string rule = bytes.substr(ruleStart, ruleEnd - ruleStart);
-    if (!rule.empty()) {
-        rules.footer_ = parsePosixTimeZone(rule);
-        if (!rules.footer_) return std::nullopt;
-    }
-
-    // The periods, the time before the first change first.
-    std::vector<const ZoneTimeType*> periodType{&types[0]};
-    rules.periods_.push_back({});
-    for (std::size_t i = 0; i < times.size(); ++i) {
-        periodType.push_back(&types[typeOf[i]]);
-        rules.periods_.push_back({times[i], {}});
-    }
-    const std::size_t count = periodType.size();
-    // The saving of a period flagged as daylight saving: its offset less
-    // that of the standard time it saves on. Of the nearest standard period
-    // before it and the nearest after it, the one that makes the saving
-    // smallest and still positive counts: Samoa's +14 of 2011/12 saved one
-    // hour on its +13, not 25 on the -11 before it. Where neither does, the
-    // saving of another period of the same type (Paris's WEST of the winter
-    // 1944/45 between two CET periods saved on WET, as in the 1930s); else
-    // a neighbour ahead of it makes it a negative saving (Dublin's winter);
-    // else (no standard time beside it, or one of the same offset, as
-    // Samara's in 1991) the flag counts: an hour on the offset an hour less.
-    std::vector<std::optional<std::int32_t>> standardBefore(count), standardAfter(count);
-    std::optional<std::int32_t> lastStandard;
-    for (std::size_t i = 0; i < count; ++i) {
-        standardBefore[i] = lastStandard;
-        if (!periodType[i]->isDst) lastStandard = periodType[i]->utcOffset;
-    }
-    lastStandard.reset();
-    for (std::size_t i = count; i-- > 0;) {
-        standardAfter[i] = lastStandard;
-        if (!periodType[i]->isDst) lastStandard = periodType[i]->utcOffset;
-    }
-    std::vector<std::optional<std::int32_t>> positiveStandard(count);
-    std::map<const ZoneTimeType*, std::int32_t> positiveStandardOfType;
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!periodType[i]->isDst) continue;
-        for (const std::optional<std::int32_t>& standard : {standardBefore[i], standardAfter[i]}) {
-            if (standard && *standard < periodType[i]->utcOffset &&
-                (!positiveStandard[i] || *standard > *positiveStandard[i])) {
-                positiveStandard[i] = standard;
-            }
-        }
-        if (positiveStandard[i]) positiveStandardOfType.emplace(periodType[i], *positiveStandard[i]);
-    }
-    std::vector<std::int32_t> standardOf(count, 0);
-    for (std::size_t i = 0; i < count; ++i) {
-        if (!periodType[i]->isDst) continue;
-        const std::int32_t offset = periodType[i]->utcOffset;
-        std::optional<std::int32_t> chosen = positiveStandard[i];
-        const auto ofType = positiveStandardOfType.find(periodType[i]);
-        if (!chosen && ofType != positiveStandardOfType.end()) chosen = ofType->second;
-        if (!chosen && standardBefore[i] && *standardBefore[i] > offset) chosen = standardBefore[i];
-        if (!chosen && standardAfter[i] && *standardAfter[i] > offset) chosen = standardAfter[i];
-        standardOf[i] = chosen ? *chosen : offset - secondsPerHour;
-    }
-    // Summer time: a saving period ahead of its standard time, or a standard
-    // period ahead of a negative saving beside it (Dublin's summer) that
-    // lasts less than a year: Namibia's CAT of 1990 to 1994 was its standard
-    // time before its winters of negative saving began.
-    constexpr std::int64_t longestSeason = 366 * secondsPerDay;
-    auto negativeSaving = [&](std::size_t j) {
-        return periodType[j]->isDst && periodType[j]->utcOffset < standardOf[j];
-    };
-    for (std::size_t i = 0; i < count; ++i) {
-        const ZoneTimeType& type = *periodType[i];
-        ZoneInstant& time = rules.periods_[i].time;
-        time.utcOffset = type.utcOffset;
-        time.isDst = type.isDst;
-        if (type.isDst) {
-            time.summerTime = type.utcOffset > standardOf[i];
-            continue;
-        }
-        const bool season =
-            i > 0 && (i + 1 == count || rules.periods_[i + 1].start - rules.periods_[i].start < longestSeason);
-        auto behind = [&](std::size_t j) {
-            return negativeSaving(j) && periodType[j]->utcOffset < type.utcOffset;
-        };
-        time.summerTime = season && ((i > 0 && behind(i - 1)) || (i + 1 < count && behind(i + 1)));
-    }
-    // The standard offset of each period: its own outside summer time; in a
-    // saving period the standard time it saves on (an hour less where the
-    // file has no standard time at all); in Dublin's summer the nearest time
-    // that is not summer time.
-    std::vector<std::optional<std::int32_t>> notSummerBefore(count), notSummerAfter(count);
-    std::optional<std::int32_t> lastNotSummer;
-    for (std::size_t i = 0; i < count; ++i) {
-        notSummerBefore[i] = lastNotSummer;
-        if (!rules.periods_[i].time.summerTime) lastNotSummer = rules.periods_[i].time.utcOffset;
-    }
-    lastNotSummer.reset();
-    for (std::size_t i = count; i-- > 0;) {
-        notSummerAfter[i] = lastNotSummer;
-        if (!rules.periods_[i].time.summerTime) lastNotSummer = rules.periods_[i].time.utcOffset;
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        ZoneInstant& time = rules.periods_[i].time;
-        time.standardOffset = time.utcOffset;
-        if (!time.summerTime) continue;
-        if (time.isDst) {
-            time.standardOffset = standardOf[i];
-        } else if (notSummerBefore[i]) {
-            time.standardOffset = *notSummerBefore[i];
-        } else if (notSummerAfter[i]) {
-            time.standardOffset = *notSummerAfter[i];
-        } else {
-            time.standardOffset = time.utcOffset - secondsPerHour;
-        }
-    }
-    // The footer rule goes on from the last change: the time that change
-    // begins is the footer's (Casablanca's +01 after its last stored
-    // Ramadan of 2087 is standard time, not a summer between negative
-    // savings).
-    if (rules.footer_ && count > 1) {
-        ZoneInstant& last = rules.periods_.back().time;
-        const ZoneInstant footer = rules.footerAt(rules.periods_.back().start);
-        if (footer.utcOffset == last.utcOffset && footer.isDst == last.isDst) {
-            last.summerTime = footer.summerTime;
-            last.standardOffset = footer.standardOffset;
-        }
-    }
-    return rules;
+    return true;
 }
 
-ZoneInstant TimeZoneRules::footerAt(std::int64_t instant) const {
-    const PosixTimeZone& rule = *footer_;
+// The footer behind the second data block: a line feed, the rule (empty
+// where there is none), a line feed.
+bool readFooter(TzifBytes& in, TzifContent& content) {
+    if (!in.has(1) || in.byte() != '\n') return false;
+    const std::size_t ruleStart = in.position();
+    const std::size_t ruleEnd = in.find('\n', ruleStart);
+    if (ruleEnd == std::string::npos) return false;
+    const std::string rule = in.text(ruleStart, ruleEnd);
+    if (rule.empty()) return true;
+    content.footer = parsePosixTimeZone(rule);
+    return content.footer.has_value();
+}
+
+// The content of a zone file.
+//
+// Returns:  nothing for bytes that are no zone file, hold a value RFC 8536
+//           does not allow, or list leap seconds (the "right/" files count
+//           them in their instants).
+// Notes:    a file of version 2 or later repeats its data with 8-byte times
+//           behind a second header and ends with the footer; the first
+//           header's block of 4-byte times is skipped. A file of version 1
+//           (RFC 8536, 3.1: the version byte 0) holds the one block and
+//           nothing after it: no footer, so the type of its last change
+//           holds for ever after, as the RFC reads it.
+std::optional<TzifContent> readTzif(const std::string& bytes) {
+    TzifBytes in(bytes);
+    const std::optional<TzifHeader> first = readHeader(in);
+    if (!first) return std::nullopt;
+    const bool versionOne = first->version == '\0';
+    if (!versionOne && first->version < '2') return std::nullopt;
+    std::optional<TzifHeader> header = first;
+    std::size_t timeSize = 4;
+    if (!versionOne) {
+        const std::uint64_t firstLength = blockLength(*first, timeSize);
+        if (!in.has(firstLength)) return std::nullopt;
+        in.skip(firstLength);
+        header = readHeader(in);
+        timeSize = 8;
+    }
+    if (!header || header->typecnt == 0 || header->leapcnt != 0) return std::nullopt;
+    if (!in.has(blockLength(*header, timeSize))) return std::nullopt;
+    TzifContent content;
+    if (!readChanges(in, *header, timeSize, content) || !readTypes(in, *header, content)) return std::nullopt;
+    if (versionOne) {
+        if (in.has(1)) return std::nullopt;
+    } else if (!readFooter(in, content)) {
+        return std::nullopt;
+    }
+    return content;
+}
+
+// ---- Which periods are summer time --------------------------------------
+
+// The time of a footer rule at an instant.
+ZoneInstant footerTime(const PosixTimeZone& rule, std::int64_t instant) {
     const ZoneTimeType& type = rule.typeAt(instant);
     ZoneInstant time;
     time.utcOffset = type.utcOffset;
@@ -471,6 +408,193 @@ ZoneInstant TimeZoneRules::footerAt(std::int64_t instant) const {
     }
     return time;
 }
+
+// The periods of a zone file, the time before its first change first: each
+// one's first second (none for the first) and its type.
+struct FilePeriods {
+    std::vector<std::int64_t> starts;
+    std::vector<const ZoneTimeType*> types;
+    std::size_t size() const { return types.size(); }
+};
+
+FilePeriods filePeriods(const TzifContent& content) {
+    FilePeriods periods;
+    periods.starts.push_back(0);
+    periods.types.push_back(&content.types[0]);
+    for (std::size_t i = 0; i < content.changes.size(); ++i) {
+        periods.starts.push_back(content.changes[i]);
+        periods.types.push_back(&content.types[content.changeTypes[i]]);
+    }
+    return periods;
+}
+
+// For each period, the offset of the nearest period before it (`before`)
+// or after it whose `counts` holds; nothing where there is none.
+template <typename Counts>
+std::vector<std::optional<std::int32_t>> nearestOffsets(const std::vector<std::int32_t>& offsets, bool before,
+                                                        Counts counts) {
+    const std::size_t count = offsets.size();
+    std::vector<std::optional<std::int32_t>> nearest(count);
+    std::optional<std::int32_t> last;
+    for (std::size_t step = 0; step < count; ++step) {
+        const std::size_t i = before ? step : count - 1 - step;
+        nearest[i] = last;
+        if (counts(i)) last = offsets[i];
+    }
+    return nearest;
+}
+
+std::vector<std::int32_t> offsetsOf(const FilePeriods& periods) {
+    std::vector<std::int32_t> offsets;
+    for (const ZoneTimeType* type : periods.types) offsets.push_back(type->utcOffset);
+    return offsets;
+}
+
+// The standard time each period flagged as daylight saving saves on (0 for
+// the others).
+//
+// Notes:    the saving is the period's offset less that standard time. Of
+//           the nearest standard period before it and the nearest after it,
+//           the one that makes the saving smallest and still positive
+//           counts: Samoa's +14 of 2011/12 saved one hour on its +13, not 25
+//           on the -11 before it. Where neither does, the saving of another
+//           period of the same type (Paris's WEST of the winter 1944/45
+//           between two CET periods saved on WET, as in the 1930s); else a
+//           neighbour ahead of it makes it a negative saving (Dublin's
+//           winter); else (no standard time beside it, or one of the same
+//           offset, as Samara's in 1991) the flag counts: an hour on the
+//           offset an hour less.
+std::vector<std::int32_t> savedOnStandards(const FilePeriods& periods) {
+    const std::size_t count = periods.size();
+    const std::vector<std::int32_t> offsets = offsetsOf(periods);
+    const auto isStandard = [&](std::size_t i) { return !periods.types[i]->isDst; };
+    const auto standardBefore = nearestOffsets(offsets, true, isStandard);
+    const auto standardAfter = nearestOffsets(offsets, false, isStandard);
+    std::vector<std::optional<std::int32_t>> positiveStandard(count);
+    std::map<const ZoneTimeType*, std::int32_t> positiveStandardOfType;
+    for (std::size_t i = 0; i < count; ++i) {
+        if (isStandard(i)) continue;
+        for (const std::optional<std::int32_t>& standard : {standardBefore[i], standardAfter[i]}) {
+            if (standard && *standard < offsets[i] && (!positiveStandard[i] || *standard > *positiveStandard[i])) {
+                positiveStandard[i] = standard;
+            }
+        }
+        if (positiveStandard[i]) positiveStandardOfType.emplace(periods.types[i], *positiveStandard[i]);
+    }
+    std::vector<std::int32_t> standardOf(count, 0);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (isStandard(i)) continue;
+        std::optional<std::int32_t> chosen = positiveStandard[i];
+        const auto ofType = positiveStandardOfType.find(periods.types[i]);
+        if (!chosen && ofType != positiveStandardOfType.end()) chosen = ofType->second;
+        if (!chosen && standardBefore[i] && *standardBefore[i] > offsets[i]) chosen = standardBefore[i];
+        if (!chosen && standardAfter[i] && *standardAfter[i] > offsets[i]) chosen = standardAfter[i];
+        standardOf[i] = chosen ? *chosen : offsets[i] - secondsPerHour;
+    }
+    return standardOf;
+}
+
+// Whether each period is summer time.
+//
+// Notes:    a saving period is where it is ahead of the standard time it
+//           saves on; a standard period is where it is ahead of a negative
+//           saving beside it (Dublin's summer), lasts less than a year
+//           (Namibia's CAT of 1990 to 1994 was its standard time before its
+//           winters of negative saving began) and is not the standard time
+//           that a saving beside it saves on: Prague's CET of the autumn
+//           1946, between its CEST and a winter of GMT flagged as a negative
+//           saving, was standard time, as the database's flag says.
+std::vector<bool> summerPeriods(const FilePeriods& periods, const std::vector<std::int32_t>& standardOf) {
+    constexpr std::int64_t longestSeason = 366 * secondsPerDay;
+    const std::size_t count = periods.size();
+    const auto negativeSaving = [&](std::size_t j) {
+        return periods.types[j]->isDst && periods.types[j]->utcOffset < standardOf[j];
+    };
+    std::vector<bool> summer(count, false);
+    for (std::size_t i = 0; i < count; ++i) {
+        const ZoneTimeType& type = *periods.types[i];
+        if (type.isDst) {
+            summer[i] = type.utcOffset > standardOf[i];
+            continue;
+        }
+        const bool season =
+            i > 0 && (i + 1 == count || periods.starts[i + 1] - periods.starts[i] < longestSeason);
+        const auto behind = [&](std::size_t j) {
+            return negativeSaving(j) && periods.types[j]->utcOffset < type.utcOffset;
+        };
+        const auto savesOnIt = [&](std::size_t j) {
+            return periods.types[j]->isDst && standardOf[j] == type.utcOffset &&
+                   periods.types[j]->utcOffset > standardOf[j];
+        };
+        const bool hasBefore = i > 0;
+        const bool hasAfter = i + 1 < count;
+        summer[i] = season && ((hasBefore && behind(i - 1)) || (hasAfter && behind(i + 1))) &&
+                    !(hasBefore && savesOnIt(i - 1)) && !(hasAfter && savesOnIt(i + 1));
+    }
+    return summer;
+}
+
+// The time of each period: its offset, flag, summer time and the standard
+// offset beside it.
+//
+// Notes:    the standard offset is the period's own outside summer time; in
+//           a saving period the standard time it saves on (an hour less
+//           where the file has no standard time at all); in Dublin's summer
+//           the nearest time that is not summer time. The footer rule goes on
+//           from the last change: the time that change begins is the
+//           footer's (Casablanca's +01 after its last stored Ramadan of 2087
+//           is standard time, not a summer between negative savings).
+std::vector<ZoneInstant> periodTimes(const FilePeriods& periods, const std::optional<PosixTimeZone>& footer) {
+    const std::size_t count = periods.size();
+    const std::vector<std::int32_t> offsets = offsetsOf(periods);
+    const std::vector<std::int32_t> standardOf = savedOnStandards(periods);
+    const std::vector<bool> summer = summerPeriods(periods, standardOf);
+    const auto notSummer = [&](std::size_t i) { return !summer[i]; };
+    const auto notSummerBefore = nearestOffsets(offsets, true, notSummer);
+    const auto notSummerAfter = nearestOffsets(offsets, false, notSummer);
+    std::vector<ZoneInstant> times(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        ZoneInstant& time = times[i];
+        time.utcOffset = offsets[i];
+        time.isDst = periods.types[i]->isDst;
+        time.summerTime = summer[i];
+        time.standardOffset = time.utcOffset;
+        if (!time.summerTime) continue;
+        if (time.isDst) {
+            time.standardOffset = standardOf[i];
+        } else if (notSummerBefore[i]) {
+            time.standardOffset = *notSummerBefore[i];
+        } else if (notSummerAfter[i]) {
+            time.standardOffset = *notSummerAfter[i];
+        } else {
+            time.standardOffset = time.utcOffset - secondsPerHour;
+        }
+    }
+    if (footer && count > 1) {
+        ZoneInstant& last = times.back();
+        const ZoneInstant rule = footerTime(*footer, periods.starts.back());
+        if (rule.utcOffset == last.utcOffset && rule.isDst == last.isDst) {
+            last.summerTime = rule.summerTime;
+            last.standardOffset = rule.standardOffset;
+        }
+    }
+    return times;
+}
+
+}  // namespace
+
+std::optional<TimeZoneRules> TimeZoneRules::fromTzif(const std::string& bytes) {
+    const std::optional<TzifContent> content = readTzif(bytes);
+    if (!content) return std::nullopt;
+    const FilePeriods periods = filePeriods(*content);
+    const std::vector<ZoneInstant> times = periodTimes(periods, content->footer);
+    TimeZoneRules rules;
+    rules.footer_ = content->footer;
+    for (std::size_t i = 0; i < periods.size(); ++i) rules.periods_.push_back({periods.starts[i], times[i]});
+    return rules;
+}
+
+ZoneInstant TimeZoneRules::footerAt(std::int64_t instant) const { return footerTime(*footer_, instant); }
 
 ZoneInstant TimeZoneRules::at(std::int64_t instant) const {
     // The last period whose start is at or before the instant.

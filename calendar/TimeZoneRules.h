@@ -2,10 +2,12 @@
 // The rules of one zone of the time-zone database: which offset from
 // Universal Time its clocks showed at any instant, and when they changed.
 //
-// The rules are read from a compiled zone file (TZif, RFC 8536, version 2 or
-// later: the 64-bit section and the footer, a POSIX TZ rule for the instants
-// after the last stored change). Reading the bytes needs no file system; the
-// database folder and its files are in platform/TimeZoneDatabase.h.
+// The rules are read from a compiled zone file (TZif, RFC 8536): of version 2
+// or later the 64-bit section and the footer, a POSIX TZ rule for the
+// instants after the last stored change; of version 1 its one section of
+// 32-bit instants, whose last change then holds. Reading the bytes needs no
+// file system; the database folder and its files are in
+// platform/TimeZoneDatabase.h.
 //
 // Instants are whole seconds since 1 January 1970 0 h UT, counted without
 // leap seconds (as the zone files of the database count them); every year is
@@ -88,13 +90,14 @@ std::optional<PosixTimeZone> parsePosixTimeZone(const std::string& text);
 class TimeZoneRules {
 public:
     // The rules of a zone file's bytes. Nothing for bytes that are not a
-    // version 2 or later zone file, that hold leap seconds (the "right/"
-    // files: their instants count them), or whose footer is not a rule.
+    // zone file, that hold leap seconds (the "right/" files: their instants
+    // count them), or whose footer is not a rule.
     static std::optional<TimeZoneRules> fromTzif(const std::string& bytes);
 
     // The time in force at an instant. Before the first change: the file's
     // first type, the local mean time of the zone's place; after the last
-    // stored change: the footer rule.
+    // stored change: the footer rule, or where the file has none (version 1,
+    // or an empty footer) the time of that change.
     ZoneInstant at(std::int64_t instant) const;
 
     // The time in force at a local clock time, in seconds since 1 January

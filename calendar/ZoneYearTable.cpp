@@ -1,7 +1,9 @@
 #include "calendar/ZoneYearTable.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "calendar/CivilDate.h"
@@ -42,6 +44,43 @@ bool summerAtNoon(const TimeZoneRules& zone, std::int64_t unixDay) {
     return zone.atLocalTime(unixDay * secondsPerDay + secondsPerDay / 2).summerTime;
 }
 
+// Whether the clocks skip the whole of a date (days since 1970): a change
+// whose old time ends before the date begins and whose new time begins
+// after it has ended.
+bool skipsDate(const TimeZoneRules& zone, std::int64_t unixDay) {
+    const std::int64_t dayStart = unixDay * secondsPerDay;
+    // The changes that a date can lie in, whatever the offsets (less than
+    // 26 hours either way).
+    constexpr std::int64_t margin = 2 * secondsPerDay;
+    for (const ZoneTransition& change : zone.transitionsBetween(dayStart - margin, dayStart + secondsPerDay + margin)) {
+        if (change.instant + change.before.utcOffset <= dayStart &&
+            change.instant + change.after.utcOffset >= dayStart + secondsPerDay) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The offset of a date's other showing where the clocks showed it twice:
+// a jump of half a day or more whose old time reaches into the date and
+// whose new time does too. Nothing on every other date.
+std::optional<std::int32_t> otherShowing(const TimeZoneRules& zone, std::int64_t unixDay, std::int32_t standard) {
+    const std::int64_t dayStart = unixDay * secondsPerDay;
+    constexpr std::int64_t margin = 2 * secondsPerDay;
+    for (const ZoneTransition& change : zone.transitionsBetween(dayStart - margin, dayStart + secondsPerDay + margin)) {
+        const std::int64_t jump = std::int64_t{change.after.utcOffset} - change.before.utcOffset;
+        if (jump > -halfDay) continue;
+        const bool shownBefore = dayStart - change.before.utcOffset < change.instant;
+        const bool shownAfter = dayStart + secondsPerDay - change.after.utcOffset > change.instant;
+        if (!shownBefore || !shownAfter) continue;
+        const ZoneInstant other = std::abs(std::int64_t{change.before.standardOffset} - standard) >= halfDay
+                                      ? change.before
+                                      : change.after;
+        return other.standardOffset;
+    }
+    return std::nullopt;
+}
+
 std::string dayMonth(std::int64_t unixDay) {
     const CivilDate date = civilFromDays(unixDay);
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
@@ -54,18 +93,30 @@ ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, st
     const std::int64_t unixDay = modifiedJulianDay(year, month, day) - dayNumberOf1970;
     const double meanNoon = unixDay * secondsPerDay + secondsPerDay / 2 - place.longitude / 15.0 * secondsPerHour;
     const std::int32_t standard = zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset;
-    PlaceSettings inStandardTime = place;
-    inStandardTime.timeZone = static_cast<float>(standard / secondsPerHour);
-    const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
-    const std::int64_t dayStartUt = unixDay * secondsPerDay - standard;
+    // The day's rise and set in the civil time of a standard offset, each
+    // left out where its instant lies across a jump of the date line.
+    const auto solveIn = [&](std::int32_t offset, std::int32_t& riseOffset, std::int32_t& setOffset,
+                             bool& riseInSummer, bool& setInSummer) {
+        PlaceSettings inStandardTime = place;
+        inStandardTime.timeZone = static_cast<float>(offset / secondsPerHour);
+        const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
+        const std::int64_t dayStartUt = unixDay * secondsPerDay - offset;
+        riseOffset = setOffset = offset;
+        const float rise = civilTime(times.rise, dayStartUt, offset, zone, riseOffset, riseInSummer);
+        const float set = civilTime(times.set, dayStartUt, offset, zone, setOffset, setInSummer);
+        return formatDayEntry(packClockTime(rise), packClockTime(set));
+    };
     ZoneDay result;
-    result.offsets.rise = result.offsets.set = standard;
-    const float rise = civilTime(times.rise, dayStartUt, standard, zone, result.offsets.rise,
-                                 result.offsets.riseInSummerTime);
-    const float set =
-        civilTime(times.set, dayStartUt, standard, zone, result.offsets.set, result.offsets.setInSummerTime);
+    result.entry = solveIn(standard, result.offsets.rise, result.offsets.set, result.offsets.riseInSummerTime,
+                           result.offsets.setInSummerTime);
     result.offsets.noonInSummerTime = summerAtNoon(zone, unixDay);
-    result.entry = formatDayEntry(packClockTime(rise), packClockTime(set));
+    result.offsets.dateSkipped = skipsDate(zone, unixDay);
+    if (const std::optional<std::int32_t> other = otherShowing(zone, unixDay, standard)) {
+        bool riseInSummer = false;
+        bool setInSummer = false;
+        result.offsets.otherEntry =
+            solveIn(*other, result.offsets.otherRise, result.offsets.otherSet, riseInSummer, setInSummer);
+    }
     return result;
 }
 

@@ -22,6 +22,16 @@ struct CivilOffsets {
     bool riseInSummerTime = false;
     bool setInSummerTime = false;
     bool noonInSummerTime = false;  // the day counts as a day of summer time
+    // The zone's clocks skipped the whole date, jumping across the date line
+    // (Samoa's 30.12.2011): it has no rise and no set there.
+    bool dateSkipped = false;
+    // A date the clocks showed twice, once on each side of a jump back
+    // across the date line (Alaska's 18.10.1867): the rise and the set of
+    // its other showing, which the row has no room for, as formatDayEntry
+    // writes them (empty on every other date), and their offsets.
+    std::string otherEntry;
+    std::int32_t otherRise = 0;
+    std::int32_t otherSet = 0;
 };
 
 // One slot per DayKey, as the year table's.

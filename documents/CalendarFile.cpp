@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <tuple>
 
 #include "calendar/CivilDate.h"
 #include "documents/HorizonTexts.h"
@@ -31,6 +32,8 @@ constexpr std::int64_t secondsPerMinute = 60;
 // The word of a missing time in the all-day title, as the table's sample
 // day writes it.
 constexpr const char* noTimeWord = "keiner";
+// The all-day title of a date that the zone's clocks skipped (Windows-1252).
+constexpr const char* skippedDateTitle = "Datum entf\xE4llt (Datumsgrenze)";
 // Between the two times of the all-day title (Windows-1252 middle dot).
 constexpr const char* titleSeparator = " \xB7 ";
 
@@ -137,12 +140,16 @@ struct EventKind {
 };
 const EventKind riseKind{"Sonnenaufgang", "SA"};
 const EventKind setKind{"Sonnenuntergang", "SU"};
+// The rise and the set of a date's second showing.
+const EventKind riseAgainKind{"Sonnenaufgang", "SA2"};
+const EventKind setAgainKind{"Sonnenuntergang", "SU2"};
 // What the note of a left-out all-day event calls it (Windows-1252).
 constexpr const char* allDayKind = "ganzt\xE4giger Termin";
 constexpr const char* allDayUidMark = "TAG";
 
 // "SA 8:07:55 · SU 16:16:36", "SA keiner · SU 15:02:44" (Windows-1252).
 std::string allDayTitle(const TableDay& day) {
+    if (day.dateSkipped) return skippedDateTitle;
     const auto shown = [](const PrintedTime& time) {
         return time.present ? hoursMinutesSeconds(time.secondsOfDay()) : std::string(noTimeWord);
     };
@@ -254,13 +261,17 @@ ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t sta
             }
             continue;
         }
-        for (const auto& [kind, time] : {std::pair{riseKind, day.rise}, std::pair{setKind, day.set}}) {
+        // A date that a named zone's clocks showed twice has the rise and
+        // the set of its other showing as well, which its row has no room for.
+        const std::tuple<EventKind, PrintedTime, std::int32_t> printed[] = {
+            {riseKind, day.rise, day.riseOffset}, {setKind, day.set, day.setOffset},
+            {riseAgainKind, day.otherRise, day.otherRiseOffset}, {setAgainKind, day.otherSet, day.otherSetOffset}};
+        for (const auto& [kind, time, offset] : printed) {
             if (!time.present) continue;
             const std::int64_t instant =
                 p.timeZoneName.empty()
                     ? utcSeconds(day.dayNumber, time.secondsOfDay(), p.timeZone, day.summerTime)
-                    : civilUtcSeconds(day.dayNumber, time.secondsOfDay(),
-                                      kind.uidMark == riseKind.uidMark ? day.riseOffset : day.setOffset);
+                    : civilUtcSeconds(day.dayNumber, time.secondsOfDay(), offset);
             const std::optional<std::string> start = utcText(instant);
             const std::optional<std::string> end = utcText(instant + eventSeconds);
             if (!start || !end) {

@@ -84,7 +84,8 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           its instant (utcInstantText) to one minute later, both in UTC. In
 //           the form AllDay an event "SA 8:07:55 \xB7 SU 16:16:36" for every
 //           day, from its date to the next (VALUE=DATE); a missing time reads
-//           "keiner", as in the table's sample day. Every event is
+//           "keiner", as in the table's sample day, and a date that a named
+//           zone's clocks skipped is "Datum entf\xE4llt (Datumsgrenze)". Every event is
 //           transparent (the time stays free). Each event's UID is made of
 //           the table's date, the kind (SA, SU, TAG) and the place name, so
 //           importing a newer file of the same place and year updates the
@@ -94,7 +95,8 @@ std::int64_t calendarSequence(std::int64_t stampSeconds);
 //           "Sonnenaufgang um 6:12:08 in 10 Minuten" ("in 1 Minute"), at 0
 //           minutes "Sonnenaufgang jetzt, 6:12:08"; all-day events get none.
 // Notes:    a day without a rise or without a set has no event for it in
-//           the form Events. An event whose start or end falls outside the
+//           the form Events; a date that a named zone's clocks showed twice
+//           has the events of its other showing too (UID kinds SA2, SU2). An event whose start or end falls outside the
 //           years 1 to 9999, which the format cannot write, is left out and
 //           named in `leftOut` (the Julian 1 and 2 January of the year 1 fall
 //           in the Gregorian year 0; the set of 31.12.9999 west of about

@@ -63,6 +63,13 @@ std::vector<TableDay> tableDays(const CalculationState& state) {
                 entry.summerTime = civil.noonInSummerTime;
                 entry.riseOffset = civil.rise;
                 entry.setOffset = civil.set;
+                entry.dateSkipped = civil.dateSkipped;
+                if (civil.otherEntry.size() > setFieldStart) {
+                    entry.otherRise = readPrintedTime(civil.otherEntry.substr(0, fieldLength));
+                    entry.otherSet = readPrintedTime(civil.otherEntry.substr(setFieldStart, fieldLength));
+                    entry.otherRiseOffset = civil.otherRise;
+                    entry.otherSetOffset = civil.otherSet;
+                }
             }
             entry.rise = readPrintedTime(slot.substr(0, fieldLength));
             if (slot.size() > setFieldStart) entry.set = readPrintedTime(slot.substr(setFieldStart, fieldLength));

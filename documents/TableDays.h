@@ -44,6 +44,14 @@ struct TableDay {
     // clocks show summer time at the day's noon.
     std::int32_t riseOffset = 0;
     std::int32_t setOffset = 0;
+    bool dateSkipped = false;  // with a named zone: its clocks skipped the date
+    // With a named zone whose clocks showed the date twice: the rise and
+    // the set of its other showing, and their offsets; absent otherwise.
+    PrintedTime otherRise;
+    PrintedTime otherSet;
+    std::int32_t otherRiseOffset = 0;
+    std::int32_t otherSetOffset = 0;
+
     PrintedTime rise;
     PrintedTime set;
 };

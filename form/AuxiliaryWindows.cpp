@@ -1,5 +1,6 @@
 #include "form/AuxiliaryWindows.h"
 
+#include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 #include "platform/Platform.h"
 #include "toolkit/ControlIds.h"
@@ -8,6 +9,23 @@ namespace varerazezidedev {
 namespace {
 
 constexpr std::size_t longestHelpLine = 63999;
+// The largest help text read: 250 lines of the longest length shown, with
+// their line ends, fit in 16 MB.
+constexpr std::size_t longestHelpFile = 16 * 1024 * 1024;
+constexpr const char* dataFileTitle = "Achtung!";
+
+// Why a file of the data folder could not be read, as the message says it
+// (Windows-1252).
+std::string readFailureText(FileRead result) {
+    switch (result) {
+        case FileRead::Read: break;
+        case FileRead::Missing: return "Es gibt sie nicht.";
+        case FileRead::NotAFile: return "Sie ist keine gew\xF6hnliche Datei.";
+        case FileRead::TooLarge: return "Sie ist zu gro\xDF.";
+        case FileRead::Failed: break;
+    }
+    return "Das System verweigert sie, oder der Speicher reicht nicht.";
+}
 
 std::string dataFile(const ProgramState& state, const char* name) {
     return state.startup.dataFolder + name;
@@ -53,11 +71,16 @@ void showHelp(ProgramState& state, Toolkit& toolkit) {
     toolkit.createListView(ids::HelpList, 20, 10, 500, 470);
     toolkit.setAccessibleName(ids::HelpList, "Hilfetext");
     std::string bytes;
-    if (readWholeFile(dataFile(state, "Info.txt"), bytes)) {
+    const std::string file = dataFile(state, "Info.txt");
+    const FileRead read = readWholeFile(file, longestHelpFile, bytes);
+    if (read == FileRead::Read) {
         readHelpLines(bytes, state.helpLines);
         for (int entry = 1; entry <= helpLineCount; ++entry) {
             toolkit.addLine(ids::HelpList, state.helpLines[entry]);
         }
+    } else {
+        toolkit.messageBox(dataFileTitle, "Der Hilfetext " + utf8ToCp1252(file) +
+                                              " l\xE4sst sich nicht lesen. " + readFailureText(read));
     }
     waitForCloseRequest(toolkit, ids::HelpWindow);
     toolkit.closeWindow(ids::HelpWindow);
@@ -68,8 +91,12 @@ void showMap(ProgramState& state, Toolkit& toolkit) {
                             WindowKind::FixedCentred)) {
         return;
     }
-    if (toolkit.loadPicture(dataFile(state, "Zeitzonenkarte.jpg"))) {
+    const std::string file = dataFile(state, "Zeitzonenkarte.jpg");
+    if (toolkit.loadPicture(file)) {
         toolkit.createPictureView(ids::MapPicture, 10, 10, 100, 83);
+    } else {
+        toolkit.messageBox(dataFileTitle, "Die Karte " + utf8ToCp1252(file) +
+                                              " l\xE4sst sich nicht lesen, oder sie ist kein JPEG-Bild.");
     }
     waitForCloseRequest(toolkit, ids::MapWindow);
     toolkit.closeWindow(ids::MapWindow);

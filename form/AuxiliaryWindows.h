@@ -20,12 +20,13 @@ namespace varerazezidedev {
 void readHelpLines(const std::string& bytes, std::array<std::string, helpLineCount + 1>& lines);
 
 // The help window "Info" with the 250 lines of DatenA/Info.txt. A file that
-// cannot be read gives an empty list; the window is waited on all the same.
+// cannot be read (missing, no regular file, beyond 16 MB) gives a message
+// that names it and an empty list; the window is waited on all the same.
 void showHelp(ProgramState& state, Toolkit& toolkit);
 
 // The window "Zeitzonenkarte" with DatenA/Zeitzonenkarte.jpg at its own size.
-// A picture that cannot be read leaves the window empty; it is waited on all
-// the same.
+// A picture that cannot be read gives a message that names it and leaves
+// the window empty; it is waited on all the same.
 void showMap(ProgramState& state, Toolkit& toolkit);
 
 }  // namespace varerazezidedev

@@ -14,7 +14,7 @@ const Gazetteer* gazetteerOf(std::optional<Gazetteer>& slot, const std::string& 
     if (!slot) {
         std::string bytes;
         const std::string path = dataFolder + gazetteerFileName;
-        if (!readWholeFile(path, bytes)) {
+        if (readWholeFile(path, longestGazetteerFile, bytes) != FileRead::Read) {
             failedFile = path;
             return nullptr;
         }

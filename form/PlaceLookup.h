@@ -3,6 +3,7 @@
 // from the data folder on first use, and the form's entries filled from the
 // place found, for the window program and the companion alike.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
@@ -14,6 +15,9 @@ namespace varerazezidedev {
 
 // The gazetteer's file in the data folder.
 constexpr const char* gazetteerFileName = "Orte.txt";
+// The largest gazetteer read: several times the file of some ten
+// megabytes that lists the world's places, and little memory beside it.
+constexpr std::size_t longestGazetteerFile = 64 * 1024 * 1024;
 
 // The gazetteer of the data folder `dataFolder` (UTF-8, trailing separator),
 // read into `slot` when it is empty, so that the file is read once, when a

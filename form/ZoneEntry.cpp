@@ -37,6 +37,12 @@ ZoneEntry readZoneEntry(const std::string& typed, const std::string& folder, con
                             " kann nicht gelesen werden. Bitte die Zeitzone als Zahl der Stunden "
                             "\xF6stlich von Greenwich eingeben, zum Beispiel 1.";
             break;
+        case TimeZoneLoad::Status::DamagedIndex:
+            entry.refusal = "Die Zeitzonen-Datenbank ist besch\xE4" "digt: Ihr Verzeichnis der Zonen, die Datei " +
+                            utf8ToCp1252(load.file) +
+                            ", ist leer oder kann nicht gelesen werden. Bitte die Zeitzone als Zahl der Stunden "
+                            "\xF6stlich von Greenwich eingeben, zum Beispiel 1.";
+            break;
         case TimeZoneLoad::Status::Unreadable:
             entry.refusal = "Die Datei " + utf8ToCp1252(load.file) + " der Zeitzone " + quoted +
                             " kann nicht gelesen werden oder ist keine Zeitzonen-Datei.";

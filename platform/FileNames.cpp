@@ -1,6 +1,8 @@
 #include "platform/FileNames.h"
 
 #include <cerrno>
+#include <cstdint>
+#include <new>
 #include <vector>
 
 #ifdef _WIN32
@@ -114,23 +116,51 @@ bool heldOpenByAnotherProgram(const std::string& utf8Path) {
 
 }  // namespace
 
-bool readWholeFile(const std::string& utf8Path, std::string& bytes) {
-    const HANDLE handle = CreateFileW(wide(utf8Path).c_str(), GENERIC_READ, FILE_SHARE_READ,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (handle == INVALID_HANDLE_VALUE) return false;
+FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    const std::wstring path = wide(utf8Path);
+    // A folder is refused by its attributes: CreateFileW opens none without
+    // FILE_FLAG_BACKUP_SEMANTICS, and would report it as a denied access. A
+    // device has none to give (\\.\NUL); its handle tells it below.
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileRead::Missing;
+    } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
+        return FileRead::NotAFile;
+    }
+    const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                                      FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing
+                                                                             : FileRead::Failed;
+    }
+    // A pipe or a device (CON, a serial line) is no file on a disk.
+    FileRead result = GetFileType(handle) == FILE_TYPE_DISK ? FileRead::Read : FileRead::NotAFile;
     LARGE_INTEGER size;
-    // Files of the program (help text, map, zone files) are small; a
-    // gigabyte is none of them.
-    bool ok = GetFileSizeEx(handle, &size) && size.QuadPart < 0x40000000;
-    if (ok) {
-        bytes.assign(static_cast<std::size_t>(size.QuadPart), '\0');
-        DWORD read = 0;
-        ok = bytes.empty() || (ReadFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()),
-                                        &read, nullptr) &&
-                               read == bytes.size());
+    if (result == FileRead::Read && !GetFileSizeEx(handle, &size)) result = FileRead::Failed;
+    if (result == FileRead::Read && static_cast<unsigned long long>(size.QuadPart) > limit) {
+        result = FileRead::TooLarge;
+    }
+    static constexpr DWORD chunk = 1 << 16;
+    try {
+        if (result == FileRead::Read) bytes.reserve(static_cast<std::size_t>(size.QuadPart) + chunk);
+        while (result == FileRead::Read) {
+            const std::size_t filled = bytes.size();
+            bytes.resize(filled + chunk);
+            DWORD read = 0;
+            if (!ReadFile(handle, &bytes[filled], chunk, &read, nullptr)) result = FileRead::Failed;
+            bytes.resize(filled + read);
+            if (bytes.size() > limit) result = FileRead::TooLarge;
+            if (read == 0) break;
+        }
+    } catch (const std::bad_alloc&) {
+        result = FileRead::Failed;
     }
     CloseHandle(handle);
-    return ok;
+    if (result != FileRead::Read) std::string().swap(bytes);
+    return result;
 }
 
 bool isFolder(const std::string& utf8Path) {
@@ -198,24 +228,68 @@ bool replaceFile(const std::string& from, const std::string& to) {
 
 #else
 
-// Through the C streams, which report a failed read (a folder in the
-// file's place, a disk error, EIO) as an error, where a C++ stream's buffer
-// throws it out of an iterator.
-bool readWholeFile(const std::string& utf8Path, std::string& bytes) {
-    std::FILE* file = std::fopen(utf8Path.c_str(), "rb");
-    if (!file) return false;
-    bytes.clear();
+namespace {
+
+FileRead openFailure(int error) {
+    if (error == ENOENT || error == ENOTDIR) return FileRead::Missing;
+    // A socket, or a device without its driver.
+    if (error == ENXIO || error == ENODEV || error == EISDIR) return FileRead::NotAFile;
+    return FileRead::Failed;
+}
+
+// Reads an open regular file to its end, at most `limit` bytes; `size` is
+// what the file held when it was opened.
+FileRead readOpenFile(int descriptor, std::size_t size, std::size_t limit, std::string& bytes) {
     static constexpr std::size_t chunk = 1 << 16;
-    std::size_t got = 0;
-    do {
-        const std::size_t filled = bytes.size();
-        bytes.resize(filled + chunk);
-        got = std::fread(&bytes[filled], 1, chunk, file);
-        bytes.resize(filled + got);
-    } while (got == chunk);
-    const bool failed = std::ferror(file) != 0;
-    std::fclose(file);
-    return !failed;
+    try {
+        // Room for the whole file and the read that finds its end.
+        bytes.reserve(size + chunk);
+        for (;;) {
+            const std::size_t filled = bytes.size();
+            bytes.resize(filled + chunk);
+            const ssize_t got = read(descriptor, &bytes[filled], chunk);
+            if (got < 0 && errno == EINTR) {
+                bytes.resize(filled);
+                continue;
+            }
+            bytes.resize(filled + (got > 0 ? static_cast<std::size_t>(got) : 0));
+            if (got < 0) return FileRead::Failed;
+            if (bytes.size() > limit) return FileRead::TooLarge;
+            if (got == 0) return FileRead::Read;
+        }
+    } catch (const std::bad_alloc&) {
+        return FileRead::Failed;
+    }
+}
+
+}  // namespace
+
+// Through the file's descriptor: its kind and size are known before a byte
+// of it is read, and a failed read (a disk error, EIO) is reported as such.
+FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    // Refused before it is opened: opening some devices acts on them (a
+    // tape rewinds).
+    struct stat named {};
+    if (stat(utf8Path.c_str(), &named) != 0) return openFailure(errno);
+    if (!S_ISREG(named.st_mode)) return FileRead::NotAFile;
+    // O_NONBLOCK: a pipe put in the file's place meanwhile opens at once.
+    const int descriptor = open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor == -1) return openFailure(errno);
+    struct stat opened {};
+    FileRead result = FileRead::Read;
+    if (fstat(descriptor, &opened) != 0) {
+        result = FileRead::Failed;
+    } else if (!S_ISREG(opened.st_mode)) {
+        result = FileRead::NotAFile;
+    } else if (static_cast<std::uintmax_t>(opened.st_size) > limit) {
+        result = FileRead::TooLarge;
+    } else {
+        result = readOpenFile(descriptor, static_cast<std::size_t>(opened.st_size), limit, bytes);
+    }
+    close(descriptor);
+    if (result != FileRead::Read) std::string().swap(bytes);
+    return result;
 }
 
 bool isFolder(const std::string& utf8Path) {

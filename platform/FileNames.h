@@ -7,6 +7,7 @@
 // the wide Windows functions). Names typed in the form are Windows-1252 and
 // become UTF-8 through `nativeFileName`.
 
+#include <cstddef>
 #include <cstdio>
 #include <string>
 
@@ -42,8 +43,26 @@ std::FILE* createNewFile(const std::string& utf8Path);
 // where `original` does not exist or the bits cannot be set.
 void copyPermissions(const std::string& original, std::FILE* stream);
 
-// Reads a whole file into `bytes`. False when it cannot be opened or read.
-bool readWholeFile(const std::string& utf8Path, std::string& bytes);
+// What came of reading a whole file.
+enum class FileRead {
+    Read,
+    Missing,   // no file of that name, or a folder on its path missing
+    NotAFile,  // a folder, a pipe, a device or a socket: refused unread
+    TooLarge,  // more than the limit of its kind, or grown beyond it while read
+    Failed,    // refused by the system (permissions), a read error, or no memory for it
+};
+
+// Reads a whole file of at most `limit` bytes into `bytes`.
+//
+// Notes:    only a regular file is read: a pipe, a device (/dev/zero), a
+//           socket or a folder is refused before a byte of it is read, and
+//           opening one never waits (a pipe without a writer). A file larger
+//           than `limit` is refused before its bytes are taken into memory;
+//           one that grows while it is read is read up to `limit` bytes and
+//           then refused, one that shrinks is read as far as it goes. A
+//           failed allocation is Failed, never an exception. Except after
+//           Read, `bytes` is empty.
+FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::string& bytes);
 
 // Removes a file; nothing happens when there is none.
 void removeFile(const std::string& utf8Path);

@@ -6,6 +6,8 @@ namespace varerazezidedev {
 namespace {
 
 const std::string dataFolderName = "DatenA";
+// The setup's mark is a note of a few lines.
+constexpr std::size_t longestMarkFile = 64 * 1024;
 
 // PREFIX/share/varerazezidedev/DatenA, seen from PREFIX/bin/.
 std::string installedDataFolder(const std::string& programFolder) {
@@ -19,7 +21,8 @@ ProgramLayout findProgramLayout(const std::string& programFolder) {
     const std::string besideProgram = programFolder + dataFolderName + pathSeparator;
     if (isFolder(besideProgram)) {
         std::string mark;
-        return {readWholeFile(programFolder + installedMarkName, mark), besideProgram};
+        const FileRead read = readWholeFile(programFolder + installedMarkName, longestMarkFile, mark);
+        return {read == FileRead::Read, besideProgram};
     }
     const std::string installed = installedDataFolder(programFolder);
     if (isFolder(installed)) return {true, installed};

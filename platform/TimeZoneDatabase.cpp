@@ -11,6 +11,11 @@ namespace {
 
 constexpr std::size_t longestZoneName = 255;
 constexpr const char* indexFileName = "tzdata.zi";
+// The largest files of their kinds the database may hold: a zone file of a
+// few kilobytes (the largest of today's some 3.6 KB) and the index of some
+// 110 KB, with room for the growth of decades.
+constexpr std::size_t longestZoneFile = 256 * 1024;
+constexpr std::size_t longestIndexFile = 4 * 1024 * 1024;
 
 bool isNameCharacter(char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
@@ -29,6 +34,11 @@ bool indexNames(const std::string& index, const std::string& name) {
         if ((kind == "Z" && first == name) || (kind == "L" && second == name)) return true;
     }
     return false;
+}
+
+// Whether the index has a line "Z name ..." at all.
+bool listsAnyZone(const std::string& index) {
+    return index.rfind("Z ", 0) == 0 || index.find("\nZ ") != std::string::npos;
 }
 
 std::string withSeparators(const std::string& name) {
@@ -70,14 +80,21 @@ TimeZoneLoad loadTimeZone(const std::string& folder, const std::string& name) {
     if (!hasZoneNameForm(name)) return load;
     load.file = folder + indexFileName;
     std::string index;
-    if (!readWholeFile(load.file, index)) {
+    const FileRead indexRead = readWholeFile(load.file, longestIndexFile, index);
+    if (indexRead == FileRead::Missing) {
         load.status = TimeZoneLoad::Status::MissingIndex;
+        return load;
+    }
+    // An index that lists no zone at all is as damaged as one that cannot
+    // be read: it would refuse every name as unknown.
+    if (indexRead != FileRead::Read || !listsAnyZone(index)) {
+        load.status = TimeZoneLoad::Status::DamagedIndex;
         return load;
     }
     if (!indexNames(index, name)) return load;
     load.file = folder + withSeparators(name);
     std::string bytes;
-    if (!readWholeFile(load.file, bytes)) {
+    if (readWholeFile(load.file, longestZoneFile, bytes) != FileRead::Read) {
         load.status = TimeZoneLoad::Status::Unreadable;
         return load;
     }

@@ -26,7 +26,8 @@ struct TimeZoneLoad {
     enum class Status {
         Loaded,
         UnknownName,   // not a name of the database's index (case counts)
-        MissingIndex,  // the folder holds no readable tzdata.zi
+        MissingIndex,  // the folder holds no tzdata.zi
+        DamagedIndex,  // its tzdata.zi cannot be read whole, or lists no zone
         Unreadable,    // the zone's file cannot be read
     };
     Status status = Status::UnknownName;

@@ -17,9 +17,14 @@
 // Backends: FLTK (Linux), Win32 (Windows), and a scripted one for the
 // tests. The command line needs none: the run shows nothing itself.
 
+#include <cstddef>
 #include <string>
 
 namespace varerazezidedev {
+
+// The largest picture file `loadPicture` reads: the time-zone map of some
+// 220 KB, and room for a far finer one.
+constexpr std::size_t longestPictureFile = 16 * 1024 * 1024;
 
 enum class WindowKind {
     Resizable,     // resizable, close box, placed at (x, y)
@@ -138,7 +143,9 @@ public:
     virtual void messageBox(const std::string& title, const std::string& text) = 0;
 
     // Reads a JPEG (or Windows bitmap) picture from a file given as a UTF-8
-    // path. False when it cannot be read.
+    // path, only a regular file of at most `longestPictureFile` bytes (read
+    // through readWholeFile, platform/FileNames.h). False when it cannot be
+    // read or is no such picture.
     virtual bool loadPicture(const std::string& file) = 0;
 
     // Opens the system keyboard for direct reading, as a check only: the

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 #include "backends/fltk/DisplayScale.h"
 #include "backends/fltk/FltkMessageBox.h"
@@ -24,6 +25,7 @@
 #include "backends/fltk/ProgramIcon.h"
 #include "backends/fltk/X11Session.h"
 #include "platform/Cp1252.h"
+#include "platform/FileNames.h"
 
 namespace varerazezidedev {
 namespace {
@@ -632,11 +634,21 @@ void FltkToolkit::placeInWorkArea(Window& window) {
     window.content->resize(0, 0, placement.clientWidth, placement.clientHeight);
 }
 
+// FLTK's decoders open the file by its name themselves (its JPEG reader of
+// bytes in memory reads beyond their end where they are cut), so the file
+// is first read through the bounded reader: only a regular file of a
+// picture's size reaches them, never a pipe or a device.
 bool FltkToolkit::loadPicture(const std::string& file) {
-    std::unique_ptr<Fl_Image> picture = std::make_unique<Fl_JPEG_Image>(file.c_str());
-    if (picture->fail() != 0) picture = std::make_unique<Fl_BMP_Image>(file.c_str());
-    if (picture->fail() != 0) return false;
-    picture_ = std::move(picture);
+    std::string bytes;
+    if (readWholeFile(file, longestPictureFile, bytes) != FileRead::Read) return false;
+    try {
+        std::unique_ptr<Fl_Image> picture = std::make_unique<Fl_JPEG_Image>(file.c_str());
+        if (picture->fail() != 0) picture = std::make_unique<Fl_BMP_Image>(file.c_str());
+        if (picture->fail() != 0) return false;
+        picture_ = std::move(picture);
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
     return true;
 }
 

@@ -51,7 +51,7 @@ HBITMAP bitmapAtDpi(HBITMAP source, int dpi) {
 
 bool Win32Toolkit::loadPicture(const std::string& file) {
     std::string bytes;
-    if (!readWholeFile(file, bytes) || bytes.empty()) return false;
+    if (readWholeFile(file, longestPictureFile, bytes) != FileRead::Read || bytes.empty()) return false;
 
     HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, bytes.size());
     if (!memory) return false;

@@ -119,6 +119,12 @@ TEST(ZoneYearTable, SummerTimeOfTheYearRunsFromTheFirstToTheLastDayWithSummerTim
         {"America/Santiago", 2026, "SZ bis 4.4. und ab 6.9."},
         // Samoa skipped 30.12.2011 in summer time.
         {"Pacific/Apia", 2011, "SZ bis 1.4. und ab 24.9."},
+        // A winter of GMT flagged as a negative saving between two summers:
+        // the CET beside it that a CEST saves on stays standard time.
+        {"Europe/Prague", 1946, "mit SZ: 6.5.\x96" "5.10."},
+        {"Europe/Prague", 1947, "mit SZ: 20.4.\x96" "4.10."},
+        {"Europe/Bratislava", 1946, "mit SZ: 6.5.\x96" "5.10."},
+        {"Europe/Bratislava", 1947, "mit SZ: 20.4.\x96" "4.10."},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(zoneSummerTimeText(zone(c.zone), c.year), c.text) << c.zone << " " << c.year;

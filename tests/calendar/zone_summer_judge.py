@@ -12,7 +12,9 @@ December.
 
 Summer time is what the database flags as saving time with a saving above
 zero; where it flags winter as a negative saving (Dublin), the standard time
-of less than a year beside it. Python's dst() gives the flag (not zero) and
+of less than a year beside it, unless a saving beside it saves on it
+(Prague's CET of the autumn 1946 lay between its CEST and a winter of GMT
+flagged as a negative saving, and was standard time). Python's dst() gives the flag (not zero) and
 a saving, but takes the saving from the type's first neighbour in the file,
 so it calls the CEST of Kyiv's 1942 and the HKWT of Hong Kong's 1941 a
 negative saving, next to MSK and JST; the judge counts a saving as positive
@@ -38,7 +40,7 @@ from zone_judge import zone_names  # noqa: E402
 # Years of changes of standard time together with summer time, double
 # summer time, changes at 24:00, jumps across the date line, and a year of
 # the footer rules.
-SAMPLE_YEARS = (1916, 1931, 1942, 1945, 1986, 1991, 1996, 2004, 2006, 2009, 2010, 2011, 2014,
+SAMPLE_YEARS = (1916, 1931, 1942, 1945, 1946, 1947, 1986, 1991, 1996, 2004, 2006, 2009, 2010, 2011, 2014,
                 2016, 2018, 2022, 2024, 2026, 2027, 2100)
 ZERO = datetime.timedelta(0)
 
@@ -79,8 +81,12 @@ def summer_days(states):
         if flagged:
             continue
         season = last - first < 366 and first > 0 and last < len(states) - 1
-        beside = [runs[j] for j in (r - 1, r + 1) if 0 <= j < len(runs) and negative[j]]
-        summer_run[r] = season and any(run[2] < offset for run in beside)
+        neighbours = [j for j in (r - 1, r + 1) if 0 <= j < len(runs)]
+        beside = [runs[j] for j in neighbours if negative[j]]
+        # A standard time that a saving beside it saves on stays standard
+        # time (Prague's CET of the autumn 1946, before its winter of GMT).
+        saved_on = any(runs[j][3] and not negative[j] and runs[j][2] > offset for j in neighbours)
+        summer_run[r] = season and any(run[2] < offset for run in beside) and not saved_on
     days = []
     for r, (first, last, *_) in enumerate(runs):
         days += [summer_run[r]] * (last - first + 1)

@@ -36,6 +36,9 @@ PLACES = [
     ("BERLIN 1500", 1500, "52.3100", "13.2400", [], "Europe/Berlin", "keine SZ"),
     # Midnight sun: sets after midnight in summer time stand on the next day.
     ("TROMSØ", 2026, "69.3900", "18.5700", [], "Europe/Oslo", "mit SZ: 29.3.\u201324.10."),
+    # A winter of GMT flagged as a negative saving between two summers of CEST.
+    ("PRAG", 1946, "50.0500", "14.2600", [], "Europe/Prague", "mit SZ: 6.5.\u20135.10."),
+    ("PRAHA", 1947, "50.0500", "14.2600", [], "Europe/Prague", "mit SZ: 20.4.\u20134.10."),
 ]
 
 

@@ -3,6 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -138,9 +142,46 @@ TEST_F(DataFolder, HelpFileChangedBetweenOpeningsAndMissingFile) {
     EXPECT_EQ(toolkit.controlAtWait(1, ids::HelpList).lines.at(0), "alt");
     EXPECT_EQ(toolkit.controlAtWait(3, ids::HelpList).lines.at(0), "neu");
     EXPECT_TRUE(toolkit.controlAtWait(5, ids::HelpList).lines.empty()) << "no file: an empty list";
+    ASSERT_EQ(toolkit.messages.size(), 1u) << "and a message";
+    EXPECT_EQ(toolkit.messages[0].text, "Der Hilfetext " + state.startup.dataFolder +
+                                            "Info.txt l\xE4sst sich nicht lesen. Es gibt sie nicht.");
     EXPECT_TRUE(toolkit.hasControl(ids::EndButton) || !toolkit.scriptRanDry);
     EXPECT_FALSE(toolkit.scriptRanDry) << "the program ended by Ende";
 }
+
+#ifndef _WIN32
+// A pipe, a device or a file too large in the place of the help text or the
+// map: the window opens empty at once, with a message that names the file.
+TEST_F(DataFolder, HelpAndMapThatAreNoFilesOfTheirKind) {
+    const std::string help = folder_ + "/DatenA/Info.txt";
+    const std::string map = folder_ + "/DatenA/Zeitzonenkarte.jpg";
+    ASSERT_EQ(mkfifo(help.c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", map);
+    toolkit.click(ids::HelpButton);
+    toolkit.closeBox(ids::HelpWindow);
+    toolkit.click(ids::MapButton);
+    toolkit.closeBox(ids::MapWindow);
+    toolkit.onEvent([&] {
+        if (toolkit.formAtWait.size() == 4) {
+            fs::remove(help);
+            std::ofstream(help, std::ios::binary) << "x";
+            fs::resize_file(help, 17 << 20);
+        }
+    });
+    toolkit.click(ids::HelpButton);
+    toolkit.closeBox(ids::HelpWindow);
+    toolkit.click(ids::EndButton);
+    EXPECT_EQ(run(), 0);
+    ASSERT_EQ(toolkit.messages.size(), 3u);
+    EXPECT_EQ(toolkit.messages[0].title, "Achtung!");
+    EXPECT_EQ(toolkit.messages[0].text,
+              "Der Hilfetext " + help + " l\xE4sst sich nicht lesen. Sie ist keine gew\xF6hnliche Datei.");
+    EXPECT_EQ(toolkit.messages[1].text, "Die Karte " + map + " l\xE4sst sich nicht lesen, oder sie ist kein JPEG-Bild.");
+    EXPECT_EQ(toolkit.messages[2].text, "Der Hilfetext " + help + " l\xE4sst sich nicht lesen. Sie ist zu gro\xDF.");
+    EXPECT_TRUE(toolkit.controlAtWait(1, ids::HelpList).lines.empty());
+    EXPECT_FALSE(toolkit.scriptRanDry) << "the program ended by Ende";
+}
+#endif
 
 // Escape closes the help and the map window, as their close boxes do; in
 // the main form it does nothing.

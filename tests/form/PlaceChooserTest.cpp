@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 // The file's bytes; empty where there is none.
 std::string contentOf(const fs::path& file) {
     std::string bytes;
-    readWholeFile(file.u8string(), bytes);
+    readWholeFile(file.u8string(), std::size_t{1} << 30, bytes);
     return bytes;
 }
 

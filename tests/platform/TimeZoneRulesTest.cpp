@@ -4,9 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <iterator>
+#include <tuple>
 
 #include "calendar/CivilDate.h"
 #include "calendar/TimeZoneRules.h"
@@ -15,6 +19,11 @@
 
 namespace varerazezidedev {
 namespace {
+
+std::string fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
 
 std::int64_t utc(int year, int month, int day, int hour, int minute = 0, int second = 0) {
     return daysFromCivil(year, month, day) * 86400 + hour * 3600 + minute * 60 + second;
@@ -149,6 +158,64 @@ TEST(ZoneDatabase, NamesTheFileItCannotRead) {
     }
 }
 
+// The index and a zone file replaced by what is no file of the database: a
+// pipe, a device, a file too large. Each is refused at once, unread, and
+// the file named; an index without any zone is damaged, not a reason to
+// call the typed name unknown.
+TEST(ZoneDatabase, RefusesWhatIsNoFileOfItsKind) {
+    namespace fs = std::filesystem;
+    const testing::TemporaryFolder temporary("zones");
+    const std::string folder = temporary.text() + "/";
+    fs::create_directory(folder + "Europe");
+    const std::string index = folder + "tzdata.zi";
+    const std::string berlin = folder + "Europe/Berlin";
+    const std::string goodIndex = "Z Europe/Berlin 0:53:28 - LMT 1893 Ap\n";
+    auto put = [](const std::string& file, const std::string& bytes) {
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary) << bytes;
+    };
+    auto pipe = [](const std::string& file) {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0600), 0);
+    };
+    auto link = [](const std::string& target, const std::string& file) {
+        fs::remove(file);
+        fs::create_symlink(target, file);
+    };
+    auto sparse = [](const std::string& file, std::uintmax_t size) {
+        fs::remove(file);
+        std::ofstream(file, std::ios::binary) << "TZif2";
+        fs::resize_file(file, size);
+    };
+    struct Case {
+        std::function<void()> prepare;
+        TimeZoneLoad::Status status;
+        std::string file;
+        const char* what;
+    };
+    const Case cases[] = {
+        {[&] { put(index, ""); }, TimeZoneLoad::Status::DamagedIndex, index, "an empty index"},
+        {[&] { put(index, "# tzdb data\nR x 1 2 - 1 1 0 0 -\n"); }, TimeZoneLoad::Status::DamagedIndex, index,
+         "an index without a zone"},
+        {[&] { pipe(index); }, TimeZoneLoad::Status::DamagedIndex, index, "the index a pipe"},
+        {[&] { link("/dev/zero", index); }, TimeZoneLoad::Status::DamagedIndex, index, "the index /dev/zero"},
+        {[&] { sparse(index, 3ull << 30); }, TimeZoneLoad::Status::DamagedIndex, index, "an index of 3 GB"},
+        {[&] { put(index, goodIndex); pipe(berlin); }, TimeZoneLoad::Status::Unreadable, berlin, "the zone a pipe"},
+        {[&] { link("/dev/zero", berlin); }, TimeZoneLoad::Status::Unreadable, berlin, "the zone /dev/zero"},
+        {[&] { sparse(berlin, 3ull << 30); }, TimeZoneLoad::Status::Unreadable, berlin, "a zone file of 3 GB"},
+        {[&] { sparse(berlin, 300 * 1024); }, TimeZoneLoad::Status::Unreadable, berlin, "a zone file of 300 KB"},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        const TimeZoneLoad load = loadTimeZone(folder, "Europe/Berlin");
+        EXPECT_EQ(load.status, c.status) << c.what;
+        EXPECT_EQ(load.file, c.file) << c.what;
+        EXPECT_TRUE(load.bytes.empty()) << c.what;
+    }
+    put(berlin, fileBytes("/usr/share/zoneinfo/Europe/Berlin"));
+    EXPECT_EQ(loadTimeZone(folder, "Europe/Berlin").status, TimeZoneLoad::Status::Loaded) << "put right again";
+}
+
 TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
     // Every beginning of a real file, and the file with each byte of its
     // headers and counts changed: refused or read, never read beyond its end
@@ -168,6 +235,58 @@ TEST(ZoneRules, RefusesCutOrDamagedFilesWithoutReadingPastThem) {
             if (rules) rules->at(0);
         }
     }
+}
+
+// The version 1 file of a zone: the first header, with the version byte 0,
+// and its block of 32-bit instants, which a file of version 2 carries first.
+std::string versionOneOf(const std::string& bytes) {
+    auto count = [&](std::size_t at) {
+        std::uint32_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+        return std::uint64_t{v};
+    };
+    const std::uint64_t isut = count(20), isstd = count(24), leap = count(28), time = count(32),
+                        type = count(36), chars = count(40);
+    std::string file = bytes.substr(0, 44 + time * 5 + type * 6 + chars + leap * 8 + isstd + isut);
+    file[4] = '\0';
+    return file;
+}
+
+TEST(ZoneRules, ReadsAVersionOneFileAsTheRfcDoes) {
+    // Berlin's file as version 1: the same times from 1902 to 2037, the
+    // stored changes of its 32-bit instants; after the last one (October
+    // 2037) its CET holds, there being no footer rule.
+    const std::string berlin = fileBytes("/usr/share/zoneinfo/Europe/Berlin");
+    ASSERT_GT(berlin.size(), 1000u);
+    const std::optional<TimeZoneRules> full = TimeZoneRules::fromTzif(berlin);
+    const std::optional<TimeZoneRules> one = TimeZoneRules::fromTzif(versionOneOf(berlin));
+    ASSERT_TRUE(full && one);
+    int days = 0;
+    for (std::int64_t t = utc(1902, 1, 1, 12); t < utc(2037, 12, 31, 12); t += 86400, ++days) {
+        const ZoneInstant want = full->at(t), got = one->at(t);
+        ASSERT_EQ(std::make_tuple(got.utcOffset, got.isDst, got.summerTime, got.standardOffset),
+                  std::make_tuple(want.utcOffset, want.isDst, want.summerTime, want.standardOffset))
+            << "day " << days;
+    }
+    EXPECT_EQ(one->at(utc(1945, 6, 1, 12)).utcOffset, 10800) << "double summer time";
+    for (const std::int64_t after : {utc(2040, 7, 1, 12), utc(9999, 7, 1, 12)}) {
+        const ZoneInstant time = one->at(after);
+        EXPECT_EQ(time.utcOffset, 3600) << after;
+        EXPECT_FALSE(time.summerTime) << after;
+    }
+    EXPECT_TRUE(one->transitionsBetween(utc(2038, 1, 1, 0), utc(2100, 1, 1, 0)).empty());
+    EXPECT_EQ(one->transitionsBetween(utc(2026, 1, 1, 0), utc(2027, 1, 1, 0)).size(), 2u);
+
+    // Cut anywhere, or with bytes behind its block (a footer belongs to
+    // version 2 only): refused.
+    const std::string file = versionOneOf(berlin);
+    for (std::size_t length = 0; length < file.size(); ++length) {
+        EXPECT_FALSE(TimeZoneRules::fromTzif(file.substr(0, length))) << length;
+    }
+    EXPECT_FALSE(TimeZoneRules::fromTzif(file + "\nCET-1CEST,M3.5.0,M10.5.0/3\n"));
+    std::string versionOneByte = file;
+    versionOneByte[4] = '1';
+    EXPECT_FALSE(TimeZoneRules::fromTzif(versionOneByte)) << "no such version";
 }
 
 // A version 2 zone file without changes: its types (offset, isdst byte),
@@ -236,6 +355,12 @@ TEST(ZoneRules, TellsSummerTimeAndTheStandardOffsetBesideIt) {
         {"Pacific/Auckland", utc(2026, 1, 15, 12), 46800, 43200, true},
         {"America/St_Johns", utc(2026, 7, 1, 12), -9000, -12600, true},
         {"America/St_Johns", utc(2100, 12, 1, 12), -12600, -12600, false},
+        // Prague's CET between its CEST and its winter of GMT flagged as a
+        // negative saving: standard time on both sides of that winter.
+        {"Europe/Prague", utc(1946, 11, 1, 12), 3600, 3600, false},
+        {"Europe/Prague", utc(1947, 1, 15, 12), 0, 0, false},
+        {"Europe/Prague", utc(1947, 3, 15, 12), 3600, 3600, false},
+        {"Europe/Prague", utc(1947, 6, 1, 12), 7200, 3600, true},
     };
     for (const Case& c : cases) {
         const std::optional<TimeZoneRules> rules = TimeZoneRules::fromTzif(loadTimeZone(folder, c.zone).bytes);

@@ -1,10 +1,10 @@
 #include "tests/support/ScriptedToolkit.h"
 
 #include <algorithm>
-#include <fstream>
 #include <stdexcept>
 
 #include "platform/Cp1252.h"
+#include "platform/FileNames.h"
 
 namespace varerazezidedev::testing {
 
@@ -293,8 +293,8 @@ void ScriptedToolkit::messageBox(const std::string& title, const std::string& te
 }
 
 bool ScriptedToolkit::loadPicture(const std::string& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return false;
+    std::string bytes;
+    if (readWholeFile(file, longestPictureFile, bytes) != FileRead::Read) return false;
     loadedPicture = file;
     return true;
 }
