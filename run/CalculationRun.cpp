@@ -1,4 +1,4 @@
-#include "form/CalculationRun.h"
+#include "run/CalculationRun.h"
 
 #include <utility>
 
@@ -10,8 +10,8 @@
 #include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
-#include "form/SaveMessages.h"
-#include "form/ZoneEntry.h"
+#include "run/SaveMessages.h"
+#include "run/ZoneEntry.h"
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {

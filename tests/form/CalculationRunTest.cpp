@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "form/CalculationRun.h"
+#include "run/CalculationRun.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
 #include "toolkit/ControlIds.h"
