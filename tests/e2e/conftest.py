@@ -68,6 +68,7 @@ def pytest_runtest_makereport(item, call):
     report = outcome.get_result()
     if report.when == "call":
         item.scenario_failed = report.failed
+        item.scenario_passed = report.passed
 
 
 def option(request, name):
@@ -82,6 +83,7 @@ def work(request):
     """The scenario's own folder: work/<scenario>, empty at its start."""
     name = request.node.name
     name = name[len("test_"):] if name.startswith("test_") else name
+    name = name.replace("[", "_").replace("]", "")  # a scenario of a parameter
     folder = os.path.join(option(request, "--work"), name)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
@@ -108,14 +110,20 @@ def x_session(request, work):
 
 
 def _wine_session(request, work, locale):
-    with WineSession(work, locale) as session:
+    # The prepared prefixes that the scenarios copy lie beside their folders.
+    templates = os.path.join(option(request, "--work"), "prepared-prefixes")
+    with WineSession(work, locale, templates) as session:
         yield session
         _on_failure(request, session.x)
+    # A passed scenario's prefix goes, a failed one's stays to be looked at.
+    if getattr(request.node, "scenario_passed", False):
+        shutil.rmtree(session.prefix, ignore_errors=True)
 
 
 @pytest.fixture
 def wine_session(request, work):
-    """A fresh wine prefix on a display of its own without a window manager."""
+    """A fresh wine prefix (a copy of the prepared one) on a display of its
+    own without a window manager."""
     yield from _wine_session(request, work, None)
 
 
