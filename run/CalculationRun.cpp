@@ -316,8 +316,8 @@ CoordinateValues convertCoordinates(const FormEntries& entries, RunParameters& r
         values.latitude = latitude.value;
         run.latitudeSexagesimal = latitude.sexagesimalText;
     }
-    run.longitude = static_cast<float>(run.longitudeSign * values.longitude);
-    run.latitude = static_cast<float>(run.latitudeSign * values.latitude);
+    run.longitude = static_cast<float>(run.longitudeSign) * values.longitude;
+    run.latitude = static_cast<float>(run.latitudeSign) * values.latitude;
     return values;
 }
 
