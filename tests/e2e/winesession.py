@@ -8,9 +8,10 @@ The scenarios share one prepared prefix (wineboot, the unmanaged windows,
 the fonts), made once under a lock by the first scenario that needs it in
 the folder `templates`; each copies it into its own prefix, the 630 MB of
 system DLLs as hard links (wine only reads them) and the rest, the registry
-and the user's folders that the programs write, as copies. A scenario
-removes its prefix once it has passed (conftest.py), so that the scenarios
-of a whole run leave the one prepared prefix behind and not one each.
+and the user's folders that the programs write, as copies. A scenario that
+has passed removes its copy with the rest of its folder but the screenshots
+and logs (conftest.py), so that the scenarios of a whole run leave the one
+prepared prefix behind and not one each.
 
 With a locale (for example ru_RU) wine gets that country's ANSI code page
 (1251 for ru_RU) through a locale compiled into the session's own folder;
