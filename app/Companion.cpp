@@ -8,14 +8,16 @@
 #include "app/CompanionPlaces.h"
 #include "documents/CalendarFile.h"
 #include "documents/DocumentFile.h"
-#include "form/CalculationRun.h"
-#include "form/FormEntries.h"
-#include "form/MainForm.h"
-#include "form/PlaceLookup.h"
-#include "form/SaveMessages.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
+#include "platform/ProgramLayout.h"
 #include "platform/ShownText.h"
+#include "run/CalculationRun.h"
+#include "run/FormEntries.h"
+#include "run/FormValues.h"
+#include "run/PlaceLookup.h"
+#include "run/SaveFolders.h"
+#include "run/SaveMessages.h"
 
 namespace varerazezidedev {
 namespace {
@@ -298,9 +300,9 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     }
 
     // The entries of a fresh form, typed and chosen as the arguments say.
-    ProgramState state;
-    resetFormValues(state.formValues, platform);
-    FormEntries entries = presetEntries(state.formValues);
+    FormValues formValues;
+    resetFormValues(formValues, platform);
+    FormEntries entries = presetEntries(formValues);
     for (const auto& [field, text] : request.fields) typeEntry(entries, field, utf8ToCp1252(text));
     for (const Choice choose : request.choices) choose(entries);
     if (request.decimal) entries.notation = CoordinateNotation::Decimal;
@@ -331,10 +333,11 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     settings.pdfBesideRtf = false;  // one file, of the format asked for
     settings.entryNames = EntryNames::CompanionOptions;
     settings.reminderMinutes = request.reminderMinutes;
-    const RunResult result = runCalculation(platform, entries, state.formValues, state.calculation, settings);
+    CalculationState calculation;
+    const RunResult result = runCalculation(platform, entries, formValues, calculation, settings);
     if (!result.saved()) {
         err << cp1252ToUtf8(result.message.title) << ": " << cp1252ToUtf8(result.message.text) << "\n";
-        err << unrepresentableCharacterLine(request, state.formValues);
+        err << unrepresentableCharacterLine(request, formValues);
         return companionRefused;
     }
     // What the window shows in its hint lines, in the order the run has it:

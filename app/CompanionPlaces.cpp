@@ -1,7 +1,7 @@
 #include "app/CompanionPlaces.h"
 
 #include "app/Companion.h"
-#include "form/PlaceLookup.h"
+#include "run/PlaceLookup.h"
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "form/PlaceLookup.h"
+#include "run/PlaceLookup.h"
 #include "gazetteer/Gazetteer.h"
 #include "platform/FileNames.h"
 

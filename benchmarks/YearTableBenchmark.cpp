@@ -7,24 +7,13 @@
 #include "calendar/YearTable.h"
 #include "documents/PdfYearTable.h"
 #include "solar/RiseSet.h"
+#include "tests/support/RunParametersOf.h"
 
 namespace varerazezidedev {
 namespace {
 
 RunParameters berlin2026() {
-    RunParameters run;
-    run.year = 2026;
-    run.placeName = "BERLIN";
-    run.latitudeSexagesimal = "52.3100";
-    run.longitudeSexagesimal = "13.2400";
-    run.latitudeSign = 1;
-    run.longitudeSign = 1;
-    run.latitude = 52.516666f;
-    run.longitude = 13.4f;
-    run.timeZone = 1.0f;
-    run.sunAltitude = runSunAltitude;
-    run.summerTime = true;
-    return run;
+    return testing::runParametersOf({"BERLIN", 52.516666f, 13.4f, 1.0f, "52.3100", "13.2400"}, 2026, true);
 }
 
 void BM_BuildYearTable(benchmark::State& state) {

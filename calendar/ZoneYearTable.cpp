@@ -36,7 +36,7 @@ float civilTime(float time, std::int64_t dayStartUt, std::int32_t standard, cons
     if (civil.utcOffset == standard) return time;
     const std::int64_t shift = std::int64_t{civil.utcOffset} - standard;
     if (shift >= halfDay || shift <= -halfDay) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(time + shift / secondsPerHour);
+    return static_cast<float>(time + static_cast<double>(shift) / secondsPerHour);
 }
 
 // Whether the clocks show summer time at noon of a day (days since 1970).
@@ -91,7 +91,7 @@ std::string dayMonth(std::int64_t unixDay) {
 ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, std::int16_t year,
                        std::int8_t month, std::int8_t day) {
     const std::int64_t unixDay = modifiedJulianDay(year, month, day) - dayNumberOf1970;
-    const double meanNoon = unixDay * secondsPerDay + secondsPerDay / 2 - place.longitude / 15.0 * secondsPerHour;
+    const double meanNoon = static_cast<double>(unixDay * secondsPerDay + secondsPerDay / 2) - place.longitude / 15.0 * secondsPerHour;
     const std::int32_t standard = zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset;
     // The day's rise and set in the civil time of a standard offset, each
     // left out where its instant lies across a jump of the date line.

@@ -7,12 +7,10 @@
 #include <functional>
 #include <string>
 
+#include "platform/Cp1252.h"
 #include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
-
-// The ellipsis "…" in Windows-1252.
-constexpr char ellipsis = '\x85';
 
 // Pixels a text takes in the font of the line it is meant for.
 using MeasureText = std::function<int(const std::string& text)>;

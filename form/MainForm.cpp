@@ -1,13 +1,14 @@
 #include "form/MainForm.h"
 
-#include <cstdio>
 #include <string>
 
 #include "form/AuxiliaryWindows.h"
-#include "form/CalculationRun.h"
+#include "form/FormFields.h"
 #include "form/PlaceChooser.h"
 #include "form/RunNotices.h"
 #include "platform/Cp1252.h"
+#include "run/CalculationRun.h"
+#include "run/SaveFolders.h"
 #include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
@@ -30,21 +31,6 @@ constexpr int userNameBufferLength = 1024;
 std::string number(int value) { return std::to_string(value); }
 
 }  // namespace
-
-void chooseSaveFolders(const ProgramLayout& layout, const std::string& programFolder,
-                       Platform& platform, SaveFolder& folder, SaveFolder& fallback) {
-    const std::string documentsFolder = platform.documentsFolder();
-    SaveFolder documents(documentsFolder);
-    documents.shownAs = systemTextToCp1252(platform.documentsFolderShownAs());
-    documents.createIfMissing = true;
-    if (layout.installed && !documentsFolder.empty()) {
-        folder = documents;
-        fallback = SaveFolder();
-    } else {
-        folder = SaveFolder(programFolder);
-        fallback = documents;
-    }
-}
 
 const char* greetingForHour(int hour) {
     // Four tests one after another, each later one that holds replacing the
@@ -72,18 +58,6 @@ StartupValues determineStartupValues(Platform& platform) {
                            number(now.second) + " Sek.";
     values.greetingText = std::string(greetingForHour(now.hour)) + values.userName + " !";
     return values;
-}
-
-void resetFormValues(FormValues& values, Platform& platform) {
-    const LocalDateTime today = platform.localNow();
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d,%02d,%02d", today.year, today.month, today.day);
-    values.todayText = text;
-    values.yearText = values.todayText.substr(0, 4);
-    values.placeName.clear();
-    values.latitudeText.clear();
-    values.longitudeText.clear();
-    values.timeZoneText = "1";
 }
 
 bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {

@@ -13,19 +13,9 @@ namespace varerazezidedev {
 // name, start time, greeting and build date, read from the platform once.
 StartupValues determineStartupValues(Platform& platform);
 
-// Where documents are saved: a portable program saves beside itself and,
-// where it may not write there, in the user's documents folder; an installed
-// one in the user's documents folder. The save notice names the documents
-// folder as the user knows it ("~/Dokumente/"), not the program's own.
-void chooseSaveFolders(const ProgramLayout& layout, const std::string& programFolder,
-                       Platform& platform, SaveFolder& folder, SaveFolder& fallback);
-
 // The greeting for an hour of the clock: 0-11 "Guten Morgen ", 12-16
 // "Guten Tag ", 17-19 "Guten Abend ", 20-23 "Gute Nacht ".
 const char* greetingForHour(int hour);
-
-// Sets the form's texts to their defaults, reading today's date once.
-void resetFormValues(FormValues& values, Platform& platform);
 
 // Builds the main window from the form's texts with the preset choices.
 // False when the window or the keyboard cannot be opened; the message has

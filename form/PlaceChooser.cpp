@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "form/CalculationRun.h"
-#include "form/PlaceLookup.h"
+#include "run/CalculationRun.h"
+#include "run/PlaceLookup.h"
 #include "platform/Cp1252.h"
 #include "toolkit/ControlIds.h"
 

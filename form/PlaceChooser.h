@@ -4,7 +4,7 @@
 // before the run; where several places bear the name, the window "Ort
 // wählen" lets the user choose one.
 
-#include "form/FormEntries.h"
+#include "run/FormEntries.h"
 #include "form/ProgramState.h"
 #include "toolkit/Toolkit.h"
 

@@ -9,7 +9,7 @@
 
 #include "calendar/CalculationState.h"
 #include "documents/DocumentFile.h"
-#include "form/FormValues.h"
+#include "run/FormValues.h"
 #include "gazetteer/Gazetteer.h"
 
 namespace varerazezidedev {

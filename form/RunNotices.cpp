@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "form/SaveMessages.h"
+#include "form/FitFolderPath.h"
 #include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
@@ -33,6 +33,20 @@ void announceSaved(const RunResult& result, bool withPauses, Toolkit& toolkit, P
 }
 
 }  // namespace
+
+std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
+                             const NoticeFileNames& names) {
+    const std::string line = fitFolderPath(toolkit, controlId, saveNoticeStart, folder.shownAs,
+                                           names.whole, pathSeparator, width);
+    if (toolkit.textWidth(controlId, line) <= width) return line;
+    // The folder has given way as far as it goes; what is left of it stays.
+    const std::string folderLeft = folder.shownAs.empty() ? "" : std::string{ellipsis, pathSeparator};
+    const std::string shorter = saveNoticeStart + folderLeft + names.shorter;
+    if (toolkit.textWidth(controlId, shorter) <= width || toolkit.textFits(controlId, shorter)) {
+        return shorter;
+    }
+    return names.shorter;
+}
 
 RunProgress formRunProgress(Toolkit& toolkit) {
     RunProgress progress;

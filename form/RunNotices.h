@@ -4,8 +4,12 @@
 // save notice and the last steps of the bar, or the message of a refused
 // entry or of a document that could not be saved.
 
-#include "form/CalculationRun.h"
+#include <string>
+
+#include "documents/DocumentFile.h"
 #include "platform/Platform.h"
+#include "run/CalculationRun.h"
+#include "run/SaveMessages.h"
 #include "toolkit/Toolkit.h"
 
 namespace varerazezidedev {
@@ -25,5 +29,16 @@ RunProgress formRunProgress(Toolkit& toolkit);
 // notice. A refused or unsaved run shows its message box.
 RunOutcome showRunResult(const RunResult& result, bool withPauses, Toolkit& toolkit,
                          Platform& platform);
+
+// The save notice as it fits `width` pixels of label `controlId`, whole
+// wherever it can be. Where it is longer, what gives way, one step after
+// the other: the folder's front parts ("…" in their place), the whole
+// folder ("…" and the separator in its place), the second file name (the
+// shorter form of `names`), then the font: the toolkit draws the line
+// smaller, down to the smallest it draws a text in (Toolkit::textFits).
+// Where even that is too wide, the notice is the shorter names alone. The
+// file names are never cut.
+std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
+                             const NoticeFileNames& names);
 
 }  // namespace varerazezidedev

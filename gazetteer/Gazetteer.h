@@ -12,7 +12,7 @@
 // match, separated by "|". Lines before the first section are comments.
 //
 // Everything here works on the file's bytes: reading the file is the
-// caller's (form/PlaceLookup.h).
+// caller's (run/PlaceLookup.h).
 
 #include <string>
 #include <vector>

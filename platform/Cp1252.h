@@ -18,6 +18,9 @@ namespace varerazezidedev {
 // The byte that stands for a character Windows-1252 cannot hold.
 constexpr char substituteCharacter = '\x1A';
 
+// The ellipsis "…", in place of what a shortened line leaves out.
+constexpr char ellipsis = '\x85';
+
 // The Windows-1252 byte of a Unicode code point.
 //
 // Given:    codePoint   any value, including surrogates and values beyond U+10FFFF

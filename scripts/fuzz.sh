@@ -13,7 +13,7 @@ targets="zone_file posix_rule zone_database entries"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARERAZEZIDEDEV_TESTS=OFF -DVARERAZEZIDEDEV_FUZZ=ON > /dev/null
-cmake --build build-fuzz -j"$(nproc)" --target $(for t in $targets; do printf '%s_fuzz ' "$t"; done)
+cmake --build build-fuzz -j"${JOBS:-$(nproc)}" --target $(for t in $targets; do printf '%s_fuzz ' "$t"; done)
 
 for target in $targets; do
   # New inputs go into the build's own corpus, never into the committed one.

@@ -8,7 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh run test
-jobs="$(nproc)"
+jobs="${JOBS:-$(nproc)}"
 
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVARERAZEZIDEDEV_TESTS=ON
 cmake --build build -j"$jobs" --target year_table_dump reference_document varerazezidedev-tabelle pdf_dump

@@ -16,7 +16,7 @@
 #include "toolkit/ControlIds.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
-#include "form/SaveMessages.h"
+#include "form/RunNotices.h"
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {

@@ -195,7 +195,7 @@ TEST(SexagesimalText, EveryWholeSecondUpTo180Degrees) {
     for (int degrees = 0; degrees <= 180; ++degrees) {
         for (int minutes = 0; minutes < 60; ++minutes) {
             for (int seconds = 0; seconds < 60; ++seconds) {
-                char text[32];
+                char text[48];  // room for any three ints, as the compiler counts
                 std::snprintf(text, sizeof text, "%d.%02d%02d", degrees, minutes, seconds);
                 const double exact = degrees + minutes / 60.0 + seconds / 3600.0;
                 const double deviation = std::fabs(sexagesimalToDecimal(text) - exact);

@@ -16,6 +16,7 @@
 #include "calendar/YearTable.h"
 #include "solar/DayEntry.h"
 #include "solar/RiseSet.h"
+#include "tests/support/RunParametersOf.h"
 
 namespace varerazezidedev {
 namespace {
@@ -66,16 +67,8 @@ YearTable tableOf(CoordinateNotation notation, const std::string& latitude,
         return notation == CoordinateNotation::Sexagesimal ? sexagesimalToDecimal(text)
                                                            : decimalToSexagesimalText(text).value;
     };
-    RunParameters p;
-    p.year = 2026;
-    p.latitude = degrees(latitude);
-    p.longitude = degrees(longitude);
-    p.latitudeSign = 1;
-    p.longitudeSign = 1;
-    p.timeZone = 1;
-    p.horizon = horizon;
-    p.sunAltitude = sunAltitudeOf(horizon);
-    p.summerTime = true;
+    const RunParameters p =
+        testing::runParametersOf({"", degrees(latitude), degrees(longitude), 1, "", ""}, 2026, true, horizon);
     const LeapYear leap = determineLeapYear(p.year);
     YearTable table;
     buildYearTable(p, leap, determineDstPeriod(p.year, leap, true).period, table, {}, {});

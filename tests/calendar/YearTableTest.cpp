@@ -13,6 +13,7 @@
 #include "documents/PageTexts.h"
 #include "solar/DayEntry.h"
 #include "tests/support/FakePlatform.h"
+#include "tests/support/RunParametersOf.h"
 
 namespace varerazezidedev {
 namespace {
@@ -36,16 +37,7 @@ std::vector<Day> daysOf(bool leapYear) {
 
 // 49 N, 10 E, zone 1: a place in southern Germany.
 RunParameters referencePlace(std::int16_t year, bool summerTime) {
-    RunParameters parameters;
-    parameters.year = year;
-    parameters.latitude = 49.0f;
-    parameters.longitude = 10.0f;
-    parameters.latitudeSign = 1;
-    parameters.longitudeSign = 1;
-    parameters.timeZone = 1.0f;
-    parameters.sunAltitude = runSunAltitude;
-    parameters.summerTime = summerTime;
-    return parameters;
+    return testing::runParametersOf({"", 49.0f, 10.0f, 1.0f, "", ""}, year, summerTime);
 }
 
 struct RunInput {

@@ -12,6 +12,7 @@
 
 #include "documents/PageTexts.h"
 #include "documents/TableCells.h"
+#include "tests/support/RunParametersOf.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -34,18 +35,8 @@ void fillFakeTable(CalculationState& state) {
 
 CalculationState leapYearState() {
     CalculationState state;
-    RunParameters& p = state.parameters;
-    p.year = 2008;
-    p.placeName = "\xDC" "BERLINGEN";
-    p.latitudeSexagesimal = "47.4512";
-    p.longitudeSexagesimal = "9.1030";
-    p.latitude = 47.7533f;
-    p.longitude = 9.175f;
-    p.latitudeSign = 1;
-    p.longitudeSign = 1;
-    p.timeZone = 1;
-    p.sunAltitude = runSunAltitude;
-    p.summerTime = true;
+    state.parameters =
+        testing::runParametersOf({"\xDC" "BERLINGEN", 47.7533f, 9.175f, 1, "47.4512", "9.1030"}, 2008, true);
     state.leap = {1, "ist ein Schaltjahr!"};
     state.period = {true, 330, 1025, 90, 299};
     fillFakeTable(state);
@@ -54,18 +45,8 @@ CalculationState leapYearState() {
 
 CalculationState commonYearState() {
     CalculationState state;
-    RunParameters& p = state.parameters;
-    p.year = 2009;
-    p.placeName = "SANTIAGO";
-    p.latitudeSexagesimal = "33";
-    p.longitudeSexagesimal = "70.3000";
-    p.latitude = -33.0f;
-    p.longitude = -70.5f;
-    p.latitudeSign = -1;
-    p.longitudeSign = -1;
-    p.timeZone = 1.5f;
-    p.sunAltitude = runSunAltitude;
-    p.summerTime = false;
+    state.parameters =
+        testing::runParametersOf({"SANTIAGO", -33.0f, -70.5f, 1.5f, "33", "70.3000"}, 2009, false);
     state.leap = {2, "ist kein Schaltjahr!"};
     state.period = {false, 329, 1024, 88, 297};
     fillFakeTable(state);

@@ -36,6 +36,7 @@
 #include "documents/SmallPrintDocument.h"
 #include "platform/Cp1252.h"
 #include "tests/documents/DocumentTestData.h"
+#include "tests/support/RunParametersOf.h"
 
 namespace varerazezidedev::testing {
 namespace {
@@ -80,18 +81,9 @@ const Document documents[] = {
 CalculationState stateOf(const Place& place, DocumentStyle style, HorizonConvention horizon) {
     CalculationState state;
     RunParameters& p = state.parameters;
-    p.year = place.year;
-    p.placeName = place.name;
-    p.latitudeSexagesimal = place.latitudeSexagesimal;
-    p.longitudeSexagesimal = place.longitudeSexagesimal;
-    p.latitude = place.latitude;
-    p.longitude = place.longitude;
-    p.latitudeSign = place.latitude < 0 ? -1 : 1;
-    p.longitudeSign = place.longitude < 0 ? -1 : 1;
-    p.timeZone = place.timeZone;
-    p.horizon = horizon;
-    p.sunAltitude = sunAltitudeOf(horizon);
-    p.summerTime = place.summerTime;
+    p = testing::runParametersOf({place.name, place.latitude, place.longitude, place.timeZone,
+                                  place.latitudeSexagesimal, place.longitudeSexagesimal},
+                                 place.year, place.summerTime, horizon);
     p.documentStyle = style;
     state.leap = determineLeapYear(p.year);
     state.period = determineDstPeriod(p.year, state.leap, p.summerTime).period;

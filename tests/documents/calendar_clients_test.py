@@ -272,9 +272,14 @@ def main():
     parser.add_argument("--companion", required=True)
     parser.add_argument("--readme", required=True, type=Path)
     parser.add_argument("--work", required=True, type=Path)
+    # The places are independent cases: one a run, so that they can run
+    # side by side; every place unless named.
+    parser.add_argument("--place", action="append", choices=[place[0] for place in PLACES])
     args = parser.parse_args()
     shutil.rmtree(args.work, ignore_errors=True)
     for place in PLACES:
+        if args.place and place[0] not in args.place:
+            continue
         check_place(args.companion, args.readme, args.work / place[0].replace(" ", "_"), place)
     shutil.rmtree(args.work)
     return 0

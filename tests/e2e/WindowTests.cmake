@@ -2,7 +2,9 @@
 # are test functions of the pytest modules in tests/e2e/: the one list of
 # them. This adds one CTest test per scenario, PREFIX and the function's
 # name without "test_" (e2e_typing), collected from MODULE when CMake
-# configures (again whenever the module changes).
+# configures (again whenever the module changes). A function with
+# parameters is a scenario per parameter, its value appended
+# (windows_e2e_notice_at_dpi_120 for test_notice_at_dpi[120]).
 #
 #   varerazezidedev_window_tests(MODULE test_main_window.py PREFIX e2e_
 #                                LABELS e2e TIMEOUT 600 ARGUMENTS --program ...)
@@ -17,12 +19,13 @@ function(varerazezidedev_window_tests)
                           PYTEST_DISABLE_PLUGIN_AUTOLOAD=1 ${PYTEST} -p no:cacheprovider --collect-only -q -m "not installed" ${module}
                   WORKING_DIRECTORY ${folder}
                   OUTPUT_VARIABLE collected RESULT_VARIABLE status)
-  string(REGEX MATCHALL "::test_[A-Za-z0-9_]+" scenarios "${collected}")
+  string(REGEX MATCHALL "::test_[A-Za-z0-9_]+(\\[[A-Za-z0-9_.-]+\\])?" scenarios "${collected}")
   if(NOT status EQUAL 0 OR NOT scenarios)
     message(FATAL_ERROR "pytest finds no scenarios in ${module}:\n${collected}")
   endif()
   foreach(scenario ${scenarios})
     string(REPLACE "::test_" "" name ${scenario})
+    string(REGEX REPLACE "\\[(.*)\\]$" "_\\1" name "${name}")
     add_test(NAME ${arg_PREFIX}${name}
              COMMAND ${PYTEST} -p no:cacheprovider -q -rs -s ${module}${scenario} ${arg_ARGUMENTS}
              WORKING_DIRECTORY ${folder})

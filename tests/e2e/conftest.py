@@ -68,6 +68,7 @@ def pytest_runtest_makereport(item, call):
     report = outcome.get_result()
     if report.when == "call":
         item.scenario_failed = report.failed
+        item.scenario_passed = report.passed
 
 
 def option(request, name):
@@ -77,15 +78,40 @@ def option(request, name):
     return os.path.abspath(value)
 
 
+# What a passed scenario keeps of its folder: what it saw and said.
+KEPT_AFTER_A_PASS = (".png", ".log")
+
+
+def _keep_pictures_and_logs(folder):
+    """Removes from `folder` everything but the screenshots and the logs:
+    the copies of the program, the documents saved, the wine prefix. What
+    cannot be removed (a folder a scenario left read-only) stays."""
+    for parent, folders, files in os.walk(folder, topdown=False):
+        for name in files + folders:
+            path = os.path.join(parent, name)
+            try:
+                if os.path.islink(path) or (name in files and not name.endswith(KEPT_AFTER_A_PASS)):
+                    os.remove(path)
+                elif name in folders and not os.listdir(path):
+                    os.rmdir(path)
+            except OSError:
+                pass
+
+
 @pytest.fixture
 def work(request):
-    """The scenario's own folder: work/<scenario>, empty at its start."""
+    """The scenario's own folder: work/<scenario>, empty at its start. Once
+    the scenario has passed it keeps only its screenshots and logs (a
+    failed one keeps everything to be looked at)."""
     name = request.node.name
     name = name[len("test_"):] if name.startswith("test_") else name
+    name = name.replace("[", "_").replace("]", "")  # a scenario of a parameter
     folder = os.path.join(option(request, "--work"), name)
     shutil.rmtree(folder, ignore_errors=True)
     os.makedirs(folder)
-    return folder
+    yield folder
+    if getattr(request.node, "scenario_passed", False):
+        _keep_pictures_and_logs(folder)
 
 
 def _on_failure(request, session):
@@ -108,14 +134,17 @@ def x_session(request, work):
 
 
 def _wine_session(request, work, locale):
-    with WineSession(work, locale) as session:
+    # The prepared prefixes that the scenarios copy lie beside their folders.
+    templates = os.path.join(option(request, "--work"), "prepared-prefixes")
+    with WineSession(work, locale, templates) as session:
         yield session
         _on_failure(request, session.x)
 
 
 @pytest.fixture
 def wine_session(request, work):
-    """A fresh wine prefix on a display of its own without a window manager."""
+    """A fresh wine prefix (a copy of the prepared one) on a display of its
+    own without a window manager."""
     yield from _wine_session(request, work, None)
 
 

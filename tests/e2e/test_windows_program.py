@@ -923,10 +923,12 @@ def notice_at(p, dpi, folder, documents, place, file):
     return text, seen[text], image
 
 
-def test_notice_at_every_dpi(program):
+# One scenario a DPI, so that they run side by side.
+@pytest.mark.parametrize("dpi", (96, 120, 144, 192))
+def test_notice_at_dpi(program, dpi):
     """The save notice of a 25-character file name names both files whole
     in the program folder and in Documents (the program folder locked), at
-    96, 120, 144 and 192 DPI: its text holds the RTF's whole name and ends
+    the scenario's DPI, 96, 120, 144 or 192: its text holds the RTF's whole name and ends
     with the PDF's name or its extension, and the last pixels of its line
     are free of ink (the text is not cut at the line's end)."""
     p = program
@@ -936,28 +938,27 @@ def test_notice_at_every_dpi(program):
     if not lockable:
         print("the locked folder needs root (chattr +i): Documents not tried")
     try:
-        for dpi in (96, 120, 144, 192):
-            folder = p.copy_to(os.path.join(p.work, f"Programm-{dpi}"))
-            for (where, start, saved_in), (place, file) in itertools.product(
-                    (("program folder", folder, None), ("Documents", locked, documents)), LONG_PLACES):
-                if saved_in and not lockable:
-                    continue
-                what = f"{file} in the {where} at {dpi} DPI"
-                p.step(what)
-                text, (left, top, right, bottom), image = notice_at(p, dpi, start, saved_in, place, file)
-                print(f"{what}: {text!r} in {right - left} pixels")
-                assert f"{file}.RTF und " in text and text.endswith(".pdf"), \
-                    f"{what}: the notice {text!r} does not name both files"
-                if saved_in:
-                    assert "Documents\\" in text or "…\\" in text, f"{what}: no folder in {text!r}"
+        folder = p.copy_to(os.path.join(p.work, f"Programm-{dpi}"))
+        for (where, start, saved_in), (place, file) in itertools.product(
+                (("program folder", folder, None), ("Documents", locked, documents)), LONG_PLACES):
+            if saved_in and not lockable:
+                continue
+            what = f"{file} in the {where} at {dpi} DPI"
+            p.step(what)
+            text, (left, top, right, bottom), image = notice_at(p, dpi, start, saved_in, place, file)
+            print(f"{what}: {text!r} in {right - left} pixels")
+            assert f"{file}.RTF und " in text and text.endswith(".pdf"), \
+                f"{what}: the notice {text!r} does not name both files"
+            if saved_in:
+                assert "Documents\\" in text or "…\\" in text, f"{what}: no folder in {text!r}"
 
-                def ink(px, py):
-                    return max(image.pixel(px, py)) < 128
-                last = [(px, py) for px in range(right - 2, right) for py in range(top, bottom)
-                        if ink(px, py)]
-                assert not last, f"{what}: ink in the line's last pixels {last[:5]}: cut"
-                written = [px for px in range(left, right) for py in range(top, bottom) if ink(px, py)]
-                assert written and max(written) > left + (right - left) // 2, \
-                    f"{what}: the notice is not drawn"
+            def ink(px, py):
+                return max(image.pixel(px, py)) < 128
+            last = [(px, py) for px in range(right - 2, right) for py in range(top, bottom)
+                    if ink(px, py)]
+            assert not last, f"{what}: ink in the line's last pixels {last[:5]}: cut"
+            written = [px for px in range(left, right) for py in range(top, bottom) if ink(px, py)]
+            assert written and max(written) > left + (right - left) // 2, \
+                f"{what}: the notice is not drawn"
     finally:
         subprocess.run(["chattr", "-i", locked], capture_output=True)

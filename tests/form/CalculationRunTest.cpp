@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "form/CalculationRun.h"
+#include "run/CalculationRun.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"
 #include "toolkit/ControlIds.h"
@@ -123,39 +123,39 @@ struct CheckCase {
 };
 
 const CheckCase checkCases[] = {
-    {"A: comma in the longitude", false, "BERLIN", "2008", "52.31", "13,24", "1", commaTitleLongitude, commaText},
-    {"A before F: comma with an empty year", false, "BERLIN", "", "52.31", "9,5", "1", commaTitleLongitude, commaText},
-    {"A: minus in the longitude, 10er", true, "BERLIN", "2008", "52.31", "-13.24", "1", commaTitleLongitude, commaText},
-    {"B: minus in the latitude", false, "BERLIN", "2008", "-52.31", "13.24", "1", commaTitleLatitude, commaText},
-    {"A before B", false, "BERLIN", "2008", "52,31", "13,24", "1", commaTitleLongitude, commaText},
-    {"C: slash in the place", false, "A/B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
-    {"C: hash in the place", false, "A#B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
-    {"C after B", false, "A/B", "2008", "52,31", "13.24", "1", commaTitleLatitude, commaText},
+    {"a comma in the longitude", false, "BERLIN", "2008", "52.31", "13,24", "1", commaTitleLongitude, commaText},
+    {"a comma in the longitude comes before an empty year", false, "BERLIN", "", "52.31", "9,5", "1", commaTitleLongitude, commaText},
+    {"a minus in the longitude, 10er", true, "BERLIN", "2008", "52.31", "-13.24", "1", commaTitleLongitude, commaText},
+    {"a minus in the latitude", false, "BERLIN", "2008", "-52.31", "13.24", "1", commaTitleLatitude, commaText},
+    {"the longitude's comma comes before the latitude's", false, "BERLIN", "2008", "52,31", "13,24", "1", commaTitleLongitude, commaText},
+    {"a slash in the place", false, "A/B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
+    {"a hash in the place", false, "A#B", "2008", "52.31", "13.24", "1", specialTitle, specialText},
+    {"the latitude's comma comes before the place's slash", false, "A/B", "2008", "52,31", "13.24", "1", commaTitleLatitude, commaText},
     {"a tab in the place", false, "BAD\tTOELZ", "2008", "52.31", "13.24", "1", specialTitle, invisibleText4},
     {"a line break at the end of the place", false, "BERLIN\n", "2008", "52.31", "13.24", "1", specialTitle, invisibleText7},
     {"a byte Windows-1252 leaves undefined", false, "BER\x81LIN", "2008", "52.31", "13.24", "1", specialTitle, invisibleText4},
-    {"F: a place of blanks only", false, "   ", "2008", "52.31", "13.24", "1", specialTitle, missingText},
+    {"a place of blanks only is missing", false, "   ", "2008", "52.31", "13.24", "1", specialTitle, missingText},
     {"a device name", false, "NUL", "2008", "52.31", "13.24", "1", specialTitle, RESERVED_TEXT("NUL", "NUL.RTF")},
     {"a device name before an ending and blanks", false, "LPT1 .OST", "2008", "52.31", "13.24", "1",
      specialTitle, RESERVED_TEXT("LPT1", "LPT1 .OST.RTF")},
     {"a device name before any other check of the year", false, "COM9", "", "52.31", "13.24", "1",
      specialTitle, RESERVED_TEXT("COM9", "COM9.RTF")},
-    {"C before the device name", false, "CON/", "2008", "52.31", "13.24", "1", specialTitle, specialText},
+    {"a slash in the place comes before its device name", false, "CON/", "2008", "52.31", "13.24", "1", specialTitle, specialText},
     {"a device name at the front of a longer name is a name", false, "CONSTANZ", "2008", "52.31", "13.24", "1",
      nullptr, nullptr},
     {"a device name after 25 characters is not in the file name", false, "ABCDEFGHIJKLMNOPQRSTUVWXY.AUX", "2008",
      "52.31", "13.24", "1", nullptr, nullptr},
-    {"C sees 35 characters only: # at 38 passes", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK#MN", "2008", "52.31", "13.24", "1", nullptr, nullptr},
-    {"D: 60 minutes in the longitude", false, "BERLIN", "2008", "52.31", "13.60", "1", digitsTitleLongitude, digitsText},
-    {"E: 60 seconds in the latitude", false, "BERLIN", "2008", "52.3160", "13.24", "1", digitsTitleLatitude, digitsText},
-    {"D before E", false, "BERLIN", "2008", "52.7", "13.7", "1", digitsTitleLongitude, digitsText},
-    {"D and E not in the 10er system", true, "BERLIN", "2008", "52.7", "13.7", "1", nullptr, nullptr},
-    {"F: empty year", false, "BERLIN", "", "52.31", "13.24", "1", specialTitle, missingText},
-    {"F: year 0", false, "BERLIN", "0", "52.31", "13.24", "1", specialTitle, missingText},
-    {"F: empty place", false, "", "2008", "52.31", "13.24", "1", specialTitle, missingText},
-    {"F: empty latitude, 60er", false, "BERLIN", "2008", "", "13.24", "1", specialTitle, missingText},
-    {"F: empty longitude, 10er", true, "BERLIN", "2008", "52.31", "", "1", specialTitle, missingText},
-    {"F after E", false, "", "2008", "52.3170", "13.24", "1", digitsTitleLatitude, digitsText},
+    {"the place is looked at up to its 35th character: a # at 38 passes", false, "ABCDEFGHIJKLMNOPQRSTUVWXYZABCDEFGHIJK#MN", "2008", "52.31", "13.24", "1", nullptr, nullptr},
+    {"minutes of 60 or more in the longitude", false, "BERLIN", "2008", "52.31", "13.60", "1", digitsTitleLongitude, digitsText},
+    {"seconds of 60 or more in the latitude", false, "BERLIN", "2008", "52.3160", "13.24", "1", digitsTitleLatitude, digitsText},
+    {"the longitude's minutes come before the latitude's", false, "BERLIN", "2008", "52.7", "13.7", "1", digitsTitleLongitude, digitsText},
+    {"minutes and seconds are not judged in the 10er notation", true, "BERLIN", "2008", "52.7", "13.7", "1", nullptr, nullptr},
+    {"an empty year is missing", false, "BERLIN", "", "52.31", "13.24", "1", specialTitle, missingText},
+    {"year 0 is missing", false, "BERLIN", "0", "52.31", "13.24", "1", specialTitle, missingText},
+    {"an empty place is missing", false, "", "2008", "52.31", "13.24", "1", specialTitle, missingText},
+    {"an empty latitude is missing, 60er", false, "BERLIN", "2008", "", "13.24", "1", specialTitle, missingText},
+    {"an empty longitude is missing, 10er", true, "BERLIN", "2008", "52.31", "", "1", specialTitle, missingText},
+    {"the latitude's seconds come before an empty place", false, "", "2008", "52.3170", "13.24", "1", digitsTitleLatitude, digitsText},
     {"year beyond 16 bits", false, "BERLIN", "70000", "52.31", "13.24", "1", specialTitle, missingText},
     {"year beyond 9999", false, "BERLIN", "10000", "52.31", "13.24", "1", specialTitle, missingText},
     {"year 9999 is computed", false, "BERLIN", "9999", "52.31", "13.24", "1", nullptr, nullptr},
@@ -168,7 +168,7 @@ const CheckCase checkCases[] = {
     {"time zone with text behind", false, "BERLIN", "2008", "52.31", "13.24", "1h", timeZoneTitle, nullptr},
     {"time zone east of 14", false, "BERLIN", "2008", "52.31", "13.24", "14.5", timeZoneTitle, nullptr},
     {"time zone west of -12", false, "BERLIN", "2008", "52.31", "13.24", "-12.5", timeZoneTitle, nullptr},
-    {"time zone after F", false, "", "2008", "52.31", "13.24", "abc", specialTitle, missingText},
+    {"a missing place comes before a bad time zone", false, "", "2008", "52.31", "13.24", "abc", specialTitle, missingText},
     {"time zone 5.5 with blanks", false, "BERLIN", "2008", "52.31", "13.24", " 5.5 ", nullptr, nullptr},
     {"time zone -10", false, "BERLIN", "2008", "52.31", "13.24", "-10", nullptr, nullptr},
 };
@@ -189,7 +189,7 @@ const CheckCase zoneNameCases[] = {
      zoneNameText((longZoneName.substr(0, 60) + "\x85").c_str())},
     {"a name with a tab", false, "BERLIN", "2008", "52.31", "13.24", "Europe/\tBerlin", timeZoneTitle,
      zoneNameText("Europe/?Berlin")},
-    {"a zone name after F", false, "", "2008", "52.31", "13.24", "europe/berlin", specialTitle, missingText},
+    {"a missing place comes before an unknown zone", false, "", "2008", "52.31", "13.24", "europe/berlin", specialTitle, missingText},
 };
 
 void ProgramFolder::expectChecks(const CheckCase* cases, std::size_t count) {
@@ -239,8 +239,8 @@ TEST_F(ProgramFolder, CharacterOutsideWindows1252IsRefusedFirstWithItsPlace) {
     const Case cases[] = {
         {"Łódź typed: Ł and ź come over as 1A", false, "\x1A\xD3" "D\x1A", "52.31", "13.24", "1",
          unrepresentableText("1", "des Ortsnamens")},
-        {"before check A", false, "BERLIN", "52.31", "13,24\x1A", "1", unrepresentableText("6", "der L\xE4nge")},
-        {"before check C", false, "A/\x1A", "52.31", "13.24", "1", unrepresentableText("3", "des Ortsnamens")},
+        {"before the longitude's comma", false, "BERLIN", "52.31", "13,24\x1A", "1", unrepresentableText("6", "der L\xE4nge")},
+        {"before the place's slash", false, "A/\x1A", "52.31", "13.24", "1", unrepresentableText("3", "des Ortsnamens")},
         {"the minus sign U+2212 in the latitude", true, "BERLIN", "\x1A" "33.9", "13.24", "1",
          unrepresentableText("1", "der Breite")},
         {"a prime in the longitude", false, "BERLIN", "52.31", "13.24\x1A", "1", unrepresentableText("6", "der L\xE4nge")},

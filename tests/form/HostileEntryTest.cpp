@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "documents/TableCaptions.h"
-#include "form/CalculationRun.h"
+#include "run/CalculationRun.h"
 #include "form/RunNotices.h"
 #include "form/MainForm.h"
 #include "solar/DayEntry.h"

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "form/FormEntries.h"
+#include "form/FormFields.h"
 #include "form/MainForm.h"
 #include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"

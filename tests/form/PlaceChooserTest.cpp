@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "form/MainForm.h"
-#include "form/PlaceLookup.h"
+#include "run/PlaceLookup.h"
 #include "platform/FileNames.h"
 #include "toolkit/ControlIds.h"
 #include "tests/support/FakePlatform.h"

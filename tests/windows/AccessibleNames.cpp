@@ -9,25 +9,20 @@
 
 #include <windows.h>
 #include <oleacc.h>
-#include <shellapi.h>
 
-#include <fcntl.h>
-#include <io.h>
-
-#include <cstdio>
 #include <cwchar>
 #include <string>
 
 #include "platform/WideText.h"
+#include "tests/windows/WindowTool.h"
 
 namespace {
 
 using varerazezidedev::wideToUtf8;
 
 void print(const std::wstring& className, const std::wstring& role, const std::wstring& name) {
-    const std::string line =
-        wideToUtf8(className) + "\t" + wideToUtf8(role) + "\t" + wideToUtf8(name) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    varerazezidedev::testing::printLine(wideToUtf8(className) + "\t" + wideToUtf8(role) + "\t" +
+                                        wideToUtf8(name));
 }
 
 // The role as the system words it in English ("editable text", "push
@@ -77,15 +72,10 @@ BOOL CALLBACK printControl(HWND control, LPARAM) {
 }  // namespace
 
 int main() {
-    _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as the test scripts read them
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!arguments || count != 2) return 2;
-    HWND window = FindWindowW(L"VarerazezidedevWindow", arguments[1]);
-    LocalFree(arguments);
-    if (!window) return 1;
+    const auto start = varerazezidedev::testing::startWindowTool({}, false);
+    if (!start.window) return start.exitStatus;
     CoInitialize(nullptr);
-    EnumChildWindows(window, printControl, 0);
+    EnumChildWindows(start.window, printControl, 0);
     CoUninitialize();
     return 0;
 }

@@ -19,7 +19,7 @@
 
 #include "backends/win32/Win32Toolkit.h"
 #include "form/MainForm.h"
-#include "form/SaveMessages.h"
+#include "form/RunNotices.h"
 #include "platform/Cp1252.h"
 #include "platform/WideText.h"
 #include "toolkit/ControlIds.h"

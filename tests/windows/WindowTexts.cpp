@@ -6,15 +6,11 @@
 // screen, "left,top,right,bottom". Exit status 1 when no such window is open.
 
 #include <windows.h>
-#include <shellapi.h>
 
-#include <fcntl.h>
-#include <io.h>
-
-#include <cstdio>
 #include <string>
 
 #include "platform/WideText.h"
+#include "tests/windows/WindowTool.h"
 
 namespace {
 
@@ -30,28 +26,19 @@ BOOL CALLBACK printControl(HWND control, LPARAM where) {
         line += "\t" + std::to_string(rect.left) + "," + std::to_string(rect.top) + "," +
                 std::to_string(rect.right) + "," + std::to_string(rect.bottom);
     }
-    line += "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
+    varerazezidedev::testing::printLine(line);
     return TRUE;
 }
 
 }  // namespace
 
 int main() {
-    _setmode(_fileno(stdout), _O_BINARY);  // lines end in LF, as the test scripts read them
-    int count = 0;
-    LPWSTR* arguments = CommandLineToArgvW(GetCommandLineW(), &count);
-    if (!arguments || count < 2 || count > 3) return 2;
-    const bool where = count == 3 && std::wstring(arguments[2]) == L"--where";
-    if (count == 3 && !where) return 2;
-    HWND window = FindWindowW(L"VarerazezidedevWindow", arguments[1]);
-    if (!window) window = FindWindowW(L"#32770", arguments[1]);  // a message box
-    LocalFree(arguments);
-    if (!window) return 1;
+    const auto start = varerazezidedev::testing::startWindowTool({L"--where"}, true);
+    if (!start.window) return start.exitStatus;
+    const bool where = !start.options.empty();
     wchar_t title[256] = {};
-    GetWindowTextW(window, title, 256);
-    const std::string line = "window\t" + varerazezidedev::wideToUtf8(title) + "\n";
-    std::fwrite(line.data(), 1, line.size(), stdout);
-    EnumChildWindows(window, printControl, where ? 1 : 0);
+    GetWindowTextW(start.window, title, 256);
+    varerazezidedev::testing::printLine("window\t" + varerazezidedev::wideToUtf8(title));
+    EnumChildWindows(start.window, printControl, where ? 1 : 0);
     return 0;
 }

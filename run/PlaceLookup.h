@@ -8,7 +8,7 @@
 #include <string>
 
 #include "calendar/RunParameters.h"
-#include "form/FormEntries.h"
+#include "run/FormEntries.h"
 #include "gazetteer/Gazetteer.h"
 
 namespace varerazezidedev {

@@ -7,7 +7,7 @@
 // of the chosen style and saves it with its PDF beside it (or the calendar
 // or spreadsheet file or the PDF alone that the settings ask for instead),
 // and returns what came of it. It shows nothing: the form shows the result
-// (RunNotices.h), the companion prints it. Only the build's progress and
+// (form/RunNotices.h), the companion prints it. Only the build's progress and
 // the status line before it are handed out while the run works, so that a
 // window can follow the year as it is built.
 
@@ -20,9 +20,9 @@
 #include "calendar/CalculationState.h"
 #include "documents/DocumentFile.h"
 #include "documents/DocumentSaving.h"
-#include "form/FormEntries.h"
-#include "form/FormValues.h"
-#include "form/SaveMessages.h"
+#include "run/FormEntries.h"
+#include "run/FormValues.h"
+#include "run/SaveMessages.h"
 #include "platform/Platform.h"
 
 namespace varerazezidedev {

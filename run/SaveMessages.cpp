@@ -1,15 +1,12 @@
-#include "form/SaveMessages.h"
+#include "run/SaveMessages.h"
 
 #include <cerrno>
 
-#include "form/FitFolderPath.h"
 #include "platform/Cp1252.h"
 #include "platform/Platform.h"
 
 namespace varerazezidedev {
 namespace {
-
-constexpr const char* saveNoticeStart = "speichere: ";
 
 constexpr const char* failureStart = "KANN TABELLE NICHT ABSPEICHERN. ";
 
@@ -95,20 +92,6 @@ std::string pdfFailureText(const std::string& rtfName, const std::string& pdfNam
 
 std::string saveNotice(const SaveFolder& folder, const std::string& fileName) {
     return saveNoticeStart + folder.shownAs + fileName;
-}
-
-std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
-                             const NoticeFileNames& names) {
-    const std::string line = fitFolderPath(toolkit, controlId, saveNoticeStart, folder.shownAs,
-                                           names.whole, pathSeparator, width);
-    if (toolkit.textWidth(controlId, line) <= width) return line;
-    // The folder has given way as far as it goes; what is left of it stays.
-    const std::string folderLeft = folder.shownAs.empty() ? "" : std::string{ellipsis, pathSeparator};
-    const std::string shorter = saveNoticeStart + folderLeft + names.shorter;
-    if (toolkit.textWidth(controlId, shorter) <= width || toolkit.textFits(controlId, shorter)) {
-        return shorter;
-    }
-    return names.shorter;
 }
 
 NoticeFileNames savedFileNames(const SaveFolder& rtfFolder, const std::string& rtfName,

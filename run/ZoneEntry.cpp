@@ -1,4 +1,4 @@
-#include "form/ZoneEntry.h"
+#include "run/ZoneEntry.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "form/CalculationRun.h"
+#include "run/CalculationRun.h"
 
 #include <utility>
 
@@ -10,8 +10,8 @@
 #include "documents/PdfYearTable.h"
 #include "documents/SmallPrintDocument.h"
 #include "documents/SpreadsheetFile.h"
-#include "form/SaveMessages.h"
-#include "form/ZoneEntry.h"
+#include "run/SaveMessages.h"
+#include "run/ZoneEntry.h"
 #include "platform/Cp1252.h"
 
 namespace varerazezidedev {
@@ -316,8 +316,8 @@ CoordinateValues convertCoordinates(const FormEntries& entries, RunParameters& r
         values.latitude = latitude.value;
         run.latitudeSexagesimal = latitude.sexagesimalText;
     }
-    run.longitude = static_cast<float>(run.longitudeSign * values.longitude);
-    run.latitude = static_cast<float>(run.latitudeSign * values.latitude);
+    run.longitude = static_cast<float>(run.longitudeSign) * values.longitude;
+    run.latitude = static_cast<float>(run.latitudeSign) * values.latitude;
     return values;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
-// What the run tells the user of a save: the notice of the saved document
-// and the message of a document that could not be saved.
+// What the run tells the user of a save, in the words the window and the
+// companion share: the notice of the saved document and the message of a
+// document that could not be saved.
 
 #include <string>
 #include <utility>
@@ -9,8 +10,6 @@
 #include "documents/DocumentFile.h"
 
 namespace varerazezidedev {
-
-class Toolkit;
 
 // The text of the message "KANN TABELLE NICHT ABSPEICHERN. ..." for the
 // failures of one save, a folder each, Windows-1252. Where a folder could
@@ -27,6 +26,9 @@ std::string saveFailureText(const std::string& fileName, const std::vector<SaveF
 // the folders and reasons as above.
 std::string pdfFailureText(const std::string& rtfName, const std::string& pdfName,
                            const std::vector<SaveFailure>& failures);
+
+// The start of every save notice.
+constexpr const char* saveNoticeStart = "speichere: ";
 
 // The save notice of SaveNoticeLine: "speichere: " + where + the file name, where
 // being empty for the program folder ("speichere: BERLIN.RTF") and the
@@ -53,16 +55,5 @@ NoticeFileNames savedFileNames(const SaveFolder& rtfFolder, const std::string& r
 // BERLIN.pdf".
 std::string saveNotice(const SaveFolder& rtfFolder, const std::string& rtfName,
                        const SaveFolder& pdfFolder, const std::string& pdfName);
-
-// The save notice as it fits `width` pixels of label `controlId`, whole
-// wherever it can be. Where it is longer, what gives way, one step after
-// the other: the folder's front parts ("…" in their place), the whole
-// folder ("…" and the separator in its place), the second file name (the
-// shorter form of `names`), then the font: the toolkit draws the line
-// smaller, down to the smallest it draws a text in (Toolkit::textFits).
-// Where even that is too wide, the notice is the shorter names alone. The
-// file names are never cut.
-std::string fittedSaveNotice(Toolkit& toolkit, int controlId, int width, const SaveFolder& folder,
-                             const NoticeFileNames& names);
 
 }  // namespace varerazezidedev

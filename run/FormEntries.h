@@ -1,8 +1,8 @@
 #pragma once
 // What the user typed into the main form's five edit fields and chose in it
 // when "Berechnen" was clicked: what a calculation run starts from. The
-// window's event loop reads it from the form; the companion builds it from
-// its arguments.
+// window's event loop reads it from the form (form/FormFields.h); the
+// companion builds it from its arguments.
 //
 // Three records carry the five texts, each for a time of its own:
 // - FormEntries: the texts as typed and the choices, at one click; the run
@@ -18,8 +18,7 @@
 #include <string>
 
 #include "calendar/RunParameters.h"
-#include "form/FormValues.h"
-#include "toolkit/Toolkit.h"
+#include "run/FormValues.h"
 
 namespace varerazezidedev {
 
@@ -42,9 +41,12 @@ struct FormEntries {
     DocumentStyle style = DocumentStyle::SmallPrint;
 };
 
-// The rule of a field's input: capitals for the place name, digits only
-// for the year, any text for the others.
-EditRule editRuleOf(EntryField field);
+// What a field keeps of a typed text: capitals for the letters of the
+// place name (umlauts included), only the digits of the year, every
+// character of the others. The form's edit fields type under the same
+// rules (form/FormFields.h).
+enum class EntryInput { AnyText, Capitals, DigitsOnly };
+EntryInput entryInputOf(EntryField field);
 
 // The entries of a freshly built form: the texts of `values`, the preset
 // choices.
@@ -56,8 +58,5 @@ void typeEntry(FormEntries& entries, EntryField field, const std::string& cp1252
 
 // The text of a field.
 const std::string& entryText(const FormEntries& entries, EntryField field);
-
-// What the form holds now.
-FormEntries readFormEntries(Toolkit& toolkit);
 
 }  // namespace varerazezidedev

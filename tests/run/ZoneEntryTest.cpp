@@ -11,7 +11,7 @@
 #include <sys/stat.h>
 #endif
 
-#include "form/ZoneEntry.h"
+#include "run/ZoneEntry.h"
 #include "platform/Cp1252.h"
 #include "tests/support/TemporaryFolder.h"
 

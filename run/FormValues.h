@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "platform/Platform.h"
+
 namespace varerazezidedev {
 
 struct FormValues {
@@ -15,5 +17,9 @@ struct FormValues {
     std::string timeZoneText;     // TimeZoneField
     std::string todayText;        // "yyyy,mm,dd", read at start and at "Neustart"
 };
+
+// Sets the form's texts to their defaults (this year, time zone "1", the
+// others empty), reading today's date once.
+void resetFormValues(FormValues& values, Platform& platform);
 
 }  // namespace varerazezidedev

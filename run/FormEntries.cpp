@@ -1,9 +1,8 @@
-#include "form/FormEntries.h"
+#include "run/FormEntries.h"
 
 #include <algorithm>
 
 #include "platform/Cp1252.h"
-#include "toolkit/ControlIds.h"
 
 namespace varerazezidedev {
 namespace {
@@ -23,11 +22,11 @@ auto& textOf(Entries& entries, EntryField field) {
 
 }  // namespace
 
-EditRule editRuleOf(EntryField field) {
+EntryInput entryInputOf(EntryField field) {
     switch (field) {
-        case EntryField::Year: return EditRule::DigitsOnly;
-        case EntryField::PlaceName: return EditRule::UpperCase;
-        default: return EditRule::AnyText;
+        case EntryField::Year: return EntryInput::DigitsOnly;
+        case EntryField::PlaceName: return EntryInput::Capitals;
+        default: return EntryInput::AnyText;
     }
 }
 
@@ -43,37 +42,20 @@ FormEntries presetEntries(const FormValues& values) {
 
 void typeEntry(FormEntries& entries, EntryField field, const std::string& cp1252Text) {
     std::string typed = cp1252Text;
-    switch (editRuleOf(field)) {
-        case EditRule::UpperCase: typed = upperCaseCp1252(typed); break;
-        case EditRule::DigitsOnly:
+    switch (entryInputOf(field)) {
+        case EntryInput::Capitals: typed = upperCaseCp1252(typed); break;
+        case EntryInput::DigitsOnly:
             typed.erase(std::remove_if(typed.begin(), typed.end(),
                                        [](char c) { return c < '0' || c > '9'; }),
                         typed.end());
             break;
-        case EditRule::AnyText: break;
+        case EntryInput::AnyText: break;
     }
     textOf(entries, field) = typed;
 }
 
 const std::string& entryText(const FormEntries& entries, EntryField field) {
     return textOf(entries, field);
-}
-
-FormEntries readFormEntries(Toolkit& toolkit) {
-    FormEntries entries;
-    entries.yearText = toolkit.getText(ids::YearField);
-    entries.placeName = toolkit.getText(ids::PlaceNameField);
-    entries.longitudeText = toolkit.getText(ids::LongitudeField);
-    entries.latitudeText = toolkit.getText(ids::LatitudeField);
-    entries.timeZoneText = toolkit.getText(ids::TimeZoneField);
-    entries.notation = toolkit.getState(ids::SexagesimalOption) == 1 ? CoordinateNotation::Sexagesimal
-                                                                     : CoordinateNotation::Decimal;
-    entries.south = toolkit.getState(ids::SouthOption) == 1;
-    entries.west = toolkit.getState(ids::WestOption) == 1;
-    entries.summerTime = toolkit.getState(ids::SummerTimeBox) == 1;
-    entries.style = toolkit.getState(ids::LargePrintOption) == 1 ? DocumentStyle::LargePrint
-                                                                 : DocumentStyle::SmallPrint;
-    return entries;
 }
 
 }  // namespace varerazezidedev

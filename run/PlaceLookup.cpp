@@ -1,9 +1,9 @@
-#include "form/PlaceLookup.h"
+#include "run/PlaceLookup.h"
 
 #include <cstdio>
 #include <cstdlib>
 
-#include "form/CalculationRun.h"
+#include "run/CalculationRun.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
 
