@@ -6,15 +6,16 @@
 #include "form/CalculationRun.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
+#include "platform/MappedFile.h"
 
 namespace varerazezidedev {
 
 const Gazetteer* gazetteerOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
                              std::string& failedFile) {
     if (!slot) {
-        std::string bytes;
         const std::string path = dataFolder + gazetteerFileName;
-        if (!readWholeFile(path, bytes)) {
+        std::shared_ptr<const std::string_view> bytes = mapWholeFile(path, Gazetteer::largestFileSize);
+        if (!bytes) {
             failedFile = path;
             return nullptr;
         }
