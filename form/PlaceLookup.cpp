@@ -73,7 +73,8 @@ std::string placeLine(const Place& place, CoordinateNotation notation) {
 
 std::string unknownPlaceText(const std::string& missingEntryText) {
     return missingEntryText +
-           " Den Ort gibt es im Ortsverzeichnis nicht; geben Sie Breiten- und L\xE4ngengrad ein.";
+           " Den Ort gibt es im Ortsverzeichnis (den Orten mit 500 Einwohnern oder mehr) nicht; "
+           "geben Sie Breiten- und L\xE4ngengrad ein.";
 }
 
 }  // namespace varerazezidedev

@@ -432,7 +432,11 @@ Gazetteer::Search Gazetteer::search(const std::string& cp1252Text) const {
         }
         if (kept.empty()) {
             result.otherQualifier = true;
-            result.suggestions = order(exact);
+            std::vector<Match> own;
+            for (const Match& m : exact) {
+                if (!m.alternate) own.push_back(m);
+            }
+            result.suggestions = order(own.empty() ? exact : own);
             if (result.suggestions.size() > suggestedPlaces) result.suggestions.resize(suggestedPlaces);
             return result;
         }
@@ -449,10 +453,10 @@ Gazetteer::Search Gazetteer::search(const std::string& cp1252Text) const {
         result.places = order(listed);
         result.kind = Search::Kind::Exact;
         result.total = result.places.size();
-        if (!own.empty() && result.places.size() > 0 && exact.size() > 1) {
+        if (!own.empty() && listed.size() > 1) {
             const std::uint32_t first = listed.front().place;
             bool foremost = listed.front().population > 0;
-            for (const Match& m : exact) {
+            for (const Match& m : listed) {
                 if (m.place == first) continue;
                 foremost = foremost && listed.front().population / foremostFactor >=
                                            std::max(m.population, smallestPopulation);
