@@ -29,12 +29,12 @@ std::optional<Gazetteer::Search> search(const std::string& typed, const std::str
     std::string failedFile;
     const Gazetteer* found = gazetteerOf(gazetteer, dataFolder, failedFile);
     if (!found) {
-        err << "Das Ortsverzeichnis " << quotedArgument(failedFile) << " l\xC3\xA4sst sich nicht lesen.\n";
+        err << "Das Ortsverzeichnis " << failedFile << " l\xC3\xA4sst sich nicht lesen.\n";
         return std::nullopt;
     }
     Gazetteer::Search result = found->search(utf8ToNearestCp1252(typed));
     if (result.damaged) {
-        err << "Das Ortsverzeichnis " << quotedArgument(dataFolder + gazetteerFileName)
+        err << "Das Ortsverzeichnis " << dataFolder + gazetteerFileName
             << " ist besch\xC3\xA4" "digt.\n";
         return std::nullopt;
     }

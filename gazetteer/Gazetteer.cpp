@@ -258,8 +258,10 @@ bool Gazetteer::keyAt(std::size_t index, Key& key) const {
 }
 
 bool Gazetteer::populationAt(std::uint32_t index, long& population) const {
-    population = static_cast<long>(number32(places_.offset + std::size_t{index} * placeSize + 8));
-    return population <= largestPopulation;
+    // Checked before it becomes a long, which holds 32 bits on Windows.
+    const std::uint32_t raw = number32(places_.offset + std::size_t{index} * placeSize + 8);
+    population = raw <= largestPopulation ? static_cast<long>(raw) : 0;
+    return raw <= largestPopulation;
 }
 
 bool Gazetteer::latitudeAt(std::uint32_t index, int& latitudeE4) const {
