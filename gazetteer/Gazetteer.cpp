@@ -16,7 +16,8 @@ constexpr std::size_t longestPreface = 4096;
 constexpr std::size_t headerSize = 48;
 constexpr std::size_t countrySize = 12, regionSize = 12, zoneSize = 4, placeSize = 20, keySize = 8;
 constexpr std::uint32_t alternateFlag = 0x80000000u, umlautFlag = 0x40000000u;
-constexpr std::uint32_t placeMask = 0x3FFFFFFFu;
+constexpr std::uint32_t shortFormFlag = 0x20000000u;
+constexpr std::uint32_t placeMask = 0x1FFFFFFFu;
 constexpr long largestPopulation = 100000000;
 // Where the 20 times rule compares, a place of unknown population (GeoNames
 // writes 0 for some seats of administrations) counts as the smallest the
@@ -253,6 +254,7 @@ bool Gazetteer::keyAt(std::size_t index, Key& key) const {
     const std::uint32_t place = number32(at + 4);
     key.place = place & placeMask;
     key.alternate = (place & alternateFlag) != 0;
+    key.shortForm = (place & shortFormFlag) != 0;
     key.umlautsAsE = (place & umlautFlag) != 0;
     return key.place < places_.count && text(number32(at), key.name);
 }
@@ -353,11 +355,15 @@ Gazetteer::Search Gazetteer::search(const std::string& cp1252Text) const {
         std::uint32_t place;
         bool alternate;
         long population;
+        bool shortForm = false;  // an own name matched only as a short form
     };
-    // Adds a place once, an own-name match over an alternate one.
+    // Adds a place once, an own-name match over an alternate one, a whole
+    // name over a short form.
     const auto add = [](std::vector<Match>& matches, const Match& match) {
         for (Match& m : matches) {
             if (m.place == match.place) {
+                if (m.alternate && !match.alternate) m.shortForm = match.shortForm;
+                if (!m.alternate && !match.alternate) m.shortForm = m.shortForm && match.shortForm;
                 m.alternate = m.alternate && match.alternate;
                 return;
             }
@@ -365,7 +371,7 @@ Gazetteer::Search Gazetteer::search(const std::string& cp1252Text) const {
         matches.push_back(match);
     };
     const auto read = [&](const Key& entry, Match& match) {
-        match = {entry.place, entry.alternate, 0};
+        match = {entry.place, entry.alternate, 0, entry.shortForm};
         if (!populationAt(entry.place, match.population)) {
             result.damaged = true;
             return false;
@@ -455,13 +461,15 @@ Gazetteer::Search Gazetteer::search(const std::string& cp1252Text) const {
         result.places = order(listed);
         result.kind = Search::Kind::Exact;
         result.total = result.places.size();
-        if (!own.empty() && listed.size() > 1) {
+        // The first must bear the name itself, not as the short form of a
+        // longer one: "Ehingen" is the village, not Ehingen an der Donau.
+        if (!own.empty() && listed.size() > 1 && !listed.front().shortForm) {
             const std::uint32_t first = listed.front().place;
-            bool foremost = listed.front().population > 0;
+            bool foremost = true;
             for (const Match& m : listed) {
                 if (m.place == first) continue;
-                foremost = foremost && listed.front().population / foremostFactor >=
-                                           std::max(m.population, smallestPopulation);
+                foremost = foremost && static_cast<long long>(listed.front().population) >=
+                                           foremostFactor * static_cast<long long>(std::max(m.population, smallestPopulation));
             }
             if (foremost) result.kind = Search::Kind::Foremost;
         }

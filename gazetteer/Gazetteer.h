@@ -75,9 +75,10 @@ public:
             // it, else an alternate name. One place is the one meant;
             // several are for the user to choose.
             Exact,
-            // As Exact, but the first place, an own-name match, has at
-            // least 20 times the people of every other match: it is the
-            // one meant, and the others are worth a word.
+            // As Exact, but the first place, whose own name (not its short
+            // form) is the typed one, has at least 20 times the people of
+            // every other match: it is the one meant, and the others are
+            // worth a word.
             Foremost,
             // No name is the typed one; a name of each place begins with
             // it. Never the one meant without asking.
@@ -112,6 +113,7 @@ private:
     struct Key {
         std::uint32_t place = 0;
         bool alternate = false;
+        bool shortForm = false;
         bool umlautsAsE = false;
         std::string_view name;
     };

@@ -25,6 +25,7 @@ struct FilePlace {
     std::string country;  // ISO code
     std::string region;   // shown name, may be empty
     std::string regionNames = {};  // "|"-separated names a qualifier may give
+    std::vector<std::string> shortForms = {};  // short forms of the own names ("Frankfurt")
 };
 
 struct FileCountry {
@@ -92,15 +93,17 @@ inline std::string gazetteerFile(const std::vector<FileCountry>& countries, std:
         put32(placePart, text(p.own.front()));
         put16(placePart, static_cast<std::uint16_t>(zone - zones.begin()));
         put16(placePart, static_cast<std::uint16_t>(region));
-        for (const bool alternate : {false, true}) {
-            for (const std::string& name : alternate ? p.alternates : p.own) {
+        for (const int kind : {0, 1, 2}) {
+            const bool alternate = kind == 2;
+            for (const std::string& name : kind == 0 ? p.own : kind == 1 ? p.shortForms : p.alternates) {
                 for (const UmlautForm form : {UmlautForm::Vowel, UmlautForm::VowelAndE}) {
                     const std::string key = matchKey(name, form);
                     const std::uint32_t flags = static_cast<std::uint32_t>(number) |
                                                 (alternate ? 0x80000000u : 0) |
+                                                (kind == 1 ? 0x20000000u : 0) |
                                                 (form == UmlautForm::VowelAndE ? 0x40000000u : 0);
                     const bool known = std::any_of(keys.begin(), keys.end(), [&](const auto& k) {
-                        return k.first == key && (k.second & 0x3FFFFFFFu) == number;
+                        return k.first == key && (k.second & 0x1FFFFFFFu) == number;
                     });
                     if (key.empty() || known) continue;
                     keys.emplace_back(key, flags);

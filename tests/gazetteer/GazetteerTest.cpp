@@ -37,10 +37,10 @@ std::string fixture() {
         {{"M\xFCnchen", "Munchen"}, {"Munich", "Monaco di Baviera"}, 481374, 115755, 1260391,
          "Europe/Berlin", "DE", "Bayern", "Bavaria|DE-BY|BY"},
         {{"Mailand", "Milano"}, {"Milan"}, 454643, 91895, 1236837, "Europe/Rome", "IT", "Lombardei", ""},
-        {{"Frankfurt am Main", "Frankfurt"}, {"Francfort"}, 501155, 86842, 650000, "Europe/Berlin", "DE",
-         "Hessen", "Hesse|HE"},
-        {{"Frankfurt (Oder)", "Frankfurt"}, {}, 523471, 145506, 57015, "Europe/Berlin", "DE",
-         "Brandenburg", "BB"},
+        {{"Frankfurt am Main"}, {"Francfort"}, 501155, 86842, 650000, "Europe/Berlin", "DE",
+         "Hessen", "Hesse|HE", {"Frankfurt"}},
+        {{"Frankfurt (Oder)"}, {}, 523471, 145506, 57015, "Europe/Berlin", "DE",
+         "Brandenburg", "BB", {"Frankfurt"}},
         {{"Lima"}, {"Lime"}, -120432, -770282, 7737002, "America/Lima", "PE", "Lima", ""},
         {{"Lima"}, {}, 407426, -841052, 38771, "America/New_York", "US", "Ohio", "OH"},
         {{"Limassol"}, {"Lemesos"}, 346841, 330379, 154000, "Asia/Nicosia", "CY", "Limassol", ""},
@@ -49,8 +49,11 @@ std::string fixture() {
         {{"London"}, {"Londres"}, 515085, -1257, 8961989, "Europe/London", "GB", "England", ""},
         {{"City of London"}, {"London"}, 515128, -912, 8961989, "Europe/London", "GB", "England", ""},
         {{"London"}, {}, 429834, -812330, 346765, "America/Toronto", "CA", "Ontario", "ON"},
-        {{"Neustadt an der Aisch", "Neustadt"}, {}, 495793, 105887, 12000, "Europe/Berlin", "DE",
-         "Bayern", "Bavaria|DE-BY|BY"},
+        {{"Neustadt an der Aisch"}, {}, 495793, 105887, 12000, "Europe/Berlin", "DE",
+         "Bayern", "Bavaria|DE-BY|BY", {"Neustadt"}},
+        {{"Ehingen (Donau)"}, {}, 482833, 97236, 26000, "Europe/Berlin", "DE", "Baden-W\xFCrttemberg",
+         "BW", {"Ehingen"}},
+        {{"Ehingen"}, {}, 486000, 106000, 1200, "Europe/Berlin", "DE", "Bayern", "Bavaria|DE-BY|BY"},
         {{"Neustadt"}, {}, 535520, 99856, 12689, "Europe/Berlin", "DE", "Hamburg", "HH"},
         {{"Baia Mare"}, {"Neustadt", "Frauenbach"}, 476596, 235681, 123738, "Europe/Bucharest", "RO",
          "Maramures", ""},
@@ -58,8 +61,8 @@ std::string fixture() {
         {{"Sankt Augustin"}, {}, 507754, 71970, 56094, "Europe/Berlin", "DE", "Nordrhein-Westfalen", nrw},
         {{"Saint-Augustin"}, {}, 512260, -586502, 3961, "America/Blanc-Sablon", "CA", "Qu\xE9" "bec", ""},
         {{"Halle"}, {}, 520601, 83608, 21448, "Europe/Berlin", "DE", "Nordrhein-Westfalen", nrw},
-        {{"Halle (Saale)", "Halle"}, {}, 514828, 119697, 239257, "Europe/Berlin", "DE", "Sachsen-Anhalt",
-         "Saxony-Anhalt|ST"},
+        {{"Halle (Saale)"}, {}, 514828, 119697, 239257, "Europe/Berlin", "DE", "Sachsen-Anhalt",
+         "Saxony-Anhalt|ST", {"Halle"}},
         {{"Freiburg im Breisgau"}, {}, 479959, 78522, 215966, "Europe/Berlin", "DE", "Baden-W\xFCrttemberg",
          "BW"},
         {{"M\xFClheim an der Ruhr"}, {}, 514322, 68797, 170921, "Europe/Berlin", "DE", "Nordrhein-Westfalen", nrw},
@@ -112,6 +115,9 @@ TEST(Gazetteer, FindsWhatAUserTypes) {
         {"London", Kind::Foremost, {"London/GB", "London/CA"}},
         {"Lima", Kind::Foremost, {"Lima/PE", "Lima/US"}},
         {"Halle", Kind::Exact, {"Halle (Saale)/DE", "Halle/DE"}},
+        // A short form does not win so: "Ehingen" may be the village of that
+        // name, with a 22nd of the people of Ehingen (Donau).
+        {"Ehingen", Kind::Exact, {"Ehingen (Donau)/DE", "Ehingen/DE"}},
         // The qualifier: ISO code, country name, "UK", region names and
         // abbreviations.
         {"Lima, PE", Kind::Exact, {"Lima/PE"}},
@@ -211,8 +217,8 @@ TEST(Gazetteer, NearestPlacesAlongTheGreatCircle) {
     EXPECT_EQ(gazetteer.nearestPlaces(-12.0, -77.0, 1).at(0).place.name, "Lima");
     EXPECT_EQ(gazetteer.nearestPlaces(89.9, 100.0, 1).at(0).place.name, "Neustadt");
     EXPECT_EQ(gazetteer.nearestPlaces(-89.9, 0.0, 1).at(0).place.name, "Lima");
-    EXPECT_EQ(gazetteer.nearestPlaces(50.9333, 6.95, 100).size(), 28u);
-    EXPECT_NEAR(gazetteer.nearestPlaces(48.1374, 11.5755, 28).back().distanceKm, 11000, 2000);
+    EXPECT_EQ(gazetteer.nearestPlaces(50.9333, 6.95, 100).size(), 30u);
+    EXPECT_NEAR(gazetteer.nearestPlaces(48.1374, 11.5755, 30).back().distanceKm, 11000, 2000);
     EXPECT_TRUE(gazetteer.nearestPlaces(91, 0, 3).empty());
     EXPECT_TRUE(gazetteer.nearestPlaces(0, 0, 0).empty());
 }

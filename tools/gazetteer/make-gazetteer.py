@@ -55,10 +55,10 @@ The file, all numbers little-endian:
   - places, 20 bytes each, sorted by latitude: latitude, longitude (signed,
     ten-thousandths of a degree, north and east positive), population, the
     name shown, zone number (16 bits), region number (16 bits);
-  - keys, 8 bytes each: a name, and the place number with two flags (bit 31:
-    an alternate name; bit 30: the name's key writes ä, ö, ü as ae, oe,
-    ue), sorted by the name's key (the program's rule, matchKey), then by
-    place;
+  - keys, 8 bytes each: a name, and the place number with three flags (bit
+    31: an alternate name; bit 30: the name's key writes ä, ö, ü as ae, oe,
+    ue; bit 29: the short form of an own name), sorted by the name's key
+    (the program's rule, matchKey), then by place;
   - texts: each a 16-bit length and its bytes. A name is the offset of its
     text in this part.
 """
@@ -355,7 +355,7 @@ def main():
             keys.add(key)
             (short_forms if short else others).append(candidate)
         region = f"{country}.{admin}" if f"{country}.{admin}" in regions else f"{country}."
-        places.append({"shown": shown, "own": own + short_forms, "others": others,
+        places.append({"shown": shown, "own": own, "short": short_forms, "others": others,
                        "latitude": ten_thousandths(latitude), "longitude": ten_thousandths(longitude),
                        "zone": zone, "country": country, "region": region,
                        "population": population})
@@ -401,17 +401,17 @@ def main():
         place_records += struct.pack("<iiIIHH", p["latitude"], p["longitude"], p["population"],
                                      texts.add(p["shown"]), zone_number[p["zone"]],
                                      region_number[p["region"]])
-        for alternate, names in ((0, p["own"]), (1, p["others"])):
+        for alternate, short, names in ((0, 0, p["own"]), (0, 1, p["short"]), (1, 0, p["others"])):
             for n in names:
                 raw = n.encode("cp1252")
                 for umlauts_e in ((False, True) if has_umlaut(raw) else (False,)):
                     key = match_key(raw, umlauts_e)
                     if key and (key, number) not in keys:
-                        keys[(key, number)] = (raw, alternate, umlauts_e)
+                        keys[(key, number)] = (raw, alternate, umlauts_e, short)
     key_records = bytearray()
-    for (key, number), (raw, alternate, umlauts_e) in sorted(keys.items()):
+    for (key, number), (raw, alternate, umlauts_e, short) in sorted(keys.items()):
         key_records += struct.pack("<II", texts.add(raw),
-                                   number | (alternate << 31) | (umlauts_e << 30))
+                                   number | (alternate << 31) | (umlauts_e << 30) | (short << 29))
 
     parts = [country_records, region_records, zone_records, place_records, key_records]
     counts = [len(country_codes), len(region_codes), len(zones), len(places), len(keys)]
