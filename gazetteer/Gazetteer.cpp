@@ -175,9 +175,9 @@ std::vector<std::string> abbreviationForms(const std::string& key) {
     return forms;
 }
 
-Gazetteer::Gazetteer(std::string bytes) : owned_(std::move(bytes)) {
-    data_ = reinterpret_cast<const unsigned char*>(owned_.data());
-    size_ = owned_.size();
+Gazetteer::Gazetteer(std::string bytes) : owned_(std::make_shared<const std::string>(std::move(bytes))) {
+    data_ = reinterpret_cast<const unsigned char*>(owned_->data());
+    size_ = owned_->size();
     open();
 }
 

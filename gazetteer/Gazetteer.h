@@ -117,7 +117,8 @@ private:
         bool umlautsAsE = false;
         std::string_view name;
     };
-    std::string owned_;
+    // The bytes, shared, so that a copy of the gazetteer reads the same.
+    std::shared_ptr<const std::string> owned_;
     std::shared_ptr<const std::string_view> mapped_;
     const unsigned char* data_ = nullptr;
     std::size_t size_ = 0;
