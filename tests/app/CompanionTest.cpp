@@ -466,6 +466,12 @@ TEST_F(Companion, OrtssucheListsTheMatchesOneALine) {
     EXPECT_EQ(runCli({"--ortssuche", "Frankfurt"}), companionSaved);
     const std::string frankfurts = out_.str();
     EXPECT_EQ(std::count(frankfurts.begin(), frankfurts.end(), '\n'), 2) << frankfurts;
+    // A beginning lists the most populous hundred; stderr counts the rest.
+    EXPECT_EQ(runCli({"--ortssuche", "Sa"}), companionSaved);
+    const std::string many = out_.str();
+    EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 100) << many.substr(0, 200);
+    EXPECT_EQ(many.rfind("Shanghai; Shanghai; China (CN); ", 0), 0u) << many.substr(0, 200);
+    EXPECT_EQ(err_.str().rfind("und ", 0), 0u) << err_.str();
     EXPECT_EQ(runCli({"--ortssuche", "Xqzwy"}), companionRefused);
     EXPECT_TRUE(out_.str().empty());
     EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
