@@ -3,6 +3,7 @@
 #include "app/Companion.h"
 #include "run/PlaceLookup.h"
 #include "platform/Cp1252.h"
+#include "platform/ShownText.h"
 
 namespace varerazezidedev {
 namespace {
@@ -10,8 +11,18 @@ namespace {
 // Places listed where a name is not unique: enough to see the ones meant,
 // few enough for one screen.
 constexpr std::size_t listedPlaces = 20;
+// Other places named where the most populous one was taken.
+constexpr std::size_t namedOthers = 3;
 
-// The search, or nothing where the gazetteer cannot be read (`err` says so).
+const char* const openQuote = "\xE2\x80\x9E";
+const char* const closeQuote = "\xE2\x80\x9C";
+
+// The typed text as a message quotes it: at most 60 characters, control
+// characters as "?".
+std::string quoted(const std::string& typed) { return openQuote + quotedArgument(typed) + closeQuote; }
+
+// The search, or nothing where the gazetteer cannot be read or is damaged
+// (`err` says so).
 std::optional<Gazetteer::Search> search(const std::string& typed, const std::string& dataFolder,
                                         std::ostream& err) {
     std::optional<Gazetteer> gazetteer;
@@ -21,12 +32,49 @@ std::optional<Gazetteer::Search> search(const std::string& typed, const std::str
         err << "Das Ortsverzeichnis " << failedFile << " l\xC3\xA4sst sich nicht lesen.\n";
         return std::nullopt;
     }
-    return found->search(utf8ToNearestCp1252(typed));
+    Gazetteer::Search result = found->search(utf8ToNearestCp1252(typed));
+    if (result.damaged) {
+        err << "Das Ortsverzeichnis " << dataFolder + gazetteerFileName
+            << " ist besch\xC3\xA4" "digt.\n";
+        return std::nullopt;
+    }
+    return result;
 }
 
-void notFound(const std::string& typed, std::ostream& err) {
-    err << "Den Ort \xE2\x80\x9E" << typed << "\xE2\x80\x9C gibt es im Ortsverzeichnis nicht; "
-        << "geben Sie --breitengrad und --laengengrad an.\n";
+void listLines(const std::vector<Place>& places, std::size_t total, std::size_t most,
+               CoordinateNotation notation, std::ostream& err) {
+    for (std::size_t i = 0; i < places.size() && i < most; ++i) {
+        err << "  " << cp1252ToUtf8(placeLine(places[i], notation)) << "\n";
+    }
+    if (total > std::min(most, places.size())) err << "  und " << total - std::min(most, places.size()) << " weitere\n";
+}
+
+// Says that no place bears the name, and what the user may do instead:
+// a similar name, another qualifier, or the coordinates typed.
+void notFound(const std::string& typed, const Gazetteer::Search& found, CoordinateNotation notation,
+              std::ostream& err) {
+    const PlaceQuery query = splitPlaceQuery(typed);
+    if (found.otherQualifier) {
+        err << quoted(query.name) << " gibt es im Ortsverzeichnis, aber nicht in " << quoted(query.qualifier)
+            << ":\n";
+        listLines(found.suggestions, found.suggestions.size(), listedPlaces, notation, err);
+        return;
+    }
+    err << "Den Ort " << quoted(typed) << " gibt es im Ortsverzeichnis (den Orten mit 500 Einwohnern "
+        << "oder mehr) nicht.\n";
+    if (!found.suggestions.empty()) {
+        err << "Meinten Sie:\n";
+        listLines(found.suggestions, found.suggestions.size(), listedPlaces, notation, err);
+    }
+    err << "Sonst geben Sie die Koordinaten an, etwa --ortsname NAME --breitengrad 50.5600 "
+           "--laengengrad 6.5700 --zeitzone Europe/Berlin.\n";
+}
+
+// "Paris, Île-de-France, Frankreich"
+std::string shortLine(const Place& place) {
+    std::string line = place.name;
+    if (!place.regionName.empty()) line += ", " + place.regionName;
+    return cp1252ToUtf8(line + ", " + place.countryName);
 }
 
 }  // namespace
@@ -35,19 +83,36 @@ std::optional<Place> findOnePlace(const std::string& typed, const std::string& d
                                   CoordinateNotation notation, std::ostream& err) {
     const std::optional<Gazetteer::Search> found = search(typed, dataFolder, err);
     if (!found) return std::nullopt;
+    using Kind = Gazetteer::Search::Kind;
     if (found->places.empty()) {
-        notFound(typed, err);
+        notFound(typed, *found, notation, err);
         return std::nullopt;
     }
-    if (found->places.size() == 1) return found->places.front();
-    err << "\xE2\x80\x9E" << typed << "\xE2\x80\x9C passt auf " << found->places.size()
-        << " Orte, keiner wurde gew\xC3\xA4hlt:\n";
-    for (std::size_t i = 0; i < found->places.size() && i < listedPlaces; ++i) {
-        err << "  " << cp1252ToUtf8(placeLine(found->places[i], notation)) << "\n";
+    if (found->kind == Kind::Exact && found->places.size() == 1) return found->places.front();
+    if (found->kind == Kind::Foremost) {
+        // The place is taken, and the user told which, and that there are others.
+        err << quotedArgument(typed) << ": " << shortLine(found->places.front()) << "; auch: ";
+        for (std::size_t i = 1; i < found->places.size() && i <= namedOthers; ++i) {
+            err << (i > 1 ? "; " : "") << shortLine(found->places[i]);
+        }
+        if (found->total > namedOthers + 1) err << " und " << found->total - namedOthers - 1 << " weitere";
+        err << "\n";
+        return found->places.front();
     }
-    if (found->places.size() > listedPlaces) {
-        err << "  und " << found->places.size() - listedPlaces << " weitere\n";
+    if (found->kind == Kind::Prefix) {
+        err << quoted(typed) << " ist kein Ortsname des Ortsverzeichnisses, aber der Anfang von "
+            << (found->total == 1 ? "einem" : std::to_string(found->total)) << ". Meinten Sie:\n";
+        listLines(found->places, found->total, listedPlaces, notation, err);
+        if (!found->suggestions.empty()) {
+            err << "oder:\n";
+            listLines(found->suggestions, found->suggestions.size(), listedPlaces, notation, err);
+        }
+        err << "Bitte den ganzen Namen nennen, etwa --ort \"" << cp1252ToUtf8(found->places.front().name)
+            << "\".\n";
+        return std::nullopt;
     }
+    err << quoted(typed) << " passt auf " << found->total << " Orte, keiner wurde gew\xC3\xA4hlt:\n";
+    listLines(found->places, found->total, listedPlaces, notation, err);
     err << "Bitte nach einem Komma das Land (Code oder Name) oder die Region nennen, etwa\n"
            "--ort \"Lima, PE\", --ort \"Lima, Peru\" oder --ort \"Frankfurt, Brandenburg\".\n";
     return std::nullopt;
@@ -58,10 +123,14 @@ int listPlaces(const std::string& typed, const std::string& dataFolder, Coordina
     const std::optional<Gazetteer::Search> found = search(typed, dataFolder, err);
     if (!found) return companionRefused;
     if (found->places.empty()) {
-        notFound(typed, err);
+        notFound(typed, *found, notation, err);
         return companionRefused;
     }
     for (const Place& place : found->places) out << cp1252ToUtf8(placeLine(place, notation)) << "\n";
+    if (found->total > found->places.size()) {
+        err << "und " << found->total - found->places.size() << " weitere Orte; genauer suchen, etwa "
+            << "mit einem Komma und dem Land.\n";
+    }
     return companionSaved;
 }
 

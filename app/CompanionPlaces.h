@@ -11,14 +11,20 @@
 
 namespace varerazezidedev {
 
-// The one place that `typed` (UTF-8) names in the gazetteer of `dataFolder`.
-// Where there is none, several, or the gazetteer cannot be read, nothing:
-// `err` then says why (several are listed, up to 20, the most populous
-// first, with how to tell them apart).
+// The one place that `typed` (UTF-8) names in the gazetteer of `dataFolder`:
+// the only place of that name, or the most populous where it has 20 times
+// the people of every other (`err` then names it and a few others). Where
+// there is none, several, a name that only begins place names, or the
+// gazetteer cannot be read, nothing: `err` then says why (several are
+// listed, up to 20, the most populous first, with how to tell them apart;
+// similar names where none matches). The typed text is quoted up to 60
+// characters, control characters as "?".
 std::optional<Place> findOnePlace(const std::string& typed, const std::string& dataFolder,
                                   CoordinateNotation notation, std::ostream& err);
 
-// --ortssuche: every place that `typed` names, a line each on `out`.
+// --ortssuche: the places that `typed` names (or whose names begin with
+// it), a line each on `out`, at most 100, the most populous first; `err`
+// counts the rest.
 // Returns the companion's status: 0 where it found any, 1 where none (or the
 // gazetteer cannot be read; `err` says so).
 int listPlaces(const std::string& typed, const std::string& dataFolder, CoordinateNotation notation,

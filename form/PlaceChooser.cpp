@@ -26,7 +26,7 @@ bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == st
 
 // The window "Ort wählen": the places, the most populous first, the first
 // one selected. Returns the row chosen, or -1 when the user left it.
-int choosePlace(Toolkit& toolkit, const std::string& typed, const std::vector<Place>& places,
+int choosePlace(Toolkit& toolkit, const std::string& label, const std::vector<Place>& places,
                 CoordinateNotation notation) {
     using namespace ids;
     toolkit.setInputEnabled(MainWindow, false);
@@ -34,9 +34,7 @@ int choosePlace(Toolkit& toolkit, const std::string& typed, const std::vector<Pl
     if (toolkit.openWindow(PlaceChooserWindow, 0, 0, chooserWidth, chooserHeight,
                            "Ort w\xE4hlen", WindowKind::Dialog)) {
         toolkit.createLabel(PlaceChooserLabel, 10, 10, chooserWidth - 20, 20,
-                            "\x84" + typed + "\x93 passt auf " + std::to_string(places.size()) +
-                                " Orte. Bitte w\xE4hlen Sie einen:",
-                            LabelAlignment::Left);
+                            label, LabelAlignment::Left);
         toolkit.createChoiceList(PlaceChooserList, 10, 35, chooserWidth - 20, chooserHeight - 80);
         toolkit.setAccessibleName(PlaceChooserList, "Orte");
         for (const Place& place : places) toolkit.addLine(PlaceChooserList, placeLine(place, notation));
@@ -94,21 +92,42 @@ PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries&
         return lookup;
     }
     const Gazetteer::Search search = gazetteer->search(typed);
-    if (search.places.empty()) {
+    if (search.damaged) {
         lookup.outcome = PlaceLookupOutcome::NotFound;
+        lookup.missingEntryNote = " Das Ortsverzeichnis " + state.startup.dataFolder + gazetteerFileName +
+                                  " ist besch\xE4" "digt; geben Sie Breiten- und L\xE4ngengrad ein.";
+        return lookup;
+    }
+    // A name that only begins place names, or is a few letters from
+    // them, is never taken without asking.
+    using Kind = Gazetteer::Search::Kind;
+    std::vector<Place> offered = search.places;
+    std::string label = "\x84" + typed + "\x93 passt auf " + std::to_string(search.total) +
+                        " Orte. Bitte w\xE4hlen Sie einen:";
+    if (search.kind == Kind::Prefix || (search.kind == Kind::None && !search.otherQualifier)) {
+        offered.insert(offered.end(), search.suggestions.begin(), search.suggestions.end());
+        label = "\x84" + typed + "\x93 ist kein Ortsname. Meinten Sie einen dieser Orte?";
+    }
+    if (offered.empty() || search.otherQualifier) {
+        lookup.outcome = PlaceLookupOutcome::NotFound;
+        const PlaceQuery query = splitPlaceQuery(typed);
         lookup.missingEntryNote =
-            " Den Ort gibt es im Ortsverzeichnis nicht; geben Sie Breiten- und L\xE4ngengrad ein.";
+            search.otherQualifier
+                ? " \x84" + query.name + "\x93 gibt es im Ortsverzeichnis, aber nicht in \x84" +
+                      query.qualifier + "\x93; geben Sie Breiten- und L\xE4ngengrad ein."
+                : " Den Ort gibt es im Ortsverzeichnis (den Orten mit 500 Einwohnern oder mehr) "
+                  "nicht; geben Sie Breiten- und L\xE4ngengrad ein.";
         return lookup;
     }
     int chosen = 0;
-    if (search.places.size() > 1) {
-        chosen = choosePlace(toolkit, typed, search.places, entries.notation);
+    if (offered.size() > 1 || search.kind != Kind::Exact) {
+        chosen = choosePlace(toolkit, label, offered, entries.notation);
         if (chosen < 0) {
             lookup.outcome = PlaceLookupOutcome::Cancelled;
             return lookup;
         }
     }
-    showPlace(toolkit, entries, search.places[static_cast<std::size_t>(chosen)]);
+    showPlace(toolkit, entries, offered[static_cast<std::size_t>(chosen)]);
     lookup.outcome = PlaceLookupOutcome::Filled;
     return lookup;
 }

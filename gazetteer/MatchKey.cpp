@@ -104,4 +104,39 @@ KeyMatch matchNameKey(const char* begin, const char* end, const std::string& key
     return best;
 }
 
+int compareNameKey(const char* begin, const char* end, UmlautForm umlauts, const std::string& key,
+                   bool& keyBegins) {
+    std::size_t at = 0;
+    int order = 0;
+    bool longer = false;
+    foldKey(begin, end, umlauts, [&](char c) {
+        if (at == key.size()) {
+            longer = true;
+            return false;
+        }
+        const unsigned char mine = static_cast<unsigned char>(c);
+        const unsigned char theirs = static_cast<unsigned char>(key[at]);
+        if (mine != theirs) {
+            order = mine < theirs ? -1 : 1;
+            return false;
+        }
+        ++at;
+        return true;
+    });
+    keyBegins = order == 0 && at == key.size();
+    if (order != 0) return order;
+    if (at < key.size()) return -1;
+    return longer ? 1 : 0;
+}
+
+std::string nameKey(const char* begin, const char* end, UmlautForm umlauts, std::size_t longest) {
+    std::string key;
+    foldKey(begin, end, umlauts, [&](char c) {
+        if (key.size() == longest) return false;
+        key += c;
+        return true;
+    });
+    return key;
+}
+
 }  // namespace varerazezidedev

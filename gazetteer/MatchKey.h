@@ -33,4 +33,16 @@ enum class KeyMatch { None, Prefix, Exact };
 // of the gazetteer.
 KeyMatch matchNameKey(const char* begin, const char* end, const std::string& key);
 
+// The order of the key of the name [begin, end) (Windows-1252) under one
+// umlaut form against `key`: negative where it sorts before, 0 where it is
+// `key`, positive where after (as std::string compares them). `keyBegins`
+// tells whether it begins with `key` (also where it is `key`). The order
+// of the gazetteer's key index.
+int compareNameKey(const char* begin, const char* end, UmlautForm umlauts, const std::string& key,
+                   bool& keyBegins);
+
+// The key of the name [begin, end) under one umlaut form, its first
+// `longest` characters at most.
+std::string nameKey(const char* begin, const char* end, UmlautForm umlauts, std::size_t longest);
+
 }  // namespace varerazezidedev

@@ -6,15 +6,16 @@
 #include "run/CalculationRun.h"
 #include "platform/Cp1252.h"
 #include "platform/FileNames.h"
+#include "platform/MappedFile.h"
 
 namespace varerazezidedev {
 
 const Gazetteer* gazetteerOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
                              std::string& failedFile) {
     if (!slot) {
-        std::string bytes;
         const std::string path = dataFolder + gazetteerFileName;
-        if (readWholeFile(path, longestGazetteerFile, bytes) != FileRead::Read) {
+        std::shared_ptr<const std::string_view> bytes = mapWholeFile(path, Gazetteer::largestFileSize);
+        if (!bytes) {
             failedFile = path;
             return nullptr;
         }
@@ -72,7 +73,8 @@ std::string placeLine(const Place& place, CoordinateNotation notation) {
 
 std::string unknownPlaceText(const std::string& missingEntryText) {
     return missingEntryText +
-           " Den Ort gibt es im Ortsverzeichnis nicht; geben Sie Breiten- und L\xE4ngengrad ein.";
+           " Den Ort gibt es im Ortsverzeichnis (den Orten mit 500 Einwohnern oder mehr) nicht; "
+           "geben Sie Breiten- und L\xE4ngengrad ein.";
 }
 
 }  // namespace varerazezidedev

@@ -14,14 +14,11 @@
 namespace varerazezidedev {
 
 // The gazetteer's file in the data folder.
-constexpr const char* gazetteerFileName = "Orte.txt";
-// The largest gazetteer read: several times the file of some ten
-// megabytes that lists the world's places, and little memory beside it.
-constexpr std::size_t longestGazetteerFile = 64 * 1024 * 1024;
+constexpr const char* gazetteerFileName = "Orte.dat";
 
 // The gazetteer of the data folder `dataFolder` (UTF-8, trailing separator),
-// read into `slot` when it is empty, so that the file is read once, when a
-// name is first looked up. Null when the file cannot be read or is no
+// opened into `slot` when it is empty (mapped into memory, so that only the
+// bytes a search looks at are read), when a name is first looked up. Null when the file cannot be read or is no
 // gazetteer; `failedFile` then names it.
 const Gazetteer* gazetteerOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
                              std::string& failedFile);

@@ -9,7 +9,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-20}"
-targets="zone_file posix_rule zone_database entries"
+targets="zone_file posix_rule zone_database entries gazetteer"
 
 CC=clang CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DVARERAZEZIDEDEV_TESTS=OFF -DVARERAZEZIDEDEV_FUZZ=ON > /dev/null

@@ -346,7 +346,7 @@ TEST_F(Companion, UsageErrorsExitTwo) {
 // --ort: the place's coordinates, hemispheres and zone from the gazetteer
 // of the DatenA beside the built programs, and its German name in capitals; the same document as the run
 // with those entries typed (the coordinates worked out by hand from
-// DatenA/Orte.txt: Köln 50.9333 N 6.9500 E is 50°56'00'' 6°57'00'').
+// DatenA/Orte.dat: Köln 50.9333 N 6.9500 E is 50°56'00'' 6°57'00'').
 TEST_F(Companion, PlaceByNameIsTheRunWithItsCoordinatesTyped) {
     platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
     struct Case { std::vector<std::string> byName; std::vector<std::string> typed; const char* file; };
@@ -366,6 +366,18 @@ TEST_F(Companion, PlaceByNameIsTheRunWithItsCoordinatesTyped) {
          {"--ortsname", "LIMA", "--breitengrad", "12.0236", "--sued", "--laengengrad", "77.0142", "--west",
           "--zeitzone", "America/Lima"},
          "LIMA.RTF"},
+        // A village of 2,000 people; an abbreviation; the most populous
+        // Paris, with 86 times the people of the next.
+        {{"--ort", "Wettin"},
+         {"--ortsname", "WETTIN", "--breitengrad", "51.3510", "--laengengrad", "11.4823", "--zeitzone", "Europe/Berlin"},
+         "WETTIN.RTF"},
+        {{"--ort", "Frankfurt a.M."},
+         {"--ortsname", "FRANKFURT AM MAIN", "--breitengrad", "50.0656", "--laengengrad", "8.4103", "--zeitzone",
+          "Europe/Berlin"},
+         "FRANKFURT AM MAIN.RTF"},
+        {{"--ort", "Paris"},
+         {"--ortsname", "PARIS", "--breitengrad", "48.5112", "--laengengrad", "2.2056", "--zeitzone", "Europe/Paris"},
+         "PARIS.RTF"},
         // --zeitzone wins over the gazetteer's zone, --ortsname over its name.
         {{"--ort", "MILANO", "--zeitzone", "1", "--ortsname", "Milano"},
          {"--ortsname", "MILANO", "--breitengrad", "45.2751", "--laengengrad", "9.1122", "--zeitzone", "1"},
@@ -379,6 +391,10 @@ TEST_F(Companion, PlaceByNameIsTheRunWithItsCoordinatesTyped) {
         const std::string document = contentOf(folder_ / "window" / fs::u8path(c.file));
         ASSERT_FALSE(document.empty()) << c.file;
         EXPECT_EQ(contentOf(folder_ / "cli" / fs::u8path(c.file)), document) << c.byName[1];
+        if (c.byName[1] == "Paris") {
+            EXPECT_EQ(err_.str().rfind("Paris: Paris, \xC3\x8Ele-de-France, Frankreich; auch: Paris, Texas, "
+                                       "Vereinigte Staaten; ", 0), 0u) << err_.str();
+        }
         fs::remove(folder_ / "cli" / fs::u8path(c.file));
     }
 }
@@ -401,9 +417,34 @@ TEST_F(Companion, PlaceNotFoundOrNotUniqueWritesNothing) {
     EXPECT_NE(err_.str().find("passt auf"), std::string::npos) << err_.str();
 
     EXPECT_EQ(runCli({"--ort", "Xqzwy"}), companionRefused);
-    EXPECT_EQ(err_.str(), "Den Ort \xE2\x80\x9EXqzwy\xE2\x80\x9C gibt es im Ortsverzeichnis nicht; "
-                          "geben Sie --breitengrad und --laengengrad an.\n");
+    EXPECT_EQ(err_.str(), "Den Ort \xE2\x80\x9EXqzwy\xE2\x80\x9C gibt es im Ortsverzeichnis (den Orten "
+                          "mit 500 Einwohnern oder mehr) nicht.\nSonst geben Sie die Koordinaten an, etwa "
+                          "--ortsname NAME --breitengrad 50.5600 --laengengrad 6.5700 --zeitzone Europe/Berlin.\n");
     EXPECT_TRUE(out_.str().empty());
+
+    // A beginning is never taken, not even of one place; a similar name is
+    // suggested; a qualifier that rules the place out says so.
+    const struct {
+        const char* typed;
+        const char* said;
+    } asked[] = {
+        {"Frankfurt am Mai", "\xE2\x80\x9C ist kein Ortsname des Ortsverzeichnisses, aber der Anfang von einem. "
+                             "Meinten Sie:\n  Frankfurt am Main; Hessen;"},
+        {"M\xC3\xBC" "chen", "\n  M\xC3\xBCnchen; Bayern; Deutschland (DE);"},
+        {"London, XY", "\xE2\x80\x9ELondon\xE2\x80\x9C gibt es im Ortsverzeichnis, aber nicht in "
+                       "\xE2\x80\x9EXY\xE2\x80\x9C:\n  London; England;"},
+        {"Neustadt", "passt auf"},
+    };
+    for (const auto& a : asked) {
+        EXPECT_EQ(runCli({"--ort", a.typed, "--jahr", "2026"}), companionRefused) << a.typed;
+        EXPECT_NE(err_.str().find(a.said), std::string::npos) << err_.str();
+        EXPECT_TRUE(out_.str().empty());
+    }
+    // The typed text is quoted up to 60 characters, control characters as "?".
+    EXPECT_EQ(runCli({"--ort", "Berlin\x1B]0;x\x07" + std::string(5000, 'x')}), companionRefused);
+    EXPECT_EQ(err_.str().find('\x1B'), std::string::npos);
+    EXPECT_NE(err_.str().find("\xE2\x80\x9E" "Berlin?]0;x?xxxx"), std::string::npos) << err_.str();
+    EXPECT_LT(err_.str().size(), 600u);
 
     for (const char* option : {"--breitengrad", "--laengengrad"}) {
         EXPECT_EQ(runCli({"--ort", "K\xC3\xB6ln", option, "50.5600"}), companionUsageError) << option;
@@ -414,17 +455,23 @@ TEST_F(Companion, PlaceNotFoundOrNotUniqueWritesNothing) {
     // Without a readable gazetteer the message names its file.
     platform_.folder = folder_.string() + pathSeparator;
     EXPECT_EQ(runCli({"--ort", "K\xC3\xB6ln"}), companionRefused);
-    EXPECT_NE(err_.str().find("Orte.txt l\xC3\xA4sst sich nicht lesen"), std::string::npos) << err_.str();
+    EXPECT_NE(err_.str().find("Orte.dat l\xC3\xA4sst sich nicht lesen"), std::string::npos) << err_.str();
 }
 
 TEST_F(Companion, OrtssucheListsTheMatchesOneALine) {
     platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
     EXPECT_EQ(runCli({"--ortssuche", "\xC5\x81\xC3\xB3\x64\xC5\xBA", "--system", "10"}), companionSaved);
-    EXPECT_EQ(out_.str(), "L\xC3\xB3" "dz; Woiwodschaft L\xC3\xB3" "dz; Polen (PL); 51.7500 nord; 19.4667 ost; "
+    EXPECT_EQ(out_.str(), "L\xC3\xB3" "dz; Woiwodschaft L\xC3\xB3" "dz; Polen (PL); 51.7706 nord; 19.4739 ost; "
                           "Europe/Warsaw; 768755 Einwohner\n");
     EXPECT_EQ(runCli({"--ortssuche", "Frankfurt"}), companionSaved);
     const std::string frankfurts = out_.str();
     EXPECT_EQ(std::count(frankfurts.begin(), frankfurts.end(), '\n'), 2) << frankfurts;
+    // A beginning lists the most populous hundred; stderr counts the rest.
+    EXPECT_EQ(runCli({"--ortssuche", "Sa"}), companionSaved);
+    const std::string many = out_.str();
+    EXPECT_EQ(std::count(many.begin(), many.end(), '\n'), 100) << many.substr(0, 200);
+    EXPECT_EQ(many.rfind("Shanghai; Shanghai; China (CN); ", 0), 0u) << many.substr(0, 200);
+    EXPECT_EQ(err_.str().rfind("und ", 0), 0u) << err_.str();
     EXPECT_EQ(runCli({"--ortssuche", "Xqzwy"}), companionRefused);
     EXPECT_TRUE(out_.str().empty());
     EXPECT_TRUE(fs::is_empty(folder_ / "cli"));

@@ -9,6 +9,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -97,17 +98,22 @@ TEST(MapPicture, FitsTheMapWindow) {
 // a zone renamed in a newer database would otherwise refuse the places of
 // that zone with the zone's message.
 TEST(Gazetteer, EveryZoneOfItsPlacesIsInTheDatabase) {
-    const std::string text = readFile(std::string(DATA_FOLDER) + "/Orte.txt");
-    ASSERT_FALSE(text.empty()) << "want DatenA/Orte.txt";
-    const std::size_t begin = text.find("\n=Zeitzonen\n");
-    ASSERT_NE(begin, std::string::npos);
-    const std::size_t end = text.find("\n=", begin + 1);
+    const std::string bytes = readFile(std::string(DATA_FOLDER) + "/Orte.dat");
+    ASSERT_GT(bytes.size(), 1000u) << "want DatenA/Orte.dat";
+    // The zones are the file's third part (tools/gazetteer/make-gazetteer.py),
+    // each the offset of its name among the texts.
+    const auto number = [&](std::size_t at) {
+        std::uint32_t value = 0;
+        for (int i = 3; i >= 0; --i) value = value << 8 | static_cast<unsigned char>(bytes.at(at + i));
+        return value;
+    };
+    const std::size_t header = bytes.find('\0') / 4 * 4 + 4;
+    const std::size_t zoneCount = number(header + 16), zoneOffset = number(header + 20);
+    const std::size_t texts = number(header + 44);
     std::vector<std::string> zones;
-    std::size_t at = begin + std::string("\n=Zeitzonen\n").size();
-    while (at < end) {
-        const std::size_t next = text.find('\n', at);
-        zones.push_back(text.substr(at, next - at));
-        at = next + 1;
+    for (std::size_t i = 0; i < zoneCount; ++i) {
+        const std::size_t name = texts + number(zoneOffset + 4 * i);
+        zones.push_back(bytes.substr(name + 2, number(name) & 0xFFFF));
     }
     EXPECT_GT(zones.size(), 300u);
     const std::string folder = timeZoneFolder(std::string(PROGRAM_FOLDER) + pathSeparator);

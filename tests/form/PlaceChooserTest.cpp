@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -43,7 +44,7 @@ class PlaceChooser : public ::testing::Test {
 protected:
     void SetUp() override {
         fs::create_directories(folder_ / "DatenA");
-        fs::copy_file(fs::path(PROGRAM_FOLDER) / "DatenA" / "Orte.txt", folder_ / "DatenA" / "Orte.txt");
+        fs::copy_file(fs::path(PROGRAM_FOLDER) / "DatenA" / "Orte.dat", folder_ / "DatenA" / "Orte.dat");
 #ifdef _WIN32
         fs::copy(fs::path(PROGRAM_FOLDER) / "DatenA" / "zoneinfo", folder_ / "DatenA" / "zoneinfo",
                  fs::copy_options::recursive);
@@ -183,6 +184,38 @@ TEST_F(PlaceChooser, TheChooserShowsThePlacesWithLabelledControls) {
     EXPECT_EQ(chooser[3].text, "Abbrechen");
 }
 
+// A name that only begins place names, even of one place, and a name a
+// letter from one, open the chooser with the places meant; nothing is
+// computed until the user chooses.
+TEST_F(PlaceChooser, ABeginningOrASimilarNameIsOfferedNotTaken) {
+    const struct {
+        const char* typed;
+        const char* place;
+    } cases[] = {
+        {"Frankfurt am Mai", "Frankfurt am Main; Hessen; Deutschland (DE); "},
+        {"M\xFC" "chen", "M\xFCnchen; Bayern; Deutschland (DE); "},
+    };
+    for (const auto& c : cases) {
+        ScriptedToolkit& t = run(c.typed, "", "", false, [](ScriptedToolkit& t) {
+            t.pressEscape(ids::PlaceChooserWindow);
+        });
+        std::vector<testing::ScriptedControl> chooser;
+        for (const auto& form : t.formAtWait) {
+            for (const auto& control : form)
+                if (control.window == ids::PlaceChooserWindow) chooser.push_back(control);
+            if (!chooser.empty()) break;
+        }
+        ASSERT_EQ(chooser.size(), 4u) << c.typed;
+        EXPECT_NE(chooser[0].text.find("ist kein Ortsname. Meinten Sie"), std::string::npos) << chooser[0].text;
+        const auto& lines = chooser[1].lines;
+        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
+                                [&](const std::string& line) { return line.rfind(c.place, 0) == 0; }))
+            << c.typed;
+        EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "") << "nothing taken";
+        EXPECT_TRUE(t.messages.empty());
+    }
+}
+
 // "Abbrechen", Escape and the close box leave the form as it was: no run,
 // no message, the fields as typed.
 TEST_F(PlaceChooser, LeavingTheChooserLeavesTheFormAsItWas) {
@@ -212,13 +245,14 @@ TEST_F(PlaceChooser, NoPlaceOfTheNameGetsTheMissingEntrysMessageWithTheReason) {
     EXPECT_EQ(t.messages[0].title, "Achtung !");
     EXPECT_EQ(t.messages[0].text,
               "Fehlende oder falsche Eingabe Jahr, Ort, L\xE4nge oder Breite. Den Ort gibt es im "
-              "Ortsverzeichnis nicht; geben Sie Breiten- und L\xE4ngengrad ein.");
+              "Ortsverzeichnis (den Orten mit 500 Einwohnern oder mehr) nicht; geben Sie Breiten- und "
+              "L\xE4ngengrad ein.");
     EXPECT_EQ(atEnd(t, ids::PlaceNameField).text, "XQZWY") << "the rebuilt form keeps the name";
 
-    fs::remove(folder_ / "DatenA" / "Orte.txt");
+    fs::remove(folder_ / "DatenA" / "Orte.dat");
     const ScriptedToolkit& without = run("K\xF6ln");
     ASSERT_EQ(without.messages.size(), 1u);
-    EXPECT_NE(without.messages[0].text.find("Orte.txt l\xE4sst sich nicht lesen"), std::string::npos)
+    EXPECT_NE(without.messages[0].text.find("Orte.dat l\xE4sst sich nicht lesen"), std::string::npos)
         << without.messages[0].text;
 }
 

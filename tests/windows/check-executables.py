@@ -131,7 +131,7 @@ def main():
         names = set(archive.namelist())
         wanted = {f"Varerazezidedev/{Path(e).name}" for e in executables} | {
             "Varerazezidedev/DatenA/Info.txt", "Varerazezidedev/DatenA/Zeitzonenkarte.jpg",
-            "Varerazezidedev/DatenA/Orte.txt"}
+            "Varerazezidedev/DatenA/Orte.dat"}
         for missing in sorted(wanted - names):
             problems.append(f"the zip lacks {missing}")
         for exe in map(Path, executables):

@@ -7,6 +7,7 @@
 # German rule (Berlin 1990) and local mean time (Berlin 1500); a calendar
 # file with a reminder before every event too. A name the database does not
 # know is refused by both, and so is a reminder with another format.
+# Villages typed by their names give the same documents too.
 # Usage: zone-documents.sh NATIVE_COMPANION WINDOWS_COMPANION WINE
 set -euo pipefail
 native=$1 windows=$2 wine=$3
@@ -40,6 +41,20 @@ check AUCKLAND --jahr 2026 --breitengrad 36.5100 --laengengrad 174.4600 --sued -
 check LMT --jahr 1500 --breitengrad 52.3100 --laengengrad 13.2400 --zeitzone Europe/Berlin
 # Samoa skipped 30.12.2011.
 check APIA --jahr 2011 --breitengrad 13.5000 --laengengrad 171.4400 --sued --west --zeitzone Pacific/Apia
+
+# Villages found by their names in the gazetteer, which both read from the
+# same file: the same documents, with the villages' coordinates and zones.
+mkdir -p "$work/native" "$work/windows"
+for village in Wettin Hallstatt "Rohr, Solothurn"; do
+  "$native" --ort "$village" --jahr 2026 --ordner "$work/native" > /dev/null
+  "$wine" "$windows" --ort "$village" --jahr 2026 --ordner "$work/windows" > "$work/out.txt" 2>&1 ||
+    { echo "FAIL: --ort $village: $(cat "$work/out.txt")"; failures=$((failures + 1)); }
+done
+for file in WETTIN.RTF HALLSTATT.RTF ROHR.RTF; do
+  if [ -s "$work/native/$file" ] && cmp -s "$work/native/$file" "$work/windows/$file"; then
+    echo "same bytes: $file"; else echo "FAIL: $file differs"; failures=$((failures + 1)); fi
+done
+rm -rf "$work/native" "$work/windows" "$work/out.txt"
 
 # Reminders: the same alarms from both.
 mkdir -p "$work/native" "$work/windows"
