@@ -249,7 +249,9 @@ class XSession(StartedSession):
         return result.returncode == 0 and "Map State: IsViewable" in result.stdout
 
     def focused_window(self):
-        result = self.run(["xdotool", "getwindowfocus", "-f"], check=False)
+        """The top-level window that has the keyboard's focus (GTK gives it
+        to an input-only child of its window)."""
+        result = self.run(["xdotool", "getwindowfocus"], check=False)
         return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None
 
     def geometry(self, window):
