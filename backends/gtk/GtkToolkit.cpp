@@ -63,7 +63,8 @@ bool isInput(GdkEventType type) {
 std::string styleFor(int dpi) {
     const auto px = [dpi](int length) { return std::to_string(scaledLength(length, dpi)) + "px"; };
     const std::string window = ".varerazezidedev-" + std::to_string(dpi);
-    return window + " { font-family: \"Liberation Sans\"; font-size: " + px(controlFontSize) + "; }\n" +
+    return window + ", " + window + " * { font-family: \"Liberation Sans\"; font-size: " +
+           px(controlFontSize) + "; }\n" +
            window + " entry { min-height: 0; min-width: 0; padding: 0 " + px(fieldPadding) +
            "; border-radius: 0; }\n" +
            window + " button { min-height: 0; min-width: 0; padding: 0 " + px(buttonPadding) + "; }\n" +
@@ -336,7 +337,12 @@ int GtkToolkit::captionRoom(const Control& control) const {
 
 int GtkToolkit::measure(const Control& control, const std::string& utf8, int size) const {
     GtkWidget* widget = control.caption != nullptr ? control.caption : control.inner;
-    PangoLayout* layout = gtk_widget_create_pango_layout(widget, utf8.c_str());
+    // In the font of the widget's style as it is now (a widget keeps the
+    // context it made first until it is next drawn).
+    PangoContext* context = gtk_widget_create_pango_context(widget);
+    PangoLayout* layout = pango_layout_new(context);
+    g_object_unref(context);
+    pango_layout_set_text(layout, utf8.c_str(), -1);
     PangoAttrList* attributes = pango_attr_list_new();
     pango_attr_list_insert(attributes, pango_attr_size_new_absolute(size * PANGO_SCALE));
     pango_layout_set_attributes(layout, attributes);
