@@ -458,9 +458,21 @@ void GtkToolkit::createEditField(int id, int x, int y, int width, int height, co
 }
 
 void GtkToolkit::createCheckBox(int id, int x, int y, int width, int height, const std::string& caption) {
+    const int labelId = lastCreated_;
     GtkWidget* box = gtk_check_button_new_with_label(cp1252ToUtf8(caption).c_str());
     Control* control = add(id, ControlKind::CheckBox, box, x, y, width, height);
     if (control == nullptr) return;
+    // Named by its caption ("Ja"); a label made just before it says what
+    // it answers, and screen readers read that label with it.
+    const auto label = controls_.find(labelId);
+    if (label != controls_.end() && label->second.kind == ControlKind::Label &&
+        label->second.window == control->window) {
+        AtkObject* boxObject = gtk_widget_get_accessible(box);
+        AtkObject* labelObject = gtk_widget_get_accessible(label->second.widget);
+        atk_object_add_relationship(labelObject, ATK_RELATION_LABEL_FOR, boxObject);
+        atk_object_add_relationship(boxObject, ATK_RELATION_LABELLED_BY, labelObject);
+        atk_object_set_description(boxObject, withoutEndBlanks(label->second.text).c_str());
+    }
     control->caption = gtk_bin_get_child(GTK_BIN(box));
     control->text = cp1252ToUtf8(caption);
     g_signal_connect(box, "clicked", G_CALLBACK(onClicked), control);
@@ -509,6 +521,8 @@ void GtkToolkit::createButton(int id, int x, int y, int width, int height, const
     GtkWidget* button = gtk_toggle_button_new_with_label(cp1252ToUtf8(caption).c_str());
     Control* control = add(id, ControlKind::Button, button, x, y, width, height);
     if (control == nullptr) return;
+    // What it is to the user: a button that does something when pressed.
+    atk_object_set_role(gtk_widget_get_accessible(button), ATK_ROLE_PUSH_BUTTON);
     control->caption = gtk_bin_get_child(GTK_BIN(button));
     control->text = cp1252ToUtf8(caption);
     g_signal_connect(button, "clicked", G_CALLBACK(onClicked), control);
@@ -585,6 +599,8 @@ void GtkToolkit::createPictureView(int id, int x, int y, int width, int height) 
             g_object_unref(larger);
         }
     }
+    // A picture to screen readers, not an icon.
+    atk_object_set_role(gtk_widget_get_accessible(image), ATK_ROLE_IMAGE);
     add(id, ControlKind::PictureView, image, x, y, width, height);
 }
 
@@ -690,10 +706,8 @@ void GtkToolkit::setAccessibleName(int id, const std::string& name) {
     const auto control = controls_.find(id);
     if (control == controls_.end()) return;
     const std::string utf8 = cp1252ToUtf8(name);
+    // A list's name goes to its rows' table, not to the pane that scrolls it.
     atk_object_set_name(gtk_widget_get_accessible(control->second.inner), utf8.c_str());
-    if (control->second.inner != control->second.widget) {
-        atk_object_set_name(gtk_widget_get_accessible(control->second.widget), utf8.c_str());
-    }
 }
 
 int GtkToolkit::textWidth(int id, const std::string& text) {

@@ -6,10 +6,13 @@
 #
 #   varerazezidedev_window_tests(MODULE test_main_window.py PREFIX e2e_
 #                                LABELS e2e TIMEOUT 600 ARGUMENTS --program ...)
+#
+# LAUNCHER: a command that starts pytest (dbus-run-session --, for a D-Bus
+# session of the scenario's own).
 find_program(PYTEST NAMES pytest-3 pytest REQUIRED)
 
 function(varerazezidedev_window_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "MODULE;PREFIX;LABELS;TIMEOUT" "ARGUMENTS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "MODULE;PREFIX;LABELS;TIMEOUT" "ARGUMENTS;ENVIRONMENT;LAUNCHER")
   set(folder ${PROJECT_SOURCE_DIR}/tests/e2e)
   set(module ${folder}/${arg_MODULE})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${module})
@@ -24,7 +27,7 @@ function(varerazezidedev_window_tests)
   foreach(scenario ${scenarios})
     string(REPLACE "::test_" "" name ${scenario})
     add_test(NAME ${arg_PREFIX}${name}
-             COMMAND ${PYTEST} -p no:cacheprovider -q -rs -s ${module}${scenario} ${arg_ARGUMENTS}
+             COMMAND ${arg_LAUNCHER} ${PYTEST} -p no:cacheprovider -q -rs -s ${module}${scenario} ${arg_ARGUMENTS}
              WORKING_DIRECTORY ${folder})
     set_tests_properties(${arg_PREFIX}${name} PROPERTIES
       LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT}
