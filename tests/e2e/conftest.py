@@ -1,5 +1,5 @@
 """The window tests' fixtures: a work folder per scenario, a virtual X session
-(with openbox for the FLTK program, without a window manager under wine),
+(with openbox for the GTK program, without a window manager under wine),
 and a wine session of its own for the Windows program.
 
 CTest starts one scenario per test (tests/e2e/CMakeLists.txt and
@@ -31,7 +31,7 @@ from winesession import WineSession  # noqa: E402
 def pytest_addoption(parser):
     group = parser.getgroup("varerazezidedev", "the programs under test")
     group.addoption("--work", help="folder for each scenario's screenshots and files")
-    group.addoption("--program", help="the FLTK program varerazezidedev")
+    group.addoption("--program", help="the GTK program varerazezidedev")
     group.addoption("--companion", help="varerazezidedev-tabelle, for the reference documents")
     group.addoption("--layout-test", help="gtk_layout_tests, for the scenarios of the desktop's scale")
     group.addoption("--installed", action="store_true",

@@ -1,4 +1,4 @@
-"""The real FLTK program window under a virtual display, one scenario each.
+"""The real GTK program window under a virtual display, one scenario each.
 
 Each scenario copies the program with its data folder into a program folder
 of its own under its work folder (so documents land there), starts it from
@@ -365,7 +365,7 @@ def test_place(s):
     s.expect_field(PLACE_FIELD, "FRANKFURT", "place name")
     s.click(CALCULATE_BUTTON)
     # The title as a pattern: xdotool reads the title's bytes, in which
-    # FLTK's "ä" need not be UTF-8.
+    # the "ä" need not be UTF-8 (WM_NAME holds Latin-1).
     chooser = wait_until(lambda: next(iter(s.session.run(
         ["xdotool", "search", "--onlyvisible", "--name", "^Ort w.+hlen$"], check=False).stdout.split()), None),
         what="the chooser \"Ort wählen\"")

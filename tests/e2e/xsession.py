@@ -1,7 +1,7 @@
 """A virtual X display for driving the real program windows from the tests.
 
 `XSession` starts Xvfb on a display of its own, with openbox as the window
-manager for the FLTK program (it draws the close boxes and gives the focus)
+manager for the GTK program (it draws the close boxes and gives the focus)
 or without one for wine (which draws its own), and the German keyboard
 layout (xdotool types umlauts and clicks reliably only with the layout that
 has them). It starts programs, finds their windows, clicks, types, reads
