@@ -13,12 +13,14 @@ does, and the run saves its documents.
 
 import os
 import shutil
+import signal
+import subprocess
 
 import pytest
 
 from conftest import option
 from test_main_window import MAIN_TITLE, Scenario, EXIT_TIMEOUT
-from xsession import wait_until
+from xsession import StartedSession, _die_with_parent, wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 # The help file's lines as the help list shows them, one row each.
@@ -114,15 +116,14 @@ class Reader:
         return [cells.getAccessibleAt(row, 0).name for row in range(cells.nRows)]
 
 
-@pytest.fixture
-def reader(x_session):
-    """The accessibility bus in the scenario's D-Bus session; the display's
-    programs reach it through that session."""
+def start_accessibility_bus(session):
+    """The accessibility bus in the scenario's D-Bus session, which the
+    session's programs reach through it."""
     bus = os.environ.get("DBUS_SESSION_BUS_ADDRESS")
     if not bus:
         pytest.skip("no D-Bus session: run the scenario under dbus-run-session")
-    x_session.env["DBUS_SESSION_BUS_ADDRESS"] = bus
-    x_session.start_program([BUS_LAUNCHER, "--launch-immediately"])
+    session.env["DBUS_SESSION_BUS_ADDRESS"] = bus
+    session.start_program([BUS_LAUNCHER, "--launch-immediately"])
     from gi.repository import Gio
 
     def bus_launched():
@@ -134,6 +135,11 @@ def reader(x_session):
         except Exception:
             return False
     wait_until(bus_launched, what="the accessibility bus")
+
+
+@pytest.fixture
+def reader(x_session):
+    start_accessibility_bus(x_session)
     return Reader(x_session)
 
 
@@ -309,3 +315,85 @@ def test_windows_read(s, reader):
     r.press(r.control(form, a.ROLE_PUSH_BUTTON, "Ende"))
     status = s.process.wait(timeout=EXIT_TIMEOUT)
     expect(status == 0, f"exit status {status} after \"Ende\"")
+
+
+class WaylandSession(StartedSession):
+    """weston without a screen (its headless backend) as the Wayland
+    compositor, in a runtime folder of its own; no X display at all."""
+
+    def __init__(self, work_folder):
+        self.work_folder = work_folder
+        self.env = None
+        self._processes = []
+
+    def _start(self):
+        runtime = os.path.join(self.work_folder, "runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        home = os.path.join(self.work_folder, "home")
+        os.makedirs(home, exist_ok=True)
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith(("DBUS_", "XDG_", "WAYLAND_", "DISPLAY", "XAUTHORITY"))}
+        self.env.update({"XDG_RUNTIME_DIR": runtime, "HOME": home, "WAYLAND_DISPLAY": "wayland-test",
+                         "GDK_BACKEND": "wayland", "LANG": "C.UTF-8", "LC_ALL": "C.UTF-8"})
+        log = open(os.path.join(self.work_folder, "weston.log"), "wb")
+        self._processes.append(subprocess.Popen(
+            ["weston", "--backend=headless-backend.so", "--socket=wayland-test", "--width=1280",
+             "--height=1024", "--idle-time=0"], env=self.env, stdout=log, stderr=subprocess.STDOUT,
+            preexec_fn=_die_with_parent))
+        wait_until(lambda: os.path.exists(os.path.join(runtime, "wayland-test")),
+                   what="weston's socket")
+
+    def start_program(self, args, cwd=None):
+        log = open(os.path.join(self.work_folder, "program.log"), "ab")
+        process = subprocess.Popen(args, cwd=cwd or self.work_folder, env=self.env, stdout=log,
+                                   stderr=subprocess.STDOUT, preexec_fn=_die_with_parent)
+        self._processes.append(process)
+        return process
+
+    def close(self):
+        for process in reversed(self._processes):
+            if process.poll() is None:
+                os.killpg(process.pid, signal.SIGTERM)
+        for process in reversed(self._processes):
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                os.killpg(process.pid, signal.SIGKILL)
+                process.wait(timeout=5)
+
+
+def test_wayland(request, work):
+    """The same window native on Wayland (weston, GTK's Wayland backend, no X
+    display): read through AT-SPI, typed into and run; the document is the
+    companion's for the same entries."""
+    program = option(request, "--program")
+    companion = option(request, "--companion")
+    folder = os.path.join(work, "program")
+    os.makedirs(folder)
+    shutil.copy2(program, folder)
+    shutil.copytree(os.path.join(os.path.dirname(program), "DatenA"), os.path.join(folder, "DatenA"))
+    with WaylandSession(work) as session:
+        start_accessibility_bus(session)
+        r = Reader(session)
+        a = r.atspi
+        process = session.start_program([os.path.join(folder, os.path.basename(program))])
+        form = r.window(MAIN_TITLE, a.ROLE_FRAME)
+        for name, text in (("Ortsname", "nordort"), ("Breitengrad", "54.1800"),
+                           ("L\u00e4ngengrad", "10.0800")):
+            r.type_into(r.control(form, a.ROLE_TEXT, name), text)
+        r.press(r.control(form, a.ROLE_PUSH_BUTTON, "Berechnen"))
+        document = os.path.join(folder, "NORDORT.RTF")
+        bar = r.control(form, a.ROLE_PROGRESS_BAR, "Fortschritt")
+        wait_until(lambda: bar.queryValue().currentValue >= (365 - 1) / (370 - 1) - 1e-6,
+                   what="the progress bar filled")
+        reference = os.path.join(work, "reference")
+        os.makedirs(reference)
+        subprocess.run([companion, "--ortsname", "nordort", "--breitengrad", "54.1800",
+                        "--laengengrad", "10.0800", "--ordner", reference], check=True, timeout=120)
+        with open(document, "rb") as got, open(os.path.join(reference, "NORDORT.RTF"), "rb") as want:
+            expect(got.read() == want.read(), "the document differs from the companion's")
+        r.press(r.control(form, a.ROLE_PUSH_BUTTON, "Ende"))
+        status = process.wait(timeout=EXIT_TIMEOUT)
+        expect(status == 0, f"exit status {status} after \"Ende\"")
+        log = open(os.path.join(work, "program.log"), errors="replace").read()
+        expect("cannot open display" not in log and "Gtk-WARNING" not in log, log[-2000:])
