@@ -1,6 +1,9 @@
 #include "backends/gtk/GtkToolkit.h"
 
 #include <gtk/gtk.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -136,6 +139,21 @@ std::string withoutEndBlanks(const std::string& text) {
     return text.substr(first, text.find_last_not_of(' ') - first + 1);
 }
 
+// Connects GTK to the display. What GTK sets up once for the whole process
+// (its accessibility bridge's connection to the accessibility bus among it)
+// it keeps until the process ends without freeing it: the checked build's
+// leak check leaves that memory out, and only that.
+bool initialiseGtk() {
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_disable();
+#endif
+    const bool connected = gtk_init_check(nullptr, nullptr);
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_enable();
+#endif
+    return connected;
+}
+
 }  // namespace
 
 GtkToolkit::GtkToolkit() = default;
@@ -151,11 +169,11 @@ GtkToolkit::~GtkToolkit() {
 bool GtkToolkit::displayOpen() {
     if (!started_) {
         started_ = true;
-        // The class and name by which window managers, task bars and
-        // screen readers know the program.
-        g_set_prgname("varerazezidedev");
-        gdk_set_program_class("Varerazezidedev");
-        display_ = gtk_init_check(nullptr, nullptr);
+        // The name by which screen readers know the program, and the class
+        // by which window managers and task bars do: GDK makes it of the
+        // name with a capital, "Varerazezidedev".
+        if (g_get_prgname() == nullptr) g_set_prgname("varerazezidedev");
+        display_ = initialiseGtk();
         if (display_) {
             gdk_event_handler_set(onEvent, this, nullptr);
             setProgramIcon();

@@ -67,6 +67,17 @@ class Reader:
                 for i in range(app.childCount))
         wait_until(gone, what=f"the window {title!r} to go")
 
+    def rebuilt_form(self, old):
+        """The form built anew as a new window, once the old one has gone."""
+        def old_gone():
+            try:
+                state = old.getState()
+                return state.contains(self.atspi.STATE_DEFUNCT) or not state.contains(self.atspi.STATE_SHOWING)
+            except Exception:
+                return True
+        wait_until(old_gone, what="the old form to go")
+        return self.window(MAIN_TITLE, self.atspi.ROLE_FRAME)
+
     def descendants(self, root):
         found = []
         stack = [root]
@@ -292,7 +303,7 @@ def test_windows_read(s, reader):
     r.window_gone(title)
 
     # A place typed alone that several places match: the chooser.
-    form = r.window(MAIN_TITLE, a.ROLE_FRAME)
+    form = r.rebuilt_form(form)
     r.type_into(r.control(form, a.ROLE_TEXT, "Ortsname"), "Frankfurt")
     r.type_into(r.control(form, a.ROLE_TEXT, "Breitengrad"), "")
     r.type_into(r.control(form, a.ROLE_TEXT, "L\u00e4ngengrad"), "")
