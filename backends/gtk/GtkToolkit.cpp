@@ -6,6 +6,7 @@
 #endif
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <cstdio>
 #include <set>
@@ -144,6 +145,12 @@ std::string withoutEndBlanks(const std::string& text) {
 // it keeps until the process ends without freeing it: the checked build's
 // leak check leaves that memory out, and only that.
 bool initialiseGtk() {
+    // The program's numbers, letters and texts stay in the C locale, as
+    // without GTK: GTK would set the user's for everything (a German one
+    // writes "0,5" for printf's 0.5). Only GTK's own texts (an edit field's
+    // menu) follow the user's language.
+    gtk_disable_setlocale();
+    std::setlocale(LC_MESSAGES, "");
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_disable();
 #endif
@@ -181,7 +188,7 @@ bool GtkToolkit::displayOpen() {
             // the frame the window manager puts around the windows.
             int xftDpi = -1;
             g_object_get(gtk_settings_get_default(), "gtk-xft-dpi", &xftDpi, nullptr);
-            dpi_ = xftDpi > 0 ? dpiFromXftValue(std::to_string(xftDpi / 1024.0).c_str())
+            dpi_ = xftDpi > 0 ? dpiFromXftValue(std::to_string(std::lround(xftDpi / 1024.0)).c_str())
                               : layoutDpi;
             expectedFrame_ = expectedFrameExtents();
         }
