@@ -1,4 +1,4 @@
-# The real windows' scenarios, FLTK's and the Windows program's under wine,
+# The real windows' scenarios, the GTK program's and the Windows program's under wine,
 # are test functions of the pytest modules in tests/e2e/: the one list of
 # them. This adds one CTest test per scenario, PREFIX and the function's
 # name without "test_" (e2e_typing), collected from MODULE when CMake
