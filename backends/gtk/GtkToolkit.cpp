@@ -184,12 +184,16 @@ bool GtkToolkit::displayOpen() {
         if (display_) {
             gdk_event_handler_set(onEvent, this, nullptr);
             setProgramIcon();
-            // The desktop's scale as it is when the form first opens, and
-            // the frame the window manager puts around the windows.
-            int xftDpi = -1;
-            g_object_get(gtk_settings_get_default(), "gtk-xft-dpi", &xftDpi, nullptr);
-            dpi_ = xftDpi > 0 ? dpiFromXftValue(std::to_string(std::lround(xftDpi / 1024.0)).c_str())
-                              : layoutDpi;
+            // The desktop's scale as it is when the form first opens: the
+            // resolution GTK draws its own texts at, in its pixels (Xft.dpi,
+            // through gtk-xft-dpi and GDK_DPI_SCALE; a desktop that scales
+            // whole windows, such as GNOME or KDE at 200 %, gives 96 here
+            // and doubles the pixels itself). And the frame the window
+            // manager puts around the windows.
+            gtk_settings_get_default();
+            const double resolution = gdk_screen_get_resolution(gdk_screen_get_default());
+            dpi_ = resolution > 0 ? dpiFromXftValue(std::to_string(std::lround(resolution)).c_str())
+                                  : layoutDpi;
             expectedFrame_ = expectedFrameExtents();
         }
     }

@@ -5,6 +5,7 @@
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -58,6 +59,17 @@ bool readFrameExtents(Display* display, ::Window xid, FrameExtents& extents) {
     return read;
 }
 
+// The borders in GTK's pixels: the window manager counts the screen's, of
+// which a desktop that scales whole windows (GDK_SCALE) gives GTK's several.
+FrameExtents inGtkPixels(const FrameExtents& extents) {
+    GdkDisplay* display = gdk_display_get_default();
+    GdkMonitor* monitor = display != nullptr ? gdk_display_get_primary_monitor(display) : nullptr;
+    if (monitor == nullptr && display != nullptr) monitor = gdk_display_get_monitor(display, 0);
+    const int scale = monitor != nullptr ? std::max(1, gdk_monitor_get_scale_factor(monitor)) : 1;
+    const auto up = [scale](int length) { return (length + scale - 1) / scale; };
+    return FrameExtents{up(extents.left), up(extents.right), up(extents.top), up(extents.bottom)};
+}
+
 }  // namespace
 
 FrameExtents expectedFrameExtents() {
@@ -80,7 +92,7 @@ FrameExtents expectedFrameExtents() {
     } while (std::chrono::steady_clock::now() < deadline);
     XDestroyWindow(display, probe);
     XFlush(display);
-    return extents;
+    return inGtkPixels(extents);
 }
 
 FrameExtents frameExtentsOf(GtkWidget* window) {
@@ -96,7 +108,7 @@ FrameExtents frameExtentsOf(GtkWidget* window) {
         XWindowAttributes attributes;
         if (XGetWindowAttributes(display, xid, &attributes) != 0 &&
             attributes.map_state == IsViewable && readFrameExtents(display, xid, extents)) {
-            return extents;
+            return inGtkPixels(extents);
         }
         std::this_thread::sleep_for(framingPoll);
     } while (std::chrono::steady_clock::now() < deadline);

@@ -1,5 +1,6 @@
 #pragma once
-// What the window manager puts around a window, asked of it on X11. On
+// What the window manager puts around a window, asked of it on X11, in
+// GTK's pixels (the screen's divided by a desktop's whole-window scale). On
 // Wayland the compositor places the windows and says nothing of frames:
 // every answer is none.
 
