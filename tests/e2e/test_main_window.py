@@ -1027,6 +1027,27 @@ def test_scale192(s):
     scale_scenario(s, 192)
 
 
+@pytest.mark.display(screen=(1920, 1200), xft_dpi=192)
+def test_whole_window_scale(s):
+    """A desktop that doubles whole windows (KDE at 200 %: GDK_SCALE=2 and
+    GDK_DPI_SCALE=0.5 beside Xft.dpi 192): the form is the 96-DPI layout
+    doubled once, not twice, at the screen's top left, and a run saves the
+    companion's document."""
+    s.session.env.update({"GDK_SCALE": "2", "GDK_DPI_SCALE": "0.5"})
+    s.start()
+    s.expect_main_window_at_top_left()
+    s.screenshot("form")
+    enter_place(s, "doppelort", "48.0830", "11.3445")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "DOPPELORT.RTF")
+    wait_for_document(s, document)
+    s.screenshot("calculated")
+    expect_companions_document(s, document, ["--ortsname", "doppelort", "--breitengrad", "48.0830",
+                                             "--laengengrad", "11.3445"])
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
 def scale_scenario(s, dpi):
     """At the desktop's scale the form, the help and the map are laid out
     as at 96 DPI, every length times dpi/96, with no caption wider than its
