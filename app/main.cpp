@@ -1,7 +1,7 @@
-// The window program: one program state, the Linux platform and the FLTK
+// The window program: one program state, the Linux platform and the GTK
 // toolkit, handed to the main form until the user ends the program.
 
-#include "backends/fltk/FltkToolkit.h"
+#include "backends/gtk/GtkToolkit.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
 #include "platform/SystemPlatform.h"
@@ -9,6 +9,6 @@
 int main() {
     varerazezidedev::ProgramState state;
     varerazezidedev::SystemPlatform platform;
-    varerazezidedev::FltkToolkit toolkit;
+    varerazezidedev::GtkToolkit toolkit;
     return varerazezidedev::runProgram(state, toolkit, platform);
 }

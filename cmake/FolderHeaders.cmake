@@ -7,7 +7,7 @@
 # calendar/ finds no file: the build fails on an include that points up.
 #
 # varerazezidedev_folder_headers(TARGET FOLDER): TARGET's headers are those
-# of FOLDER (relative to the source tree: "solar", "backends/fltk"), for it
+# of FOLDER (relative to the source tree: "solar", "backends/gtk"), for it
 # and for whatever links it.
 function(varerazezidedev_folder_headers target folder)
   string(REPLACE "/" "_" rootName "${folder}")

@@ -1,7 +1,7 @@
 #pragma once
 // Windows-1252 is the program's text encoding, in the form as in the
 // documents. These conversions are used only at the boundaries: the window
-// toolkit (UTF-8 for FLTK, UTF-16 for Windows), file names and command-line
+// toolkit (UTF-8 for GTK, UTF-16 for Windows), file names and command-line
 // arguments.
 //
 // A character that Windows-1252 cannot hold ("Ł", "ź", "→", an emoji) is

@@ -14,7 +14,7 @@
 // of the screen for windows. A control identifier is unique across all
 // windows. Controls created after `openWindow` go into that window.
 //
-// Backends: FLTK (Linux), Win32 (Windows), and a scripted one for the
+// Backends: GTK (Linux), Win32 (Windows), and a scripted one for the
 // tests. The command line needs none: the run shows nothing itself.
 
 #include <cstddef>

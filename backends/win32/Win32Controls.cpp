@@ -89,15 +89,18 @@ int Win32Toolkit::fittingFontHeight(const Control& control, const std::wstring& 
     controlOf(control.handle, &id);
     const int room = textRoom(id);
     if (room <= 0 || text.empty()) return height;
+    // Measured as the control draws it: DrawText with the control's format,
+    // as far as the drawn letters reach.
     HDC dc = GetDC(control.handle);
+    const UINT format = drawTextFormatOf(control.handle);
     int fitting = 0;
-    if (pixelWidth(dc, window.font, text) <= room) {
+    if (pixelWidth(dc, window.font, text, format, room) <= room) {
         fitting = height;
     } else {
         const int smallest = height * smallestFontPercent / 100;
         for (int smaller = height - 1; smaller >= smallest; --smaller) {
             HFONT font = makeFont(smaller);
-            const bool fits = pixelWidth(dc, font, text) <= room;
+            const bool fits = pixelWidth(dc, font, text, format, room) <= room;
             DeleteObject(font);
             if (fits) {
                 fitting = smaller;

@@ -1,9 +1,9 @@
-// The desktop's scale as the FLTK backend reads it, and where it puts a
+// The desktop's scale as the Linux backend reads it, and where it puts a
 // window of fixed size on the work area.
 
 #include <gtest/gtest.h>
 
-#include "backends/fltk/DisplayScale.h"
+#include "backends/gtk/DisplayScale.h"
 
 namespace varerazezidedev {
 namespace {

@@ -1,11 +1,11 @@
-// What an edit field of the FLTK backend makes of the text of a key press
+// What an edit field of the GTK backend makes of the text of a key press
 // or a paste, before the field sees it.
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "backends/fltk/EditRules.h"
+#include "backends/gtk/EditRules.h"
 
 namespace varerazezidedev {
 namespace {

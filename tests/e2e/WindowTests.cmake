@@ -1,4 +1,4 @@
-# The real windows' scenarios, FLTK's and the Windows program's under wine,
+# The real windows' scenarios, the GTK program's and the Windows program's under wine,
 # are test functions of the pytest modules in tests/e2e/: the one list of
 # them. This adds one CTest test per scenario, PREFIX and the function's
 # name without "test_" (e2e_typing), collected from MODULE when CMake
@@ -8,10 +8,13 @@
 #
 #   varerazezidedev_window_tests(MODULE test_main_window.py PREFIX e2e_
 #                                LABELS e2e TIMEOUT 600 ARGUMENTS --program ...)
+#
+# LAUNCHER: a command that starts pytest (dbus-run-session --, for a D-Bus
+# session of the scenario's own).
 find_program(PYTEST NAMES pytest-3 pytest REQUIRED)
 
 function(varerazezidedev_window_tests)
-  cmake_parse_arguments(PARSE_ARGV 0 arg "" "MODULE;PREFIX;LABELS;TIMEOUT" "ARGUMENTS;ENVIRONMENT")
+  cmake_parse_arguments(PARSE_ARGV 0 arg "" "MODULE;PREFIX;LABELS;TIMEOUT" "ARGUMENTS;ENVIRONMENT;LAUNCHER")
   set(folder ${PROJECT_SOURCE_DIR}/tests/e2e)
   set(module ${folder}/${arg_MODULE})
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${module})
@@ -27,7 +30,7 @@ function(varerazezidedev_window_tests)
     string(REPLACE "::test_" "" name ${scenario})
     string(REGEX REPLACE "\\[(.*)\\]$" "_\\1" name "${name}")
     add_test(NAME ${arg_PREFIX}${name}
-             COMMAND ${PYTEST} -p no:cacheprovider -q -rs -s ${module}${scenario} ${arg_ARGUMENTS}
+             COMMAND ${arg_LAUNCHER} ${PYTEST} -p no:cacheprovider -q -rs -s ${module}${scenario} ${arg_ARGUMENTS}
              WORKING_DIRECTORY ${folder})
     set_tests_properties(${arg_PREFIX}${name} PROPERTIES
       LABELS "${arg_LABELS}" TIMEOUT ${arg_TIMEOUT}

@@ -1,5 +1,5 @@
 """The window tests' fixtures: a work folder per scenario, a virtual X session
-(with openbox for the FLTK program, without a window manager under wine),
+(with openbox for the GTK program, without a window manager under wine),
 and a wine session of its own for the Windows program.
 
 CTest starts one scenario per test (tests/e2e/CMakeLists.txt and
@@ -8,7 +8,7 @@ scenario has a display of its own; by hand:
 
     pytest-3 tests/e2e/test_main_window.py --program build/bin/varerazezidedev \\
         --companion build/bin/varerazezidedev-tabelle \\
-        --layout-test build/tests/fltk_layout_tests --work build/e2e
+        --layout-test build/tests/gtk_layout_tests --work build/e2e
 
 (or `ctest --test-dir build -R e2e_busy -V` for one scenario as CTest runs it).
 
@@ -31,9 +31,9 @@ from winesession import WineSession  # noqa: E402
 def pytest_addoption(parser):
     group = parser.getgroup("varerazezidedev", "the programs under test")
     group.addoption("--work", help="folder for each scenario's screenshots and files")
-    group.addoption("--program", help="the FLTK program varerazezidedev")
+    group.addoption("--program", help="the GTK program varerazezidedev")
     group.addoption("--companion", help="varerazezidedev-tabelle, for the reference documents")
-    group.addoption("--layout-test", help="fltk_layout_tests, for the scenarios of the desktop's scale")
+    group.addoption("--layout-test", help="gtk_layout_tests, for the scenarios of the desktop's scale")
     group.addoption("--installed", action="store_true",
                     help="the program as installed: start it where it lies, in a fresh home")
     group.addoption("--windows-program-folder", help="build-windows/bin: the .exe files and DatenA")

@@ -1,4 +1,4 @@
-"""The real FLTK program window under a virtual display, one scenario each.
+"""The real GTK program window under a virtual display, one scenario each.
 
 Each scenario copies the program with its data folder into a program folder
 of its own under its work folder (so documents land there), starts it from
@@ -365,7 +365,7 @@ def test_place(s):
     s.expect_field(PLACE_FIELD, "FRANKFURT", "place name")
     s.click(CALCULATE_BUTTON)
     # The title as a pattern: xdotool reads the title's bytes, in which
-    # FLTK's "ä" need not be UTF-8.
+    # the "ä" need not be UTF-8 (WM_NAME holds Latin-1).
     chooser = wait_until(lambda: next(iter(s.session.run(
         ["xdotool", "search", "--onlyvisible", "--name", "^Ort w.+hlen$"], check=False).stdout.split()), None),
         what="the chooser \"Ort wählen\"")
@@ -1039,6 +1039,27 @@ def test_scale144(s):
 @pytest.mark.display(screen=(2560, 1600), xft_dpi=192)
 def test_scale192(s):
     scale_scenario(s, 192)
+
+
+@pytest.mark.display(screen=(1920, 1200), xft_dpi=192)
+def test_whole_window_scale(s):
+    """A desktop that doubles whole windows (KDE at 200 %: GDK_SCALE=2 and
+    GDK_DPI_SCALE=0.5 beside Xft.dpi 192): the form is the 96-DPI layout
+    doubled once, not twice, at the screen's top left, and a run saves the
+    companion's document."""
+    s.session.env.update({"GDK_SCALE": "2", "GDK_DPI_SCALE": "0.5"})
+    s.start()
+    s.expect_main_window_at_top_left()
+    s.screenshot("form")
+    enter_place(s, "doppelort", "48.0830", "11.3445")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "DOPPELORT.RTF")
+    wait_for_document(s, document)
+    s.screenshot("calculated")
+    expect_companions_document(s, document, ["--ortsname", "doppelort", "--breitengrad", "48.0830",
+                                             "--laengengrad", "11.3445"])
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
 
 
 def scale_scenario(s, dpi):

@@ -1,7 +1,7 @@
 """A virtual X display for driving the real program windows from the tests.
 
 `XSession` starts Xvfb on a display of its own, with openbox as the window
-manager for the FLTK program (it draws the close boxes and gives the focus)
+manager for the GTK program (it draws the close boxes and gives the focus)
 or without one for wine (which draws its own), and the German keyboard
 layout (xdotool types umlauts and clicks reliably only with the layout that
 has them). It starts programs, finds their windows, clicks, types, reads
@@ -249,7 +249,9 @@ class XSession(StartedSession):
         return result.returncode == 0 and "Map State: IsViewable" in result.stdout
 
     def focused_window(self):
-        result = self.run(["xdotool", "getwindowfocus", "-f"], check=False)
+        """The top-level window that has the keyboard's focus (GTK gives it
+        to an input-only child of its window)."""
+        result = self.run(["xdotool", "getwindowfocus"], check=False)
         return int(result.stdout) if result.returncode == 0 and result.stdout.strip() else None
 
     def geometry(self, window):

@@ -9,6 +9,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdlib>
 #include <utility>
@@ -53,6 +54,31 @@ int drawnTextWidth(HWND control) {
     SelectObject(dc, old);
     ReleaseDC(control, dc);
     return size.cx;
+}
+
+// Whether the control, drawn as it draws itself, puts ink into the last
+// two columns of its client area: its text is cut there.
+bool inkAtRightEdge(HWND control) {
+    RECT client;
+    GetClientRect(control, &client);
+    HDC screen = GetDC(control);
+    HDC dc = CreateCompatibleDC(screen);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, client.right, client.bottom);
+    HGDIOBJ old = SelectObject(dc, bitmap);
+    FillRect(dc, &client, GetSysColorBrush(COLOR_BTNFACE));
+    SendMessageW(control, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT | PRF_ERASEBKGND);
+    bool ink = false;
+    for (int x = client.right - 2; x < client.right; ++x) {
+        for (int y = 0; y < client.bottom; ++y) {
+            const COLORREF pixel = GetPixel(dc, x, y);
+            if (std::max({GetRValue(pixel), GetGValue(pixel), GetBValue(pixel)}) < 128) ink = true;
+        }
+    }
+    SelectObject(dc, old);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
+    ReleaseDC(control, screen);
+    return ink;
 }
 
 // The height of the font a control draws its text with, in pixels.
@@ -575,6 +601,8 @@ TEST(Win32ToolkitScaling, TheSaveNoticeNamesBothFilesWholeAtEveryScaling) {
                 EXPECT_NE(notice.find(rtf + " und "), std::string::npos) << notice;
                 EXPECT_EQ(notice.substr(notice.size() - 4), ".pdf") << notice;
                 EXPECT_LE(drawnTextWidth(line), toolkit.textRoom(ids::SaveNoticeLine)) << notice << " at " << dpi;
+                // As drawn, the line's last pixels hold no ink: nothing is cut.
+                EXPECT_FALSE(inkAtRightEdge(line)) << notice << " at " << dpi;
                 EXPECT_GE(fontHeight(line), MulDiv(8, dpi, 72) * 3 / 4) << notice << " at " << dpi;
             }
         }

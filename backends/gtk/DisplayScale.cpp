@@ -1,4 +1,4 @@
-#include "backends/fltk/DisplayScale.h"
+#include "backends/gtk/DisplayScale.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "backends/fltk/EditRules.h"
+#include "backends/gtk/EditRules.h"
 
 #include "platform/Cp1252.h"
 

@@ -1,16 +1,17 @@
 #pragma once
-// The desktop's scale on X11 and what it makes of the form's layout. The
-// form gives positions, sizes and fonts in pixels at 96 DPI, as Windows
-// does; desktops tell X11 programs their scale through the resource
-// Xft.dpi (144 at 150 %, 192 at 200 %). No display is needed here.
+// The desktop's scale and what it makes of the form's layout. The form
+// gives positions, sizes and fonts in pixels at 96 DPI, as Windows does;
+// desktops tell programs their scale through Xft.dpi (144 at 150 %, 192 at
+// 200 %), which GTK reads as its setting gtk-xft-dpi. No display is needed
+// here.
 
 namespace varerazezidedev {
 
 // The DPI at which the form's layout is given.
 constexpr int layoutDpi = 96;
 
-// The DPI the program lays its windows out at, read from the value of the
-// X resource Xft.dpi.
+// The DPI the program lays its windows out at, read from the value of
+// Xft.dpi.
 //
 // Given:    value   the resource's text ("144", "96.5"), or null when unset
 // Returns:  the DPI, rounded to a whole number, in [96, 480]

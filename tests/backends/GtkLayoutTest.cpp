@@ -1,4 +1,4 @@
-// The main form as the FLTK backend lays it out on the display of $DISPLAY,
+// The main form as the GTK backend lays it out on the display of $DISPLAY,
 // at the DPI the desktop sets there (Xft.dpi): every caption and text is
 // measured in the font it is drawn with and must fit the room its control
 // leaves for it. The window tests run this on displays of 96, 144 and 192
@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "backends/fltk/DisplayScale.h"
-#include "backends/fltk/FltkToolkit.h"
+#include "backends/gtk/DisplayScale.h"
+#include "backends/gtk/GtkToolkit.h"
 #include "toolkit/ControlIds.h"
 #include "form/MainForm.h"
 #include "form/ProgramState.h"
@@ -22,7 +22,7 @@
 namespace varerazezidedev {
 namespace {
 
-TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
+TEST(GtkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
     ProgramState state;
     // Long texts the hint lines start with: the widest greeting with a
@@ -30,7 +30,7 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
     state.startup.greetingText = "Guten Morgen Hans-Joachim Schmidt !";
     state.startup.startTimeText = "23 Uhr, 59 Min, 59 Sek.";
     state.startup.buildDateText = "28.12.26";
-    FltkToolkit toolkit;
+    GtkToolkit toolkit;
     ASSERT_TRUE(buildMainForm(state, toolkit));
     std::printf("laid out at %d DPI\n", toolkit.dpi());
 
@@ -66,7 +66,7 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
         {ids::SaveNoticeLine, "build date"},
     };
     for (const auto& control : controls) {
-        const FltkToolkit::TextFit fit = toolkit.textFitOf(control.id);
+        const GtkToolkit::TextFit fit = toolkit.textFitOf(control.id);
         std::printf("%-26s text %4d  room %4d  font %2d\n", control.what, fit.textPixels,
                     fit.roomPixels, fit.fontSize);
         EXPECT_GT(fit.textPixels, 0) << control.what << ": nothing measured";
@@ -79,7 +79,7 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
     }
     // The longest zone name of the database shows whole in the time-zone field.
     toolkit.setText(ids::TimeZoneField, "America/Argentina/ComodRivadavia");
-    const FltkToolkit::TextFit zone = toolkit.textFitOf(ids::TimeZoneField);
+    const GtkToolkit::TextFit zone = toolkit.textFitOf(ids::TimeZoneField);
     std::printf("%-26s text %4d  room %4d  font %2d\n", "zone name", zone.textPixels, zone.roomPixels,
                 zone.fontSize);
     EXPECT_GT(zone.textPixels, 0);
@@ -102,10 +102,10 @@ TEST(FltkLayout, EveryCaptionOfTheFormFitsItsControlAtTheDesktopsScale) {
 // as the toolkit rounds it). The widest
 // letters Windows-1252 has ("@", "W") fill the names that test the last
 // steps.
-TEST(FltkLayout, TheSaveNoticeNamesBothFilesWholeAtTheDesktopsScale) {
+TEST(GtkLayout, TheSaveNoticeNamesBothFilesWholeAtTheDesktopsScale) {
     if (std::getenv("DISPLAY") == nullptr) GTEST_SKIP() << "no X display";
     ProgramState state;
-    FltkToolkit toolkit;
+    GtkToolkit toolkit;
     ASSERT_TRUE(buildMainForm(state, toolkit));
     SaveFolder documents("/home/anna/Dokumente/");
     documents.shownAs = "~/Dokumente/";
@@ -119,7 +119,7 @@ TEST(FltkLayout, TheSaveNoticeNamesBothFilesWholeAtTheDesktopsScale) {
             const std::string notice = fittedSaveNotice(toolkit, ids::SaveNoticeLine, hintLineWidth, *folder,
                                                         savedFileNames(*folder, rtf, *folder, place + ".pdf"));
             toolkit.setText(ids::SaveNoticeLine, notice);
-            const FltkToolkit::TextFit fit = toolkit.textFitOf(ids::SaveNoticeLine);
+            const GtkToolkit::TextFit fit = toolkit.textFitOf(ids::SaveNoticeLine);
             std::printf("%4d of %4d pixels at %2d: %s\n", fit.textPixels, fit.roomPixels, fit.fontSize,
                         cp1252ToUtf8(notice).c_str());
             EXPECT_NE(notice.find(rtf + " und "), std::string::npos) << notice;
