@@ -47,7 +47,7 @@ void buildEveryDay(const LeapYear& leap, const ProgressSink& progress, const Pau
 void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
                     const DstPeriod& period, YearTable& table,
                     const ProgressSink& progress, const PauseFunction& pause) {
-    const PlaceSettings place = parameters.place();
+    const SolverPlace place(parameters.place());
     const SummerTimeDays summerTime = period.days();
     buildEveryDay(leap, progress, pause, [&](std::int8_t month, std::int8_t day, std::int16_t dayOfYear) {
         table[month * 100 + day] = computeDayEntry(place, parameters.year, month, day, dayOfYear, summerTime);

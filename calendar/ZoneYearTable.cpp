@@ -47,15 +47,15 @@ std::string dayMonth(std::int64_t unixDay) {
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
 }
 
-}  // namespace
-
-ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, std::int16_t year,
-                       std::int8_t month, std::int8_t day) {
+// computeZoneDay for a place made ready once.
+ZoneDay zoneDay(const SolverPlace& place, const TimeZoneRules& zone, std::int16_t year, std::int8_t month,
+                std::int8_t day) {
     const std::int64_t unixDay = modifiedJulianDay(year, month, day) - dayNumberOf1970;
-    const double meanNoon = unixDay * secondsPerDay + secondsPerDay / 2 - place.longitude / 15.0 * secondsPerHour;
+    const double meanNoon =
+        unixDay * secondsPerDay + secondsPerDay / 2 - place.settings.longitude / 15.0 * secondsPerHour;
     const std::int32_t standard = zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset;
-    PlaceSettings inStandardTime = place;
-    inStandardTime.timeZone = static_cast<float>(standard / secondsPerHour);
+    SolverPlace inStandardTime = place;
+    inStandardTime.settings.timeZone = static_cast<float>(standard / secondsPerHour);
     const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
     const std::int64_t dayStartUt = unixDay * secondsPerDay - standard;
     ZoneDay result;
@@ -69,13 +69,20 @@ ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, st
     return result;
 }
 
+}  // namespace
+
+ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, std::int16_t year,
+                       std::int8_t month, std::int8_t day) {
+    return zoneDay(SolverPlace(place), zone, year, month, day);
+}
+
 void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, const TimeZoneRules& zone,
                         YearTable& table, CivilOffsetTable& offsets, const ProgressSink& progress,
                         const PauseFunction& pause) {
-    const PlaceSettings place = parameters.place();
+    const SolverPlace place(parameters.place());
     buildEveryDay(leap, progress, pause, [&](std::int8_t month, std::int8_t day, std::int16_t) {
         const DayKey key = month * 100 + day;
-        ZoneDay computed = computeZoneDay(place, zone, parameters.year, month, day);
+        ZoneDay computed = zoneDay(place, zone, parameters.year, month, day);
         table[key] = std::move(computed.entry);
         offsets[key] = computed.offsets;
     });

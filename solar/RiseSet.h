@@ -15,6 +15,18 @@ struct PlaceSettings {
     float sunAltitude = 0;  // h0, degrees, altitude of the sun's centre at rise and set
 };
 
+// A place made ready for the solver: its settings and the sines, cosines and
+// quotients of them that stay the same every day, taken once for a whole
+// year. Every result is the same, bit for bit, as from the settings alone.
+struct SolverPlace {
+    explicit SolverPlace(const PlaceSettings& place);
+    PlaceSettings settings;
+    double sinLatitude;     // sin phi
+    double cosLatitude;     // cos phi
+    double sinAltitude;     // sin h0
+    double longitudeHours;  // longitude / 15
+};
+
 // Rise and set of one day in decimal hours of local standard time (before
 // any summer-time shift). A value is NaN when the sun does not cross the
 // altitude that day (polar night, midnight sun, the poles); rise and set
@@ -95,5 +107,7 @@ RiseSet solveRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t 
 //           passes form it.
 RiseSet dayRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t month,
                    std::int8_t day);
+// The same for a place made ready once (a year table's days).
+RiseSet dayRiseSet(const SolverPlace& place, std::int16_t year, std::int8_t month, std::int8_t day);
 
 }  // namespace varerazezidedev
