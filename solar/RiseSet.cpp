@@ -92,6 +92,16 @@ constexpr int culminationPasses = 3;           // the hour angle keeps nearly on
 // How far from the lower culmination a short night is looked for that the
 // model's single-precision steps put on the other side of it.
 constexpr double shortNightHours = 1.0;
+// How far (in the sine of the altitude) the sun must stay from the run's
+// altitude at both ends of a stretch between culminations for the scan of
+// that stretch to be left out: between culminations the altitude only rises
+// or only falls, so it lies between its values at the ends, and the model's
+// single-precision steps move it by far less than this.
+constexpr double clearlyOneSide = 0.02;
+// How much the sine of the altitude can rise within shortNightHours of the
+// lower culmination, per unit of cos phi: 1 - cos(15.5 degrees) is 0.0364,
+// the hour angle of an hour of the search and a little more.
+constexpr double shortNightRise = 0.04;
 
 // The sun at one instant of the search: how far the sine of its altitude
 // lies above that of the run's altitude, and its hour angle.
@@ -132,6 +142,20 @@ double bisect(const SolverPlace& place, const SolverDay& day, AltitudeSample low
         else b = middle;
     }
     return 0.5 * (a + b);
+}
+
+// Whether the altitude can cross the run's between two culminations whose
+// excesses (sin altitude - sin h0) are these.
+bool mayCross(double excessAtOneEnd, double excessAtOtherEnd) {
+    return !((excessAtOneEnd > clearlyOneSide && excessAtOtherEnd > clearlyOneSide) ||
+             (excessAtOneEnd < -clearlyOneSide && excessAtOtherEnd < -clearlyOneSide));
+}
+
+// Whether the altitude can cross the run's within shortNightHours of a lower
+// culmination, the lowest point of the sun's path, whose excess this is.
+bool mayCrossNearLowerCulmination(const SolverPlace& place, double excessAtCulmination) {
+    return excessAtCulmination <= clearlyOneSide &&
+           excessAtCulmination + shortNightRise * std::fabs(place.cosLatitude) >= -clearlyOneSide;
 }
 
 // One change of side: the instant (UT hours) and whether the sun comes up.
@@ -197,9 +221,15 @@ RiseSet dayRiseSet(const SolverPlace& place, std::int16_t year, std::int8_t mont
     const double noon = culminationNear(place, day, startHourLocal - Z, 0.0);
     const double dayStart = culminationNear(place, day, noon - 12.0, 12.0);
     const double dayEnd = culminationNear(place, day, noon + 12.0, 12.0);
+    // Each half of the day is scanned only where its two culminations do not
+    // lie clearly on one side of the altitude: in the polar day and night
+    // neither is, and the scan would find nothing.
+    const double excessAtStart = altitudeAt(place, day, dayStart).excess;
+    const double excessAtNoon = altitudeAt(place, day, noon).excess;
+    const double excessAtEnd = altitudeAt(place, day, dayEnd).excess;
     std::vector<Crossing> crossings;
-    scanBetween(place, day, dayStart, noon, crossings);
-    scanBetween(place, day, noon, dayEnd, crossings);
+    if (mayCross(excessAtStart, excessAtNoon)) scanBetween(place, day, dayStart, noon, crossings);
+    if (mayCross(excessAtNoon, excessAtEnd)) scanBetween(place, day, noon, dayEnd, crossings);
 
     double rise = NAN, set = NAN;
     for (const Crossing& c : crossings) {
@@ -212,13 +242,15 @@ RiseSet dayRiseSet(const SolverPlace& place, std::int16_t year, std::int8_t mont
     // that ends the day before (whose own rise lies before its noon); its set
     // comes just after this day ends, before the rise that starts the day
     // after (whose own set lies after its noon). Either belongs to this day.
-    if (!result.hasRise() && std::isnan(rise) && solveOnDay(place, solverDay(day.N - 1)).hasRise()) {
+    if (!result.hasRise() && std::isnan(rise) && mayCrossNearLowerCulmination(place, excessAtStart) &&
+        solveOnDay(place, solverDay(day.N - 1)).hasRise()) {
         std::vector<Crossing> before;
         scanBetween(place, day, dayStart - shortNightHours, dayStart, before);
         for (std::size_t i = 1; i < before.size(); ++i)
             if (before[i].rising && !before[i - 1].rising) rise = before[i].t;
     }
-    if (!result.hasSet() && std::isnan(set) && solveOnDay(place, solverDay(day.N + 1)).hasSet()) {
+    if (!result.hasSet() && std::isnan(set) && mayCrossNearLowerCulmination(place, excessAtEnd) &&
+        solveOnDay(place, solverDay(day.N + 1)).hasSet()) {
         std::vector<Crossing> after;
         scanBetween(place, day, dayEnd, dayEnd + shortNightHours, after);
         for (std::size_t i = 1; i < after.size() && std::isnan(set); ++i)
