@@ -1,5 +1,13 @@
 // CPU time of the computation behind one year table, without the pauses,
 // and of writing its PDF, which must cost less.
+//
+// The peer: suncalc 2.0.2 (npm), trimmed to the one rise and set pair at
+// +0.002444 degrees, computes Berlin's 730 events of 2026 in 582 us, measured
+// in the same run as Berlin's table here (649 us, 1.12x) by
+// benchmarks/compare.py, which installs it into a temporary folder. A polar
+// year (Tromso, Longyearbyen: weeks of polar day and night) costs little more
+// than Berlin's: the days without a crossing are told apart by the sun's
+// altitude at their culminations.
 
 #include <benchmark/benchmark.h>
 
@@ -27,8 +35,16 @@ RunParameters berlin2026() {
     return run;
 }
 
-void BM_BuildYearTable(benchmark::State& state) {
-    const RunParameters run = berlin2026();
+// A place of 2026 in decimal degrees, north and east positive, summer time on.
+RunParameters place2026(const char* name, float latitude, float longitude) {
+    RunParameters run = berlin2026();
+    run.placeName = name;
+    run.latitude = latitude;
+    run.longitude = longitude;
+    return run;
+}
+
+void BM_BuildYearTable(benchmark::State& state, RunParameters run) {
     const LeapYear leap = determineLeapYear(run.year);
     const DstPeriod period = determineDstPeriod(run.year, leap, run.summerTime).period;
     YearTable table;
@@ -37,7 +53,11 @@ void BM_BuildYearTable(benchmark::State& state) {
         benchmark::DoNotOptimize(table);
     }
 }
-BENCHMARK(BM_BuildYearTable)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildYearTable, Berlin, berlin2026())->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildYearTable, Tromso, place2026("TROMSOE", 69.6492f, 18.9553f))
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_BuildYearTable, Longyearbyen, place2026("LONGYEARBYEN", 78.2232f, 15.6267f))
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_ComposePdf(benchmark::State& state, DocumentStyle style) {
     CalculationState run;

@@ -95,9 +95,13 @@ constexpr double shortNightHours = 1.0;
 // How far (in the sine of the altitude) the sun must stay from the run's
 // altitude at both ends of a stretch between culminations for the scan of
 // that stretch to be left out: between culminations the altitude only rises
-// or only falls, so it lies between its values at the ends, and the model's
-// single-precision steps move it by far less than this.
-constexpr double clearlyOneSide = 0.02;
+// or only falls, so it lies between its values at the ends. The model's
+// single-precision steps move it by about 1e-5 (T changes in steps of a
+// minute and a half, the declination by up to 0.0005 degrees in each), and a
+// culmination found a minute off changes it by as little: a hundredth of
+// this. (Checked bit for bit against the full scan from 60 to 90 degrees N
+// and S in steps of 0.25 degrees.)
+constexpr double clearlyOneSide = 0.002;
 // How much the sine of the altitude can rise within shortNightHours of the
 // lower culmination, per unit of cos phi: 1 - cos(15.5 degrees) is 0.0364,
 // the hour angle of an hour of the search and a little more.
