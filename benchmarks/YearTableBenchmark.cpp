@@ -13,7 +13,9 @@
 
 #include "calendar/CalendarRules.h"
 #include "calendar/YearTable.h"
+#include "documents/CalendarFile.h"
 #include "documents/PdfYearTable.h"
+#include "documents/SmallPrintDocument.h"
 #include "solar/RiseSet.h"
 
 namespace varerazezidedev {
@@ -76,6 +78,37 @@ void BM_ComposePdf(benchmark::State& state, DocumentStyle style) {
 }
 BENCHMARK_CAPTURE(BM_ComposePdf, SmallPrint, DocumentStyle::SmallPrint)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_ComposePdf, LargePrint, DocumentStyle::LargePrint)->Unit(benchmark::kMicrosecond);
+
+// The calendar file of a year beside the RTF of the same year.
+CalculationState berlinRun() {
+    CalculationState run;
+    run.parameters = berlin2026();
+    run.leap = determineLeapYear(run.parameters.year);
+    run.period = determineDstPeriod(run.parameters.year, run.leap, true).period;
+    buildYearTable(run.parameters, run.leap, run.period, run.yearTable, {}, {});
+    return run;
+}
+
+void BM_ComposeRtf(benchmark::State& state) {
+    CalculationState run = berlinRun();
+    for (auto _ : state) {
+        const std::string rtf = composeSmallPrintDocument(run);
+        benchmark::DoNotOptimize(rtf.data());
+    }
+}
+BENCHMARK(BM_ComposeRtf)->Unit(benchmark::kMicrosecond);
+
+void BM_ComposeCalendar(benchmark::State& state) {
+    CalculationState run = berlinRun();
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const ComposedCalendar calendar = composeCalendar(run, 1199606703, CalendarForm::Events, std::nullopt);
+        bytes = calendar.text.size();
+        benchmark::DoNotOptimize(calendar.text.data());
+    }
+    state.counters["bytes"] = static_cast<double>(bytes);
+}
+BENCHMARK(BM_ComposeCalendar)->Unit(benchmark::kMicrosecond);
 
 void BM_SolveRiseSet(benchmark::State& state) {
     const PlaceSettings place = berlin2026().place();
