@@ -47,8 +47,15 @@ std::string dayMonth(std::int64_t unixDay) {
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
 }
 
-// computeZoneDay for a place made ready once.
-ZoneDay zoneDay(const SolverPlace& place, const TimeZoneRules& zone, std::int16_t year, std::int8_t month,
+// A day in the civil time of a zone before its text is written: its two
+// times in clock hours after 0 h of its date, with their offsets.
+struct ZoneRow {
+    CivilRow row;
+    CivilOffsets offsets;
+};
+
+// computeZoneDay's times, for a place made ready once.
+ZoneRow zoneRow(const SolverPlace& place, const TimeZoneRules& zone, std::int16_t year, std::int8_t month,
                 std::int8_t day) {
     const std::int64_t unixDay = modifiedJulianDay(year, month, day) - dayNumberOf1970;
     const double meanNoon =
@@ -58,34 +65,61 @@ ZoneDay zoneDay(const SolverPlace& place, const TimeZoneRules& zone, std::int16_
     inStandardTime.settings.timeZone = static_cast<float>(standard / secondsPerHour);
     const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
     const std::int64_t dayStartUt = unixDay * secondsPerDay - standard;
-    ZoneDay result;
+    ZoneRow result;
     result.offsets.rise = result.offsets.set = standard;
-    const float rise = civilTime(times.rise, dayStartUt, standard, zone, result.offsets.rise,
-                                 result.offsets.riseInSummerTime);
-    const float set =
+    result.row.dayNumber = static_cast<std::int32_t>(unixDay + dayNumberOf1970);
+    result.row.rise.hours = civilTime(times.rise, dayStartUt, standard, zone, result.offsets.rise,
+                                      result.offsets.riseInSummerTime);
+    result.row.set.hours =
         civilTime(times.set, dayStartUt, standard, zone, result.offsets.set, result.offsets.setInSummerTime);
+    result.row.rise.offset = result.offsets.rise;
+    result.row.rise.summerTime = result.offsets.riseInSummerTime;
+    result.row.set.offset = result.offsets.set;
+    result.row.set.summerTime = result.offsets.setInSummerTime;
     result.offsets.noonInSummerTime = summerAtNoon(zone, unixDay);
-    result.entry = formatDayEntry(packClockTime(rise), packClockTime(set));
     return result;
+}
+
+std::string entryOf(const CivilRow& row) {
+    return formatDayEntry(packClockTime(row.rise.hours), packClockTime(row.set.hours));
 }
 
 }  // namespace
 
 ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, std::int16_t year,
                        std::int8_t month, std::int8_t day) {
-    return zoneDay(SolverPlace(place), zone, year, month, day);
+    const ZoneRow computed = zoneRow(SolverPlace(place), zone, year, month, day);
+    return {entryOf(computed.row), computed.offsets};
 }
 
 void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, const TimeZoneRules& zone,
                         YearTable& table, CivilOffsetTable& offsets, const ProgressSink& progress,
                         const PauseFunction& pause) {
     const SolverPlace place(parameters.place());
+    // The days before and after the year give their crossings of its first
+    // and last dates (moveToCivilDays); a time carries its offset along.
+    const std::int16_t year = parameters.year;
+    std::vector<ZoneRow> days;
+    std::vector<DayKey> keys;
+    days.push_back(zoneRow(place, zone, static_cast<std::int16_t>(year - 1), 12, 31));
     buildEveryDay(leap, progress, pause, [&](std::int8_t month, std::int8_t day, std::int16_t) {
-        const DayKey key = month * 100 + day;
-        ZoneDay computed = zoneDay(place, zone, parameters.year, month, day);
-        table[key] = std::move(computed.entry);
-        offsets[key] = computed.offsets;
+        days.push_back(zoneRow(place, zone, year, month, day));
+        keys.push_back(month * 100 + day);
     });
+    days.push_back(zoneRow(place, zone, static_cast<std::int16_t>(year + 1), 1, 1));
+    std::vector<CivilRow> rows;
+    for (const ZoneRow& day : days) rows.push_back(day.row);
+    moveToCivilDays(rows);
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const CivilRow& row = rows[i + 1];
+        CivilOffsets dayOffsets = days[i + 1].offsets;
+        dayOffsets.rise = row.rise.offset;
+        dayOffsets.riseInSummerTime = row.rise.summerTime;
+        dayOffsets.set = row.set.offset;
+        dayOffsets.setInSummerTime = row.set.summerTime;
+        table[keys[i]] = entryOf(row);
+        offsets[keys[i]] = dayOffsets;
+    }
 }
 
 std::string zoneSummerTimeText(const TimeZoneRules& zone, std::int16_t year) {
