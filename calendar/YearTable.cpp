@@ -133,6 +133,19 @@ void moveToCivilDays(std::vector<CivilRow>& rows) {
     moveKind(rows, &CivilRow::set, setHoursEnd, false);
 }
 
+void fillEmptyFields(std::vector<CivilRow>& rows, std::size_t index, const CivilRow& solvedAgain) {
+    for (const auto& [kind, end] : {std::pair{&CivilRow::rise, riseHoursEnd}, std::pair{&CivilRow::set, setHoursEnd}}) {
+        const RowTime& time = solvedAgain.*kind;
+        if (std::isnan(time.hours)) continue;
+        const int step = time.hours < 0.0f ? -1 : withinRow(time.hours, end) ? 0 : 1;
+        if ((step < 0 && index == 0) || (step > 0 && index + 1 == rows.size())) continue;
+        const std::size_t target = index + step;
+        RowTime moved = time;
+        if (step != 0) moved.hours = onRow(rows, index, target, time.hours, end);
+        if (!std::isnan(moved.hours) && std::isnan((rows[target].*kind).hours)) rows[target].*kind = moved;
+    }
+}
+
 void buildYearTable(const RunParameters& parameters, const LeapYear& leap,
                     const DstPeriod& period, YearTable& table,
                     const ProgressSink& progress, const PauseFunction& pause) {

@@ -89,6 +89,12 @@ struct CivilRow {
 //           own times are not printed.
 void moveToCivilDays(std::vector<CivilRow>& rows);
 
+// The crossings of one more solve of a row's date (in another standard
+// time, where a zone's changes from one date to the next, so that the two
+// solver days do not meet) on the rows of their own dates, where the field
+// of that kind is empty; the rows as moveToCivilDays leaves them.
+void fillEmptyFields(std::vector<CivilRow>& rows, std::size_t index, const CivilRow& solvedAgain);
+
 // Fills the year table of a run, day by day from 1 January to 31 December.
 //
 // Given:    parameters  the run's place (parameters.place()) and year

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "calendar/CivilDate.h"
@@ -52,20 +53,23 @@ std::string dayMonth(std::int64_t unixDay) {
 struct ZoneRow {
     CivilRow row;
     CivilOffsets offsets;
+    std::int32_t standard = 0;  // the standard offset the day was solved in
 };
 
 // computeZoneDay's times, for a place made ready once.
 ZoneRow zoneRow(const SolverPlace& place, const TimeZoneRules& zone, std::int16_t year, std::int8_t month,
-                std::int8_t day) {
+                std::int8_t day, std::optional<std::int32_t> inStandard = std::nullopt) {
     const std::int64_t unixDay = modifiedJulianDay(year, month, day) - dayNumberOf1970;
     const double meanNoon =
         unixDay * secondsPerDay + secondsPerDay / 2 - place.settings.longitude / 15.0 * secondsPerHour;
-    const std::int32_t standard = zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset;
+    const std::int32_t standard =
+        inStandard.value_or(zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset);
     SolverPlace inStandardTime = place;
     inStandardTime.settings.timeZone = static_cast<float>(standard / secondsPerHour);
     const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
     const std::int64_t dayStartUt = unixDay * secondsPerDay - standard;
     ZoneRow result;
+    result.standard = standard;
     result.offsets.rise = result.offsets.set = standard;
     result.row.dayNumber = static_cast<std::int32_t>(unixDay + dayNumberOf1970);
     result.row.rise.hours = civilTime(times.rise, dayStartUt, standard, zone, result.offsets.rise,
@@ -99,17 +103,35 @@ void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, c
     // The days before and after the year give their crossings of its first
     // and last dates (moveToCivilDays); a time carries its offset along.
     const std::int16_t year = parameters.year;
+    struct Date { std::int16_t year; std::int8_t month, day; };
     std::vector<ZoneRow> days;
+    std::vector<Date> dates;
     std::vector<DayKey> keys;
-    days.push_back(zoneRow(place, zone, static_cast<std::int16_t>(year - 1), 12, 31));
+    const auto addDay = [&](std::int16_t y, std::int8_t month, std::int8_t day) {
+        days.push_back(zoneRow(place, zone, y, month, day));
+        dates.push_back({y, month, day});
+    };
+    addDay(static_cast<std::int16_t>(year - 1), 12, 31);
     buildEveryDay(leap, progress, pause, [&](std::int8_t month, std::int8_t day, std::int16_t) {
-        days.push_back(zoneRow(place, zone, year, month, day));
+        addDay(year, month, day);
         keys.push_back(month * 100 + day);
     });
-    days.push_back(zoneRow(place, zone, static_cast<std::int16_t>(year + 1), 1, 1));
+    addDay(static_cast<std::int16_t>(year + 1), 1, 1);
     std::vector<CivilRow> rows;
     for (const ZoneRow& day : days) rows.push_back(day.row);
     moveToCivilDays(rows);
+    // Where the standard time changes from one date to the next, the two
+    // solver days do not meet (Kanton's change from 0 to -12 h on 31 August
+    // 1937 leaves half a day between them): each date is solved once more
+    // in the other's standard time, for the crossings that neither holds.
+    for (std::size_t i = 0; i + 1 < days.size(); ++i) {
+        if (days[i].standard == days[i + 1].standard) continue;
+        for (const auto& [index, standard] :
+             {std::pair{i, days[i + 1].standard}, std::pair{i + 1, days[i].standard}}) {
+            const Date& date = dates[index];
+            fillEmptyFields(rows, index, zoneRow(place, zone, date.year, date.month, date.day, standard).row);
+        }
+    }
     for (std::size_t i = 0; i < keys.size(); ++i) {
         const CivilRow& row = rows[i + 1];
         CivilOffsets dayOffsets = days[i + 1].offsets;
