@@ -2,11 +2,12 @@
 // and of writing its PDF, which must cost less.
 //
 // The peer: suncalc 2.0.2 (npm), trimmed to the one rise and set pair at
-// +0.002444 degrees, computes Berlin's 730 events of 2026 in 582 us, measured
-// in the same run as Berlin's table here (649 us, 1.12x) by
-// benchmarks/compare.py, which installs it into a temporary folder. A polar
-// year (Tromso, Longyearbyen: weeks of polar day and night) costs little more
-// than Berlin's: the days without a crossing are told apart by the sun's
+// +0.002444 degrees, computes Berlin's 730 events of 2026 in 642 us; Berlin's
+// table here took 695 us (1.08x) in the same run of benchmarks/compare.py
+// (Release build), which installs suncalc into a temporary folder and holds
+// the table to at most 1.15x. A polar year (Tromso, Longyearbyen: weeks of
+// polar day and night) costs about twice Berlin's table and a third more as
+// a whole run: the days without a crossing are told apart by the sun's
 // altitude at their culminations.
 
 #include <benchmark/benchmark.h>
