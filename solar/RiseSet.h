@@ -90,8 +90,8 @@ RiseSet solveRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t 
 //           so the days of a year follow each other without gap or overlap
 //           and every time the solver finds lies in its own day. A set after
 //           midnight stays with the evening before (24:20), a rise between
-//           the lower culmination and midnight comes out negative (a row
-//           shows it only with summer time, 0:50).
+//           the lower culmination and midnight comes out negative; the year
+//           table puts each on the row of its own civil date.
 //           The search cannot miss a crossing: it takes the sun's altitude in
 //           the same model (sunPosition, localSiderealTime, the same
 //           single-precision steps) every 10 minutes, every 15 seconds

@@ -239,31 +239,22 @@ def drift_sentence(drift, language):
 def band_line(band, language):
     """One band's figures: each convention's mean, 95 % bound and worst."""
     if language == "de":
-        return ", ".join(f"{CONVENTION_NAMES['de'][i]} {seconds_text(f['mean'], 'de', True)} "
+        return ", ".join(f"{CONVENTION_NAMES['de'][i]} {seconds_text(f['mean'], 'de', True, 2)} "
                          f"({seconds_text(f['p95'], 'de')}, {seconds_text(f['worst'], 'de')})"
                          for i, f in enumerate(band))
-    return "; ".join(f"{CONVENTION_NAMES['en'][i]} {seconds_text(f['mean'], 'en', True)} "
+    return "; ".join(f"{CONVENTION_NAMES['en'][i]} {seconds_text(f['mean'], 'en', True, 2)} "
                      f"({seconds_text(f['p95'], 'en')}, {seconds_text(f['worst'], 'en')})"
                      for i, f in enumerate(band))
 
 
 INTRODUCTION = {
-    "de": ("Verglichen mit einer genauen astronomischen Rechnung nach derselben Festlegung "
-           "(IAU-Routinen ERFA), jeder Tag von 8 Jahren zwischen 1800 und 2200 an 17 Orten von "
-           "78 Grad s\u00fcd bis 78 Grad nord, liegen die gedruckten Zeiten im Mittel so viel "
-           "sp\u00e4ter (in Klammern: so weit weichen 95 von 100 h\u00f6chstens ab, und die "
-           "gr\u00f6\u00dfte Abweichung):"),
+    "de": ("Verglichen mit den IAU-Routinen ERFA (jeder Tag von 8 Jahren 1800 bis 2200, "
+           "17 Orte von 78 Grad s\u00fcd bis 78 nord) liegen die Zeiten im Mittel so viel "
+           "sp\u00e4ter (in Klammern: 95 von 100 h\u00f6chstens; die gr\u00f6\u00dfte):"),
     "en": ("Compared with ERFA (the IAU's routines) computing the same convention, every day of "
            "8 years from 1800 to 2200 at 17 places from 78\u00b0 S to 78\u00b0 N (tools/accuracy), "
            "the printed times are late by this much on average (in brackets: how far 95 in 100 "
-           "lie off at most, and the worst):"),
-}
-POLAR_SENTENCE = {
-    "de": ("Die gr\u00f6\u00dften Abweichungen liegen nahe Polarnacht und Mitternachtssonne, wo die "
-           "Sonne flach am Horizont entlang l\u00e4uft: einige zehn Sekunden, an Tagen mit nur "
-           "Minuten Sonne (oder Nacht) auch Minuten."),
-    "en": ("The worst lie near the polar day and night, where the sun skims the horizon: tens of "
-           "seconds, and minutes on a day with only minutes of sun or of night."),
+           "lie off at most; the worst):"),
 }
 
 
@@ -284,7 +275,7 @@ def info_block(bands, drift):
     for band, name in zip(bands, BAND_NAMES["de"]):
         lines += wrap(f"- {name}: {band_line(band, 'de')};", 72, "  ")
     lines[-1] = lines[-1][:-1] + "."
-    lines += wrap(drift_sentence(drift, "de") + " " + POLAR_SENTENCE["de"], 72)
+    lines += wrap(drift_sentence(drift, "de"), 72)
     return "".join(line + "\r\n" for line in lines)
 
 
@@ -312,7 +303,7 @@ def man_block(bands, drift, language):
     lines = [".SH GENAUIGKEIT" if language == "de" else ".SH ACCURACY", roff(INTRODUCTION[language])]
     for band, name in zip(bands, BAND_NAMES[language]):
         lines += [f'.IP "{roff(name)}"', roff(band_line(band, language))]
-    lines += [".PP", roff(drift_sentence(drift, language) + " " + POLAR_SENTENCE[language])]
+    lines += [".PP", roff(drift_sentence(drift, language))]
     return "\n".join(lines) + "\n"
 
 
