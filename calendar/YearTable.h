@@ -2,9 +2,11 @@
 // The sunrise and sunset text of every day of a year, addressed by DayKey.
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "calendar/CalendarRules.h"
 #include "calendar/RunParameters.h"
@@ -44,6 +46,55 @@ using DayOfYearFunction = std::function<void(std::int8_t month, std::int8_t day,
 void buildEveryDay(const LeapYear& leap, const ProgressSink& progress, const PauseFunction& pause,
                    const DayOfYearFunction& computeDay);
 
+// One printed time of a row before it is written: clock hours after 0 h of
+// the row's date (NaN for none), and with a named zone the offset it is
+// printed in and whether that is summer time.
+struct RowTime {
+    float hours = NAN;
+    std::int32_t offset = 0;
+    bool summerTime = false;
+};
+
+// One row of a year table before it is written.
+struct CivilRow {
+    std::int32_t dayNumber = 0;  // modifiedJulianDay of the row's date
+    float clockAhead = 0;        // hours the row's clocks show more than on a row with 0 (the whole-day summer hour)
+    RowTime rise;
+    RowTime set;
+};
+
+// Every crossing onto the row of its own civil date.
+//
+// Given:    rows  consecutive rows, each with the rise and the set that the
+//                 solver's day gives it (from one lower culmination to the
+//                 next: where the clocks are far from the sun, or a night or
+//                 a day is only minutes long, its crossings can fall on the
+//                 date before or after)
+// Returns:  nothing; a rise before 0:00 or a set before 0:00 moves to the row
+//           before, a rise from 24:00 on or a set from 25:00 on to the row
+//           after, each in that row's clock (its offset goes with it). A set
+//           from 24:00 to 24:59 stays on the evening's row, as the table
+//           has always printed it, unless that row holds a set of its own
+//           date: then it goes to the next row (0:58'12), as do the sets
+//           after midnight of the days that follow while they keep coming
+//           after midnight. Where a row has two rises it keeps the first;
+//           where it has two sets of its own date, the last. A time that
+//           would land outside its kind's hours on the other row, or on a
+//           row that is not the next date (the calendar change of 1582),
+//           stays.
+// Notes:    a row whose times all lie within its hours and that receives
+//           none keeps them bit for bit, so that every table whose times lie
+//           within 0:00 and 24:59 is unchanged. The first and the last row
+//           (the days before and after the year) only give and take: their
+//           own times are not printed.
+void moveToCivilDays(std::vector<CivilRow>& rows);
+
+// The crossings of one more solve of a row's date (in another standard
+// time, where a zone's changes from one date to the next, so that the two
+// solver days do not meet) on the rows of their own dates, where the field
+// of that kind is empty; the rows as moveToCivilDays leaves them.
+void fillEmptyFields(std::vector<CivilRow>& rows, std::size_t index, const CivilRow& solvedAgain);
+
 // Fills the year table of a run, day by day from 1 January to 31 December.
 //
 // Given:    parameters  the run's place (parameters.place()) and year
@@ -56,7 +107,9 @@ void buildEveryDay(const LeapYear& leap, const ProgressSink& progress, const Pau
 //           pause       called with 7 (milliseconds) after each of these
 //                       progress updates; empty for none
 // Returns:  nothing; slot month * 100 + day of every real day of the year
-//           holds computeDayEntry of that day, its 17 characters unchanged.
+//           holds the 17 characters of that day's crossings: the times of
+//           computeDayEntry, each on the row of its own civil date
+//           (moveToCivilDays, with the days before and after the year).
 // Notes:    only the slots of real days are written: slot 229 is left as it
 //           was in a common year (an earlier leap year's entry, the blanks a
 //           writer put there, or nothing), and slots such as 0, 132, 230 or

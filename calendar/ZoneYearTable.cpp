@@ -86,50 +86,118 @@ std::string dayMonth(std::int64_t unixDay) {
     return std::to_string(date.day) + "." + std::to_string(date.month) + ".";
 }
 
+// A day in the civil time of a zone before its text is written: its two
+// times in clock hours after 0 h of its date, with their offsets.
+struct ZoneRow {
+    CivilRow row;
+    CivilOffsets offsets;
+    std::int32_t standard = 0;  // the standard offset the day was solved in
+};
+
+// computeZoneDay's times, for a place made ready once.
+ZoneRow zoneRow(const SolverPlace& place, const TimeZoneRules& zone, std::int16_t year, std::int8_t month,
+                std::int8_t day, std::optional<std::int32_t> inStandard = std::nullopt) {
+    const std::int64_t unixDay = modifiedJulianDay(year, month, day) - dayNumberOf1970;
+    const double meanNoon = static_cast<double>(unixDay * secondsPerDay + secondsPerDay / 2) -
+                            place.settings.longitude / 15.0 * secondsPerHour;
+    const std::int32_t standard =
+        inStandard.value_or(zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset);
+    SolverPlace inStandardTime = place;
+    inStandardTime.settings.timeZone = static_cast<float>(standard / secondsPerHour);
+    const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
+    const std::int64_t dayStartUt = unixDay * secondsPerDay - standard;
+    ZoneRow result;
+    result.standard = standard;
+    result.offsets.rise = result.offsets.set = standard;
+    result.row.dayNumber = static_cast<std::int32_t>(unixDay + dayNumberOf1970);
+    result.row.rise.hours = civilTime(times.rise, dayStartUt, standard, zone, result.offsets.rise,
+                                      result.offsets.riseInSummerTime);
+    result.row.set.hours =
+        civilTime(times.set, dayStartUt, standard, zone, result.offsets.set, result.offsets.setInSummerTime);
+    result.row.rise.offset = result.offsets.rise;
+    result.row.rise.summerTime = result.offsets.riseInSummerTime;
+    result.row.set.offset = result.offsets.set;
+    result.row.set.summerTime = result.offsets.setInSummerTime;
+    result.offsets.noonInSummerTime = summerAtNoon(zone, unixDay);
+    if (inStandard) return result;
+    result.offsets.dateSkipped = skipsDate(zone, unixDay);
+    // A date the clocks showed twice: its other showing's rise and set, in
+    // that showing's standard time, each left out where it lies across the
+    // jump.
+    if (const std::optional<std::int32_t> other = otherShowing(zone, unixDay, standard)) {
+        SolverPlace inOtherTime = place;
+        inOtherTime.settings.timeZone = static_cast<float>(*other / secondsPerHour);
+        const RiseSet otherTimes = dayRiseSet(inOtherTime, year, month, day);
+        const std::int64_t otherStartUt = unixDay * secondsPerDay - *other;
+        result.offsets.otherRise = result.offsets.otherSet = *other;
+        bool riseInSummer = false;
+        bool setInSummer = false;
+        const float rise =
+            civilTime(otherTimes.rise, otherStartUt, *other, zone, result.offsets.otherRise, riseInSummer);
+        const float set = civilTime(otherTimes.set, otherStartUt, *other, zone, result.offsets.otherSet, setInSummer);
+        result.offsets.otherEntry = formatDayEntry(packClockTime(rise), packClockTime(set));
+    }
+    return result;
+}
+
+std::string entryOf(const CivilRow& row) {
+    return formatDayEntry(packClockTime(row.rise.hours), packClockTime(row.set.hours));
+}
+
 }  // namespace
 
 ZoneDay computeZoneDay(const PlaceSettings& place, const TimeZoneRules& zone, std::int16_t year,
                        std::int8_t month, std::int8_t day) {
-    const std::int64_t unixDay = modifiedJulianDay(year, month, day) - dayNumberOf1970;
-    const double meanNoon = static_cast<double>(unixDay * secondsPerDay + secondsPerDay / 2) - place.longitude / 15.0 * secondsPerHour;
-    const std::int32_t standard = zone.at(static_cast<std::int64_t>(std::floor(meanNoon))).standardOffset;
-    // The day's rise and set in the civil time of a standard offset, each
-    // left out where its instant lies across a jump of the date line.
-    const auto solveIn = [&](std::int32_t offset, std::int32_t& riseOffset, std::int32_t& setOffset,
-                             bool& riseInSummer, bool& setInSummer) {
-        PlaceSettings inStandardTime = place;
-        inStandardTime.timeZone = static_cast<float>(offset / secondsPerHour);
-        const RiseSet times = dayRiseSet(inStandardTime, year, month, day);
-        const std::int64_t dayStartUt = unixDay * secondsPerDay - offset;
-        riseOffset = setOffset = offset;
-        const float rise = civilTime(times.rise, dayStartUt, offset, zone, riseOffset, riseInSummer);
-        const float set = civilTime(times.set, dayStartUt, offset, zone, setOffset, setInSummer);
-        return formatDayEntry(packClockTime(rise), packClockTime(set));
-    };
-    ZoneDay result;
-    result.entry = solveIn(standard, result.offsets.rise, result.offsets.set, result.offsets.riseInSummerTime,
-                           result.offsets.setInSummerTime);
-    result.offsets.noonInSummerTime = summerAtNoon(zone, unixDay);
-    result.offsets.dateSkipped = skipsDate(zone, unixDay);
-    if (const std::optional<std::int32_t> other = otherShowing(zone, unixDay, standard)) {
-        bool riseInSummer = false;
-        bool setInSummer = false;
-        result.offsets.otherEntry =
-            solveIn(*other, result.offsets.otherRise, result.offsets.otherSet, riseInSummer, setInSummer);
-    }
-    return result;
+    const ZoneRow computed = zoneRow(SolverPlace(place), zone, year, month, day);
+    return {entryOf(computed.row), computed.offsets};
 }
 
 void buildZoneYearTable(const RunParameters& parameters, const LeapYear& leap, const TimeZoneRules& zone,
                         YearTable& table, CivilOffsetTable& offsets, const ProgressSink& progress,
                         const PauseFunction& pause) {
-    const PlaceSettings place = parameters.place();
+    const SolverPlace place(parameters.place());
+    // The days before and after the year give their crossings of its first
+    // and last dates (moveToCivilDays); a time carries its offset along.
+    const std::int16_t year = parameters.year;
+    struct Date { std::int16_t year; std::int8_t month, day; };
+    std::vector<ZoneRow> days;
+    std::vector<Date> dates;
+    std::vector<DayKey> keys;
+    const auto addDay = [&](std::int16_t y, std::int8_t month, std::int8_t day) {
+        days.push_back(zoneRow(place, zone, y, month, day));
+        dates.push_back({y, month, day});
+    };
+    addDay(static_cast<std::int16_t>(year - 1), 12, 31);
     buildEveryDay(leap, progress, pause, [&](std::int8_t month, std::int8_t day, std::int16_t) {
-        const DayKey key = month * 100 + day;
-        ZoneDay computed = computeZoneDay(place, zone, parameters.year, month, day);
-        table[key] = std::move(computed.entry);
-        offsets[key] = computed.offsets;
+        addDay(year, month, day);
+        keys.push_back(month * 100 + day);
     });
+    addDay(static_cast<std::int16_t>(year + 1), 1, 1);
+    std::vector<CivilRow> rows;
+    for (const ZoneRow& day : days) rows.push_back(day.row);
+    moveToCivilDays(rows);
+    // Where the standard time changes from one date to the next, the two
+    // solver days do not meet (Kanton's change from 0 to -12 h on 31 August
+    // 1937 leaves half a day between them): each date is solved once more
+    // in the other's standard time, for the crossings that neither holds.
+    for (std::size_t i = 0; i + 1 < days.size(); ++i) {
+        if (days[i].standard == days[i + 1].standard) continue;
+        for (const auto& [index, standard] :
+             {std::pair{i, days[i + 1].standard}, std::pair{i + 1, days[i].standard}}) {
+            const Date& date = dates[index];
+            fillEmptyFields(rows, index, zoneRow(place, zone, date.year, date.month, date.day, standard).row);
+        }
+    }
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const CivilRow& row = rows[i + 1];
+        CivilOffsets dayOffsets = days[i + 1].offsets;
+        dayOffsets.rise = row.rise.offset;
+        dayOffsets.riseInSummerTime = row.rise.summerTime;
+        dayOffsets.set = row.set.offset;
+        dayOffsets.setInSummerTime = row.set.summerTime;
+        table[keys[i]] = entryOf(row);
+        offsets[keys[i]] = dayOffsets;
+    }
 }
 
 std::string zoneSummerTimeText(const TimeZoneRules& zone, std::int16_t year) {

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <tuple>
 
 #include "calendar/CivilDate.h"
@@ -47,9 +48,18 @@ constexpr const char* meaningOfBothText =
 // The characters that a TEXT value cannot hold; a tab it can.
 bool isControl(unsigned char c) { return (c < 0x20 && c != '\t') || c == 0x7F; }
 
-std::string twoDigits(int n) { return (n < 10 ? "0" : "") + std::to_string(n); }
+std::string twoDigits(int n) {
+    if (n < 0 || n > 99) return (n < 10 ? "0" : "") + std::to_string(n);
+    const char digits[2] = {static_cast<char>('0' + n / 10), static_cast<char>('0' + n % 10)};
+    return std::string(digits, 2);
+}
 
 std::string fourDigits(std::int64_t n) {
+    if (n >= 0 && n <= 9999) {
+        const char digits[4] = {static_cast<char>('0' + n / 1000), static_cast<char>('0' + n / 100 % 10),
+                                static_cast<char>('0' + n / 10 % 10), static_cast<char>('0' + n % 10)};
+        return std::string(digits, 4);
+    }
     char text[24];
     std::snprintf(text, sizeof text, "%04lld", static_cast<long long>(n));
     return text;
@@ -129,9 +139,52 @@ std::string description(const CalculationState& state, const TableDay& day, Cale
     return text;
 }
 
+// Appends a TEXT value escaped as escapeCalendarText escapes it.
+void appendEscaped(std::string& out, const std::string& utf8) {
+    for (std::size_t i = 0; i < utf8.size(); ++i) {
+        const char c = utf8[i];
+        if (c == '\\' || c == ';' || c == ',') {
+            out += '\\';
+            out += c;
+        } else if (c == '\r' || c == '\n') {
+            out += "\\n";
+            if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+        } else if (!isControl(static_cast<unsigned char>(c))) {
+            out += c;
+        }
+    }
+}
+
+// Appends one content line folded as foldCalendarLine folds it.
+void appendFolded(std::string& out, std::string_view line) {
+    std::size_t start = 0;
+    std::size_t room = longestLineOctets;
+    while (line.size() - start > room) {
+        std::size_t cut = start + room;
+        // Back to the first byte of the character that the cut would split.
+        while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
+        out.append(line.substr(start, cut - start));
+        out += "\r\n ";
+        start = cut;
+        room = longestLineOctets - 1;
+    }
+    out.append(line.substr(start));
+    out += "\r\n";
+}
+
+// Appends a property whose value is a typed or composed text (Windows-1252).
+void appendTextProperty(std::string& out, const std::string& name, const std::string& cp1252Value) {
+    std::string line = name;
+    line += ':';
+    appendEscaped(line, cp1252ToUtf8(cp1252Value));
+    appendFolded(out, line);
+}
+
 // A property whose value is a typed or composed text (Windows-1252).
 std::string textProperty(const std::string& name, const std::string& cp1252Value) {
-    return foldCalendarLine(name + ":" + escapeCalendarText(cp1252ToUtf8(cp1252Value)));
+    std::string line;
+    appendTextProperty(line, name, cp1252Value);
+    return line;
 }
 
 struct EventKind {
@@ -183,34 +236,14 @@ std::string stampLines(std::int64_t stampSeconds) {
 
 std::string escapeCalendarText(const std::string& utf8) {
     std::string escaped;
-    for (std::size_t i = 0; i < utf8.size(); ++i) {
-        const char c = utf8[i];
-        if (c == '\\' || c == ';' || c == ',') {
-            escaped += '\\';
-            escaped += c;
-        } else if (c == '\r' || c == '\n') {
-            escaped += "\\n";
-            if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
-        } else if (!isControl(static_cast<unsigned char>(c))) {
-            escaped += c;
-        }
-    }
+    appendEscaped(escaped, utf8);
     return escaped;
 }
 
 std::string foldCalendarLine(const std::string& line) {
     std::string folded;
-    std::size_t start = 0;
-    std::size_t room = longestLineOctets;
-    while (line.size() - start > room) {
-        std::size_t cut = start + room;
-        // Back to the first byte of the character that the cut would split.
-        while (cut > start && (static_cast<unsigned char>(line[cut]) & 0xC0) == 0x80) --cut;
-        folded += line.substr(start, cut - start) + "\r\n ";
-        start = cut;
-        room = longestLineOctets - 1;
-    }
-    return folded + line.substr(start) + "\r\n";
+    appendFolded(folded, line);
+    return folded;
 }
 
 std::optional<std::string> utcInstantText(std::int64_t dayNumber, int localSeconds,
@@ -228,18 +261,33 @@ ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t sta
     ComposedCalendar calendar;
     const std::string shared = stampLines(stampSeconds);
     const std::string mark = placeMark(p.placeName);
+    // The events go straight into one buffer, about 470 bytes each.
     std::string events;
+    events.reserve(2 * 370 * 480);
+    // The description differs from day to day only by the summer time, but
+    // on the table's Julian dates: its two lines are composed once.
+    std::string descriptionLines[2];
+    const auto appendDescription = [&](const TableDay& day) {
+        if (isJulianDate(p.year, day.month, day.day)) {
+            appendTextProperty(events, "DESCRIPTION", description(state, day, form));
+            return;
+        }
+        std::string& lines = descriptionLines[day.summerTime ? 1 : 0];
+        if (lines.empty()) appendTextProperty(lines, "DESCRIPTION", description(state, day, form));
+        events += lines;
+    };
     const auto addEvent = [&](const TableDay& day, const char* uidMark, const std::string& when,
                               const std::string& summary, const std::string& reminder = {}) {
         const std::string date = fourDigits(p.year) + twoDigits(day.month) + twoDigits(day.day);
-        events += foldCalendarLine("BEGIN:VEVENT");
-        events += foldCalendarLine("UID:" + date + "-" + uidMark + "-" + mark + "@varerazezidedev");
-        events += shared + when;
-        events += textProperty("SUMMARY", summary);
-        events += textProperty("DESCRIPTION", description(state, day, form));
-        events += foldCalendarLine("TRANSP:TRANSPARENT");
+        appendFolded(events, "BEGIN:VEVENT");
+        appendFolded(events, "UID:" + date + "-" + uidMark + "-" + mark + "@varerazezidedev");
+        events += shared;
+        events += when;
+        appendTextProperty(events, "SUMMARY", summary);
+        appendDescription(day);
+        appendFolded(events, "TRANSP:TRANSPARENT");
         events += reminder;
-        events += foldCalendarLine("END:VEVENT");
+        appendFolded(events, "END:VEVENT");
         ++calendar.events;
     };
 
@@ -287,18 +335,21 @@ ComposedCalendar composeCalendar(const CalculationState& state, std::int64_t sta
     }
     if (calendar.events == 0) return calendar;
 
-    calendar.text = foldCalendarLine("BEGIN:VCALENDAR");
-    calendar.text += foldCalendarLine("VERSION:2.0");
-    calendar.text += foldCalendarLine("PRODID:-//Varerazezidedev//Sonnenauf- und -untergang//DE");
-    calendar.text += foldCalendarLine("CALSCALE:GREGORIAN");
-    calendar.text += textProperty("X-WR-CALNAME", "Sonnenauf- und -untergang " + p.placeName +
-                                                      " " + std::to_string(p.year));
+    std::string& text = calendar.text;
+    text.reserve(events.size() + 512);
+    appendFolded(text, "BEGIN:VCALENDAR");
+    appendFolded(text, "VERSION:2.0");
+    appendFolded(text, "PRODID:-//Varerazezidedev//Sonnenauf- und -untergang//DE");
+    appendFolded(text, "CALSCALE:GREGORIAN");
+    appendTextProperty(text, "X-WR-CALNAME", "Sonnenauf- und -untergang " + p.placeName + " " +
+                                                 std::to_string(p.year));
     // The published times say so in the calendar's own description too,
     // which calendar programs show beside its name.
     if (const std::string convention = conventionLine(p); !convention.empty()) {
-        calendar.text += textProperty("X-WR-CALDESC", convention);
+        appendTextProperty(text, "X-WR-CALDESC", convention);
     }
-    calendar.text += events + foldCalendarLine("END:VCALENDAR");
+    text += events;
+    appendFolded(text, "END:VCALENDAR");
     return calendar;
 }
 

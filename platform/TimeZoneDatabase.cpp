@@ -1,6 +1,7 @@
 #include "platform/TimeZoneDatabase.h"
 
-#include <sstream>
+#include <cstring>
+#include <string_view>
 #include <utility>
 
 #include "platform/FileNames.h"
@@ -22,16 +23,27 @@ bool isNameCharacter(char c) {
            c == '+' || c == '-';
 }
 
+bool isIndexSpace(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f'; }
+
 // Whether the index names the zone: a line "Z name ..." of a zone or
-// "L target name" of another name for one.
+// "L target name" of another name for one. One pass over the bytes, the
+// words of a line split at blanks and tabs, nothing copied.
 bool indexNames(const std::string& index, const std::string& name) {
-    std::istringstream lines(index);
-    std::string line;
-    while (std::getline(lines, line)) {
-        std::istringstream words(line);
-        std::string kind, first, second;
-        words >> kind >> first >> second;
-        if ((kind == "Z" && first == name) || (kind == "L" && second == name)) return true;
+    const char* at = index.data();
+    const char* const end = at + index.size();
+    while (at < end) {
+        const char* lineEnd = static_cast<const char*>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
+        if (!lineEnd) lineEnd = end;
+        // The first three words of the line.
+        std::string_view words[3];
+        for (std::string_view& word : words) {
+            while (at < lineEnd && isIndexSpace(*at)) ++at;
+            const char* const wordStart = at;
+            while (at < lineEnd && !isIndexSpace(*at)) ++at;
+            word = std::string_view(wordStart, static_cast<std::size_t>(at - wordStart));
+        }
+        if ((words[0] == "Z" && words[1] == name) || (words[0] == "L" && words[2] == name)) return true;
+        at = lineEnd + 1;
     }
     return false;
 }

@@ -5,8 +5,10 @@
 
 namespace varerazezidedev {
 
-std::int32_t floorToInt(double x) {
-    const double single = static_cast<float>(x);
+namespace detail {
+
+// NaN and values beyond the 32-bit range: NaN gives 0, the others are clamped.
+std::int32_t floorToIntBeyondRange(double single) {
     if (std::isnan(single)) return 0;
     const double floored = std::floor(single);
     if (floored <= std::numeric_limits<std::int32_t>::min()) return std::numeric_limits<std::int32_t>::min();
@@ -14,16 +16,7 @@ std::int32_t floorToInt(double x) {
     return static_cast<std::int32_t>(floored);
 }
 
-float fractionalPart(float x) {
-    if (!std::isfinite(x)) return std::numeric_limits<float>::quiet_NaN();
-    return static_cast<float>(static_cast<double>(x) - floorToInt(x));
-}
-
-float normalizeDegrees(float x) {
-    const float q = static_cast<float>(static_cast<double>(x) / 360.0);
-    const float f = fractionalPart(q);
-    return static_cast<float>(static_cast<double>(f) * 360.0);
-}
+}  // namespace detail
 
 std::int32_t modifiedJulianDay(std::int16_t yearIn, std::int8_t monthIn, std::int8_t dayIn) {
     int year = yearIn;

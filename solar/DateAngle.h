@@ -8,7 +8,9 @@
 // step is carried out in double precision and rounded when stored. The
 // printed seconds of the year table depend on these roundings.
 
+#include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace varerazezidedev {
 
@@ -29,13 +31,13 @@ struct ClockTime {
 // Notes:    every floor of the solar computation is this one. NaN gives 0 and
 //           values beyond the 32-bit range are clamped; callers that may see
 //           them (packClockTime) test for them first.
-std::int32_t floorToInt(double x);
+inline std::int32_t floorToInt(double x);
 
 // Fractional part x - floorToInt(x), single precision.
 //
 // Given:    x  single precision
 // Returns:  a value in [0, 1), exact for every single-precision x; NaN stays NaN
-float fractionalPart(float x);
+inline float fractionalPart(float x);
 
 // An angle reduced to one turn.
 //
@@ -45,7 +47,7 @@ float fractionalPart(float x);
 //           argument loses resolution: around 40000 degrees (the mean
 //           longitudes of the sun's theory) the result moves in steps of about
 //           0.004 degrees. normalizeDegrees(39160.5) is 280.50018, not 280.5.
-float normalizeDegrees(float x);
+inline float normalizeDegrees(float x);
 
 // Modified Julian day number of a calendar date (day 0 is 17 November 1858),
 // referring to 0 h Universal Time of the date.
@@ -70,5 +72,36 @@ std::int32_t modifiedJulianDay(std::int16_t year, std::int8_t month, std::int8_t
 // Notes:    NaN (no event that day) and negative times give an invalid
 //           ClockTime.
 ClockTime packClockTime(float hours);
+
+// The three above are called several times in every pass of the solver, so
+// they are defined here, where the compiler can inline them.
+
+namespace detail {
+// 2^31: every single-precision value strictly between -2^31 and 2^31 has its
+// floor in the 32-bit range, and its truncation toward zero is exact.
+constexpr double int32Bound = 2147483648.0;
+std::int32_t floorToIntBeyondRange(double single);
+}  // namespace detail
+
+inline std::int32_t floorToInt(double x) {
+    const double single = static_cast<float>(x);
+    // The common case without a call: truncate, then step down below zero.
+    if (single > -detail::int32Bound && single < detail::int32Bound) {
+        const std::int32_t truncated = static_cast<std::int32_t>(single);
+        return single < truncated ? truncated - 1 : truncated;
+    }
+    return detail::floorToIntBeyondRange(single);
+}
+
+inline float fractionalPart(float x) {
+    if (!std::isfinite(x)) return std::numeric_limits<float>::quiet_NaN();
+    return static_cast<float>(static_cast<double>(x) - floorToInt(x));
+}
+
+inline float normalizeDegrees(float x) {
+    const float q = static_cast<float>(static_cast<double>(x) / 360.0);
+    const float f = fractionalPart(q);
+    return static_cast<float>(static_cast<double>(f) * 360.0);
+}
 
 }  // namespace varerazezidedev

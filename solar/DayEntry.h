@@ -67,5 +67,9 @@ std::string formatDayEntry(const ClockTime& rise, const ClockTime& set);
 std::string computeDayEntry(const PlaceSettings& place, std::int16_t year, std::int8_t month,
                             std::int8_t day, std::int16_t dayOfYear,
                             const SummerTimeDays& summerTime);
+// The same for a place made ready once (every day of a year table).
+std::string computeDayEntry(const SolverPlace& place, std::int16_t year, std::int8_t month,
+                            std::int8_t day, std::int16_t dayOfYear,
+                            const SummerTimeDays& summerTime);
 
 }  // namespace varerazezidedev

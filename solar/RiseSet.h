@@ -15,6 +15,18 @@ struct PlaceSettings {
     float sunAltitude = 0;  // h0, degrees, altitude of the sun's centre at rise and set
 };
 
+// A place made ready for the solver: its settings and the sines, cosines and
+// quotients of them that stay the same every day, taken once for a whole
+// year. Every result is the same, bit for bit, as from the settings alone.
+struct SolverPlace {
+    explicit SolverPlace(const PlaceSettings& place);
+    PlaceSettings settings;
+    double sinLatitude;     // sin phi
+    double cosLatitude;     // cos phi
+    double sinAltitude;     // sin h0
+    double longitudeHours;  // longitude / 15
+};
+
 // Rise and set of one day in decimal hours of local standard time (before
 // any summer-time shift). A value is NaN when the sun does not cross the
 // altitude that day (polar night, midnight sun, the poles); rise and set
@@ -78,8 +90,8 @@ RiseSet solveRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t 
 //           so the days of a year follow each other without gap or overlap
 //           and every time the solver finds lies in its own day. A set after
 //           midnight stays with the evening before (24:20), a rise between
-//           the lower culmination and midnight comes out negative (a row
-//           shows it only with summer time, 0:50).
+//           the lower culmination and midnight comes out negative; the year
+//           table puts each on the row of its own civil date.
 //           The search cannot miss a crossing: it takes the sun's altitude in
 //           the same model (sunPosition, localSiderealTime, the same
 //           single-precision steps) every 10 minutes, every 15 seconds
@@ -95,5 +107,7 @@ RiseSet solveRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t 
 //           passes form it.
 RiseSet dayRiseSet(const PlaceSettings& place, std::int16_t year, std::int8_t month,
                    std::int8_t day);
+// The same for a place made ready once (a year table's days).
+RiseSet dayRiseSet(const SolverPlace& place, std::int16_t year, std::int8_t month, std::int8_t day);
 
 }  // namespace varerazezidedev

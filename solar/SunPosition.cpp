@@ -78,25 +78,36 @@ SunPosition sunPosition(float T) {
     return position;
 }
 
-float localSiderealTime(std::int32_t N, float t, float longitude) {
+SiderealDay siderealDay(std::int32_t N) {
     // Centuries since J2000.0 at 0 h UT of the day.
     const float T0 = static_cast<float>((static_cast<double>(static_cast<float>(N)) - j2000DayNumber) / daysPerJulianCentury);
     const double t0 = T0;
-    // Mean sidereal time at the day's UT hour t, hours: its value at 0 h
-    // and the sidereal hours elapsed since.
-    const float s1 = static_cast<float>(1.0027379f * static_cast<double>(t) + 6.6973743f);
-    // Greenwich mean sidereal time, hours, not yet reduced.
-    const float s2 = static_cast<float>(s1 + t0 * (8640185.0f + t0 * (0.093104f - 6.2e-6f * t0)) / 3600.0);
+    SiderealDay day;
+    // Greenwich mean sidereal time at 0 h UT less its constant, hours.
+    day.centuries = t0 * (8640185.0f + t0 * (0.093104f - 6.2e-6f * t0)) / 3600.0;
     // Longitude of the Moon's ascending node.
     const float omega0 = static_cast<float>(125.045f - 1934.136f * t0);
     // Equation of the equinoxes, hours: nutation in longitude x cos of a
     // fixed obliquity, divided by 15 x 3600.
-    const float e = static_cast<float>(sinDeg(omega0) * -17.2f * 0.91748f / 54000.0);
+    day.equinoxes = static_cast<float>(sinDeg(omega0) * -17.2f * 0.91748f / 54000.0);
+    return day;
+}
+
+float localSiderealTime(const SiderealDay& day, float t, double longitudeHours) {
+    // Mean sidereal time at the day's UT hour t, hours: its value at 0 h
+    // and the sidereal hours elapsed since.
+    const float s1 = static_cast<float>(1.0027379f * static_cast<double>(t) + 6.6973743f);
+    // Greenwich mean sidereal time, hours, not yet reduced.
+    const float s2 = static_cast<float>(s1 + day.centuries);
     // Local apparent sidereal time in days: with the equation of the
     // equinoxes and the longitude in hours.
-    const float x = static_cast<float>((static_cast<double>(s2) + e + longitude / 15.0) / 24.0);
+    const float x = static_cast<float>((static_cast<double>(s2) + day.equinoxes + longitudeHours) / 24.0);
     // Its fraction of a day, in hours.
     return static_cast<float>(static_cast<double>(fractionalPart(x)) * 24.0);
+}
+
+float localSiderealTime(std::int32_t N, float t, float longitude) {
+    return localSiderealTime(siderealDay(N), t, longitude / 15.0);
 }
 
 }  // namespace varerazezidedev

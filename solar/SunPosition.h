@@ -40,4 +40,24 @@ SunPosition sunPosition(float T);
 //           plus the equation of the equinoxes with a fixed obliquity.
 float localSiderealTime(std::int32_t N, float t, float longitude);
 
+// The terms of the sidereal time that depend on the date alone, for a caller
+// that takes the sidereal time of one date again and again (the rise and set
+// solver takes it in every pass).
+struct SiderealDay {
+    double centuries = 0;  // T0 (8640185 + T0 (0.093104 - 6.2e-6 T0)) / 3600, hours
+    float equinoxes = 0;   // e, the equation of the equinoxes, hours
+};
+
+// Given:    N  modified Julian day number of the date (0 h UT)
+// Returns:  the date's terms of localSiderealTime
+SiderealDay siderealDay(std::int32_t N);
+
+// localSiderealTime(N, t, longitude), bit for bit, from the date's terms.
+//
+// Given:    day             siderealDay(N)
+//           t               as localSiderealTime
+//           longitudeHours  the longitude (single precision) / 15, double
+// Returns:  hours in [0, 24), single precision
+float localSiderealTime(const SiderealDay& day, float t, double longitudeHours);
+
 }  // namespace varerazezidedev

@@ -109,6 +109,26 @@ TEST(PosixTimeZone, CountsTheDaysOfTheYearAsPosixDoes) {
     EXPECT_EQ(julian->startInstant(2026), utc(2026, 3, 1, 5));
 }
 
+TEST(PosixTimeZone, TakesTheFifthWeekAsTheLastOfTheMonth) {
+    // "M3.5.0" is the last Sunday of March: the 29th in 2026, which has
+    // five, the 28th in 2027, which has four; "M10.5.0" the 25th of October
+    // 2026 and the 31st in 2027. glibc agrees (TZ=... date -d ...). A rule
+    // for week 4 takes the fourth Sunday whatever the month holds.
+    const std::optional<PosixTimeZone> europe = parsePosixTimeZone("CET-1CEST,M3.5.0,M10.5.0/3");
+    const std::optional<PosixTimeZone> fourth = parsePosixTimeZone("CET-1CEST,M3.4.0,M10.4.0/3");
+    ASSERT_TRUE(europe && fourth);
+    struct Case { std::int64_t got, want; const char* what; };
+    const Case cases[] = {
+        {europe->startInstant(2026), utc(2026, 3, 29, 1), "last Sunday of March 2026, the fifth"},
+        {europe->startInstant(2027), utc(2027, 3, 28, 1), "last Sunday of March 2027, the fourth"},
+        {europe->endInstant(2026), utc(2026, 10, 25, 1), "last Sunday of October 2026, the fourth"},
+        {europe->endInstant(2027), utc(2027, 10, 31, 1), "last Sunday of October 2027, the fifth"},
+        {fourth->startInstant(2026), utc(2026, 3, 22, 1), "fourth Sunday of March 2026"},
+        {fourth->endInstant(2027), utc(2027, 10, 24, 1), "fourth Sunday of October 2027"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(c.got, c.want) << c.what;
+}
+
 TEST(ZoneName, AcceptsOnlyTheFormOfADatabaseName) {
     for (const char* name : {"Europe/Berlin", "America/Argentina/Buenos_Aires", "Etc/GMT+5", "Etc/GMT-14",
                              "UTC", "America/Port-au-Prince"}) {

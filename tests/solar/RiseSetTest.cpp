@@ -89,6 +89,30 @@ TEST(DayRiseSet, KeepsEverySolverTimeAndFillsOnlyWhatItMisses) {
     }
 }
 
+TEST(DayRiseSet, FindsTheNightOfMinutesBeyondTheLowerCulmination) {
+    // The last night before the midnight sun, or the first after it, is a
+    // few minutes long and lies at the lower culmination, where the
+    // altitude hardly moves: the model's single-precision steps can put it
+    // wholly before the day's first culmination (its rise) or after the
+    // last (its set). Each time must be found there, within the model's
+    // minutes of ERFA (astropy) where the sun grazes the altitude.
+    struct Case { PlaceSettings place; int year, month, day; bool rise; double model, erfa; const char* what; };
+    const Case cases[] = {
+        {{81.0f, -30.0f, -2, altitude}, 2026, 4, 13, true, 0.006675, 0.0545, "81 N 30 W, rise at 0:00"},
+        {{72.75f, 110.52f, 8, -0.8333f}, 2100, 5, 6, true, 0.568826, 0.6340, "72.75 N 110.52 E, published rise"},
+        {{-72.75f, 110.52f, 8, -0.8333f}, 2026, 11, 8, true, 0.338215, 0.4108, "72.75 S 110.52 E, published rise"},
+        {{69.5f, 15.63f, 1, -0.8333f}, 2100, 7, 24, false, 24.109867, 24.0566, "69.5 N 15.63 E, published set"},
+        {{-75.75f, 15.63f, 1, -0.8333f}, 2100, 2, 12, false, 24.229664, 24.1955, "75.75 S 15.63 E, published set"},
+    };
+    for (const Case& c : cases) {
+        const RiseSet got = dayRiseSet(c.place, c.year, c.month, c.day);
+        const float time = c.rise ? got.rise : got.set;
+        ASSERT_FALSE(std::isnan(time)) << c.what << ": want " << c.model << " got none";
+        EXPECT_NEAR(time, c.model, 2e-5) << c.what << ": want " << c.model << " got " << time;
+        EXPECT_NEAR(time, c.erfa, 0.1) << c.what << ": ERFA " << c.erfa << " got " << time;
+    }
+}
+
 TEST(DayEntry, SummerTimeShiftsWholeDaysInsideThePeriod) {
     const PlaceSettings place{49, 10, 1, altitude};
     const SummerTimeDays on2008{true, 90, 299};

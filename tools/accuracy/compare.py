@@ -14,8 +14,12 @@ as missing from the table, apart from the second crossing of one kind on a
 local day whose row shows the other. Last, how far the two conventions'
 printed times lie apart.
 
-Usage:  tools/accuracy/compare.py BUILD/dump_times [--far] [--output FILE]
+Usage:  tools/accuracy/compare.py BUILD/dump_times [--far] [--output FILE] [--texts]
         --far adds the years 1000 and 3000 (the program accepts 1 to 9999).
+        --texts writes the figures by latitude band and convention, and the
+        drift of the mean by year, into the places that tell them: the help
+        DatenA/Info.txt, README.md and the four man pages (packaging/linux/man),
+        so that all say the same.
 Needs:  python3-astropy and python3-erfa (Debian; run it with /usr/bin/python3),
         works offline, takes a few minutes.
 """
@@ -188,6 +192,141 @@ def summary(label, comparisons):
                f"the second of one kind on their local day" if lost or second else ""))
 
 
+def figures(comparisons):
+    """Mean, 95th percentile of |d| and worst |d| of printed - reference, s."""
+    printed = np.concatenate([c.all("printed") for c in comparisons])
+    return {"mean": printed.mean(), "p95": np.percentile(np.abs(printed), 95),
+            "worst": np.max(np.abs(printed)), "count": len(printed)}
+
+
+# ---- The texts that tell the figures (--texts) -------------------------
+
+REPOSITORY = Path(__file__).resolve().parents[2]
+# A blank that a line is never broken at (between a number and its unit).
+KEEP = "\u00a0"
+BAND_NAMES = {
+    "en": ["below 60\u00b0", "60\u00b0 to the polar circles", "beyond the polar circles"],
+    "de": ["bis 60 Grad Breite", "von 60 Grad bis zu den Polarkreisen", "jenseits der Polarkreise"],
+}
+# The README's table names the places of each band and what each convention is.
+README_BANDS = ["below 60\u00b0 (8 places)", "60\u00b0 to the polar circles (Bergen, Reykjav\u00edk, Rovaniemi)",
+                "beyond (Troms\u00f8, Utqia\u0121vik, Longyearbyen, Rothera, Halley, McMurdo)"]
+README_CONVENTIONS = ["own (`wahr`, centre at 0.002444\u00b0)", "published (`amtlich`, centre at \u22120.8333\u00b0)"]
+CONVENTION_NAMES = {"en": ["own convention (wahr)", "published (amtlich)"], "de": ["wahrer Horizont", "amtlich"]}
+
+
+def seconds_text(value, language, sign=False, digits=1):
+    """"+1.1 s", "2.6 s", "107 s"; German with a decimal comma."""
+    if not sign and abs(value) >= 100:
+        digits = 0
+    text = f"{value:+.{digits}f}" if sign else f"{value:.{digits}f}"
+    if language == "de":
+        text = text.replace(".", ",")
+    return text + KEEP + "s"
+
+
+def drift_sentence(drift, language):
+    """The drift of the mean below 60 degrees, own convention, by year."""
+    chosen = [year for year in (1800, 2026, 2100, 2200) if year in drift]
+    parts = [f"{seconds_text(drift[year], language, True, 2)} in {year}" for year in chosen]
+    if language == "de":
+        return ("Das Mittel wandert mit dem Jahr (unter 60 Grad, wahrer Horizont): "
+                + ", ".join(parts[:-1]) + " und " + parts[-1] + ".")
+    return ("The mean drifts with the year (below 60\u00b0, own convention): "
+            + ", ".join(parts[:-1]) + " and " + parts[-1] + ".")
+
+
+def band_line(band, language):
+    """One band's figures: each convention's mean, 95 % bound and worst."""
+    if language == "de":
+        return ", ".join(f"{CONVENTION_NAMES['de'][i]} {seconds_text(f['mean'], 'de', True, 2)} "
+                         f"({seconds_text(f['p95'], 'de')}, {seconds_text(f['worst'], 'de')})"
+                         for i, f in enumerate(band))
+    return "; ".join(f"{CONVENTION_NAMES['en'][i]} {seconds_text(f['mean'], 'en', True, 2)} "
+                     f"({seconds_text(f['p95'], 'en')}, {seconds_text(f['worst'], 'en')})"
+                     for i, f in enumerate(band))
+
+
+INTRODUCTION = {
+    "de": ("Verglichen mit den IAU-Routinen ERFA (jeder Tag von 8 Jahren 1800 bis 2200, "
+           "17 Orte von 78 Grad s\u00fcd bis 78 nord) liegen die Zeiten im Mittel so viel "
+           "sp\u00e4ter (in Klammern: 95 von 100 h\u00f6chstens; die gr\u00f6\u00dfte):"),
+    "en": ("Compared with ERFA (the IAU's routines) computing the same convention, every day of "
+           "8 years from 1800 to 2200 at 17 places from 78\u00b0 S to 78\u00b0 N (tools/accuracy), "
+           "the printed times are late by this much on average (in brackets: how far 95 in 100 "
+           "lie off at most; the worst):"),
+}
+
+
+def wrap(text, width, indent=""):
+    words, lines, line = text.split(" "), [], ""
+    for word in words:
+        if line and len(line) + 1 + len(word) > width:
+            lines.append(line)
+            line = indent + word
+        else:
+            line = (line + " " + word) if line else word
+    return [part.replace(KEEP, " ") for part in lines + [line]]
+
+
+def info_block(bands, drift):
+    """The help's paragraph (Windows-1252, CRLF, lines of at most 72)."""
+    lines = wrap(INTRODUCTION["de"], 72)
+    for band, name in zip(bands, BAND_NAMES["de"]):
+        lines += wrap(f"- {name}: {band_line(band, 'de')};", 72, "  ")
+    lines[-1] = lines[-1][:-1] + "."
+    lines += wrap(drift_sentence(drift, "de"), 72)
+    return "".join(line + "\r\n" for line in lines)
+
+
+def readme_block(bands, drift):
+    lines = ["| latitude | convention | mean | 95 % within | worst |", "|---|---|---|---|---|"]
+    for b, (band, name) in enumerate(zip(bands, README_BANDS)):
+        for i, f in enumerate(band):
+            cells = [name if i == 0 else "", README_CONVENTIONS[i] if b == 0 else ["own", "published"][i],
+                     seconds_text(f["mean"], "en", True, 2), seconds_text(f["p95"], "en"),
+                     seconds_text(f["worst"], "en")]
+            lines.append("| " + " | ".join(cells).replace(KEEP, " ") + " |")
+    return "\n".join(lines) + "\n\n" + "\n".join(wrap(drift_sentence(drift, "en"), 76)) + "\n"
+
+
+def roff(text):
+    """A line of text for a man page: its umlauts, degree signs and minus
+    signs as groff writes them, and no break between a number and its unit."""
+    for plain, escaped in (("\u00e4", "\\(:a"), ("\u00f6", "\\(:o"), ("\u00fc", "\\(:u"), ("\u00df", "\\(ss"),
+                           ("\u00b0", "\\(de"), ("-", "\\-"), (KEEP, "\\ ")):
+        text = text.replace(plain, escaped)
+    return text
+
+
+def man_block(bands, drift, language):
+    lines = [".SH GENAUIGKEIT" if language == "de" else ".SH ACCURACY", roff(INTRODUCTION[language])]
+    for band, name in zip(bands, BAND_NAMES[language]):
+        lines += [f'.IP "{roff(name)}"', roff(band_line(band, language))]
+    lines += [".PP", roff(drift_sentence(drift, language))]
+    return "\n".join(lines) + "\n"
+
+
+def replace_between(path, begin, end, block, encoding="utf-8"):
+    """Replaces what lies between the line `begin` and the line `end`."""
+    text = path.read_bytes().decode(encoding)
+    start = text.index(begin) + len(begin)
+    stop = text.index(end, start)
+    path.write_bytes((text[:start] + block + text[stop:]).encode(encoding))
+
+
+def write_texts(bands, drift):
+    replace_between(REPOSITORY / "DatenA" / "Info.txt", "WIE GENAU SIND DIE ZEITEN?\r\n--------------------------\r\n\r\n",
+                    "Mit den Minuten amtlicher", info_block(bands, drift), "cp1252")
+    replace_between(REPOSITORY / "README.md", "<!-- accuracy figures: tools/accuracy/compare.py --texts -->\n",
+                    "<!-- end of the accuracy figures -->", readme_block(bands, drift))
+    for language, folder in (("en", ""), ("de", "de")):
+        for page in ("varerazezidedev.1", "varerazezidedev-tabelle.1"):
+            replace_between(REPOSITORY / "packaging" / "linux" / "man" / folder / page,
+                            '.\\" accuracy figures: tools/accuracy/compare.py --texts\n',
+                            '.\\" end of the accuracy figures', man_block(bands, drift, language))
+
+
 def convention_difference(dump_times, place, year):
     """The program's printed times, "wahr" - "amtlich", in minutes: rise
     and set of the days that have both, and the length of the day."""
@@ -207,6 +346,7 @@ def main():
     parser.add_argument("dump_times")
     parser.add_argument("--far", action="store_true")
     parser.add_argument("--output")
+    parser.add_argument("--texts", action="store_true")
     options = parser.parse_args()
 
     lines = [f"Reference check: ERFA path vs astropy get_sun()->TETE: "
@@ -214,7 +354,9 @@ def main():
     years = YEARS + (FAR_YEARS if options.far else [])
     bands = [("below 60 deg", PLACES), ("60 deg to the polar circles", HIGH_PLACES),
              ("beyond the polar circles", POLAR_PLACES)]
-    for convention, meaning, altitude in CONVENTIONS:
+    band_figures = [[None, None] for _ in bands]
+    drift = {}
+    for index, (convention, meaning, altitude) in enumerate(CONVENTIONS):
         lines.append("")
         lines.append(f"Convention {convention} ({meaning}), program - reference:")
         band_sets = {}
@@ -226,9 +368,15 @@ def main():
                     lines.append(summary(f"{name} {year}", [comparison]))
                     if year in YEARS:
                         band_sets.setdefault(band, []).append(comparison)
+                    if index == 0 and places is PLACES:
+                        drift.setdefault(year, []).append(comparison)
         lines.append("")
-        for band, _ in bands:
+        for b, (band, _) in enumerate(bands):
             lines.append(summary(f"ALL {convention} {band}, years {YEARS}", band_sets[band]))
+            band_figures[b][index] = figures(band_sets[band])
+    drift = {year: figures(comparisons)["mean"] for year, comparisons in drift.items()}
+    lines.append("")
+    lines.append(drift_sentence(drift, "en"))
 
     lines.append("")
     lines.append("Printed times wahr - amtlich, minutes, 2026 (days with both times):")
@@ -242,6 +390,8 @@ def main():
     print(report)
     if options.output:
         Path(options.output).write_text(report + "\n", encoding="utf-8")
+    if options.texts:
+        write_texts(band_figures, drift)
 
 
 if __name__ == "__main__":
