@@ -33,7 +33,9 @@ class Reader:
     def __init__(self, session):
         self.session = session
         import pyatspi  # connects to the bus of the D-Bus session it is imported in
+        from gi.repository import GLib
         self.atspi = pyatspi
+        self.gone_error = GLib.Error  # what an object that has gone answers with
 
     def application(self):
         desktop = self.atspi.Registry.getDesktop(0)
@@ -46,25 +48,33 @@ class Reader:
     def window(self, title, role=None):
         """The program's shown window of this title (and role), waited for."""
         def found():
-            app = self.application()
-            if app is None:
-                return None
-            for index in range(app.childCount):
-                window = app.getChildAtIndex(index)
-                if (window is not None and window.name == title
-                        and (role is None or window.getRole() == role)
-                        and window.getState().contains(self.atspi.STATE_SHOWING)):
-                    return window
+            # A window that goes while its siblings are read answers with an
+            # error for the object that no longer exists: read them again.
+            try:
+                app = self.application()
+                if app is None:
+                    return None
+                for index in range(app.childCount):
+                    window = app.getChildAtIndex(index)
+                    if (window is not None and window.name == title
+                            and (role is None or window.getRole() == role)
+                            and window.getState().contains(self.atspi.STATE_SHOWING)):
+                        return window
+            except self.gone_error:
+                pass
             return None
         return wait_until(found, what=f"the window {title!r} on the accessibility bus")
 
     def window_gone(self, title):
         def gone():
-            app = self.application()
-            return app is not None and not any(
-                app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == title
-                and app.getChildAtIndex(i).getState().contains(self.atspi.STATE_SHOWING)
-                for i in range(app.childCount))
+            try:
+                app = self.application()
+                return app is not None and not any(
+                    app.getChildAtIndex(i) is not None and app.getChildAtIndex(i).name == title
+                    and app.getChildAtIndex(i).getState().contains(self.atspi.STATE_SHOWING)
+                    for i in range(app.childCount))
+            except self.gone_error:
+                return False  # a window went while the list was read: read it again
         wait_until(gone, what=f"the window {title!r} to go")
 
     def rebuilt_form(self, old):
