@@ -1,6 +1,7 @@
 #include "gazetteer/Gazetteer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 
 #include "gazetteer/MatchKey.h"
@@ -220,6 +221,42 @@ Gazetteer::Search Gazetteer::search(const std::string& cp1252Text) const {
         return a.name < b.name;
     });
     return result;
+}
+
+namespace {
+
+constexpr double earthRadiusKm = 6371.0088;
+constexpr double radiansPerDegree = 3.14159265358979323846 / 180.0;
+
+// The great-circle distance by the haversine formula, sound for near points.
+double greatCircleKm(double latitude1, double longitude1, double latitude2, double longitude2) {
+    const double phi1 = latitude1 * radiansPerDegree;
+    const double phi2 = latitude2 * radiansPerDegree;
+    const double halfDeltaPhi = (phi2 - phi1) / 2;
+    const double halfDeltaLambda = (longitude2 - longitude1) * radiansPerDegree / 2;
+    const double a = std::sin(halfDeltaPhi) * std::sin(halfDeltaPhi) +
+                     std::cos(phi1) * std::cos(phi2) * std::sin(halfDeltaLambda) * std::sin(halfDeltaLambda);
+    return 2 * earthRadiusKm * std::asin(std::min(1.0, std::sqrt(a)));
+}
+
+}  // namespace
+
+std::vector<Gazetteer::NearPlace> Gazetteer::nearestPlaces(double latitudeDegrees, double longitudeDegrees,
+                                                           std::size_t count) const {
+    std::vector<NearPlace> nearest;
+    if (!valid_ || count == 0) return nearest;
+    for (const Line& line : places_) {
+        NearPlace near;
+        if (!readPlace(line, near.place)) continue;
+        near.distanceKm = greatCircleKm(latitudeDegrees, longitudeDegrees, near.place.latitudeE4 / 1e4,
+                                        near.place.longitudeE4 / 1e4);
+        if (nearest.size() == count && near.distanceKm >= nearest.back().distanceKm) continue;
+        const auto at = std::upper_bound(nearest.begin(), nearest.end(), near.distanceKm,
+                                         [](double d, const NearPlace& p) { return d < p.distanceKm; });
+        nearest.insert(at, std::move(near));
+        if (nearest.size() > count) nearest.pop_back();
+    }
+    return nearest;
 }
 
 }  // namespace varerazezidedev

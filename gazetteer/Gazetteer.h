@@ -52,6 +52,16 @@ public:
     };
     Search search(const std::string& cp1252Text) const;
 
+    // A place and how far it lies from a point.
+    struct NearPlace {
+        Place place;
+        double distanceKm = 0;  // along the great circle, on a sphere of the Earth's mean radius
+    };
+    // The `count` places nearest to the point (degrees, north and east
+    // positive), the nearest first; fewer where the file holds fewer.
+    std::vector<NearPlace> nearestPlaces(double latitudeDegrees, double longitudeDegrees,
+                                         std::size_t count) const;
+
 private:
     struct Line {
         std::size_t begin = 0;

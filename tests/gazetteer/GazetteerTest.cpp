@@ -126,5 +126,34 @@ TEST(MatchKey, FoldsCaseAccentsAndPunctuation) {
     }
 }
 
+// The places nearest to a point, the nearest first, with their distances
+// along the great circle.
+TEST(NearestPlaces, NearestFirstWithDistancesInKm) {
+    const Gazetteer gazetteer(fixture());
+    // Bonn: Köln lies 24.6 km to the north, Soest 116.6 km to the
+    // north-east, Frankfurt am Main 131.6 km to the south-east (the
+    // haversine on 6371.0088 km, worked out apart).
+    const std::vector<Gazetteer::NearPlace> near = gazetteer.nearestPlaces(50.7333, 7.1, 3);
+    ASSERT_EQ(near.size(), 3u);
+    EXPECT_EQ(near[0].place.name, "K\xF6ln");
+    EXPECT_EQ(near[0].place.zone, "Europe/Berlin");
+    EXPECT_NEAR(near[0].distanceKm, 24.6, 0.1);
+    EXPECT_EQ(near[1].place.name, "Soest");
+    EXPECT_NEAR(near[1].distanceKm, 116.6, 0.1);
+    EXPECT_EQ(near[2].place.name, "Frankfurt am Main");
+    EXPECT_NEAR(near[2].distanceKm, 131.6, 0.1);
+    // A place's own point is 0 km from it; across the date line and the
+    // poles the distance is the short way round.
+    EXPECT_NEAR(gazetteer.nearestPlaces(50.9333, 6.95, 1).at(0).distanceKm, 0.0, 1e-6);
+    const Gazetteer::NearPlace lima = gazetteer.nearestPlaces(-12.0432, 180.0 + 102.9718, 1).at(0);
+    EXPECT_EQ(lima.place.countryCode, "PE");
+    EXPECT_NEAR(lima.distanceKm, 0.0, 1e-3);
+    // Asked for more than there are: every place, in order.
+    const std::vector<Gazetteer::NearPlace> all = gazetteer.nearestPlaces(0, 0, 100);
+    EXPECT_EQ(all.size(), 10u);
+    for (std::size_t i = 1; i < all.size(); ++i) EXPECT_LE(all[i - 1].distanceKm, all[i].distanceKm);
+    EXPECT_TRUE(gazetteer.nearestPlaces(0, 0, 0).empty());
+}
+
 }  // namespace
 }  // namespace varerazezidedev
