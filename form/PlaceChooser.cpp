@@ -64,7 +64,16 @@ int choosePlace(Toolkit& toolkit, const std::string& typed, const std::vector<Pl
     return chosen;
 }
 
-// The place in the entries and in the form's fields and options.
+// Whether the fields hold what the last lookup put there, for another name
+// than the one they were filled for: the user typed a new name over the old.
+bool nameChangedOverFilledPlace(const std::optional<FilledPlace>& filled, const FormEntries& entries) {
+    return filled && entries.placeName != filled->name && entries.latitudeText == filled->latitudeText &&
+           entries.longitudeText == filled->longitudeText && entries.timeZoneText == filled->timeZoneText &&
+           entries.south == filled->south && entries.west == filled->west;
+}
+
+// The place in the entries and in the form's fields and options, and named
+// in the line above the coordinates.
 void showPlace(Toolkit& toolkit, FormEntries& entries, const Place& place) {
     typeEntry(entries, EntryField::PlaceName, documentPlaceName(place));
     fillPlaceEntries(entries, place);
@@ -74,6 +83,7 @@ void showPlace(Toolkit& toolkit, FormEntries& entries, const Place& place) {
     toolkit.setText(ids::TimeZoneField, entries.timeZoneText);
     toolkit.setState(entries.south ? ids::SouthOption : ids::NorthOption, 1);
     toolkit.setState(entries.west ? ids::WestOption : ids::EastOption, 1);
+    toolkit.setText(ids::ExampleLabel, placeUsedText(place));
 }
 
 }  // namespace
@@ -81,10 +91,14 @@ void showPlace(Toolkit& toolkit, FormEntries& entries, const Place& place) {
 PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries& entries) {
     PlaceLookup lookup;
     const std::string typed = entries.placeName.substr(0, longestPlaceName);
-    if (!entries.latitudeText.empty() || !entries.longitudeText.empty() || isBlank(typed) ||
-        runRefusesName(typed)) {
-        return lookup;
+    if (isBlank(typed) || runRefusesName(typed)) return lookup;
+    if (nameChangedOverFilledPlace(state.filledPlace, entries)) {
+        // The old place's coordinates are no entry of the user's: the new
+        // name is looked up as if they had never been filled in.
+        entries.latitudeText.clear();
+        entries.longitudeText.clear();
     }
+    if (!entries.latitudeText.empty() || !entries.longitudeText.empty()) return lookup;
     std::string failedFile;
     const Gazetteer* gazetteer = gazetteerOf(state.gazetteer, state.startup.dataFolder, failedFile);
     if (gazetteer == nullptr) {
@@ -109,6 +123,8 @@ PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries&
         }
     }
     showPlace(toolkit, entries, search.places[static_cast<std::size_t>(chosen)]);
+    state.filledPlace = FilledPlace{entries.placeName, entries.latitudeText, entries.longitudeText,
+                                    entries.timeZoneText, entries.south, entries.west};
     lookup.outcome = PlaceLookupOutcome::Filled;
     return lookup;
 }

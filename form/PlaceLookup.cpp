@@ -70,6 +70,32 @@ std::string placeLine(const Place& place, CoordinateNotation notation) {
     return line;
 }
 
+std::string placeUsedText(const Place& place) {
+    std::string text = place.name;
+    if (!place.regionName.empty()) text += ", " + place.regionName;
+    return text + ", " + place.countryName;
+}
+
+NearestZone nearestZoneOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
+                          double latitudeDegrees, double longitudeDegrees) {
+    NearestZone found;
+    std::string failedFile;
+    const Gazetteer* gazetteer = gazetteerOf(slot, dataFolder, failedFile);
+    if (gazetteer == nullptr) {
+        found.failure = "Die Zeitzone w\xE4hlt das Programm nach dem n\xE4" "chsten Ort des Ortsverzeichnisses, "
+                        "doch " + utf8ToCp1252(failedFile) + " l\xE4sst sich nicht lesen. Bitte die Stunden "
+                        "\xF6stlich von Greenwich eingeben (zum Beispiel 1) oder den Namen der Zone, zum "
+                        "Beispiel Europe/Berlin.";
+        return found;
+    }
+    const std::vector<Gazetteer::NearPlace> nearest = gazetteer->nearestPlaces(latitudeDegrees, longitudeDegrees, 1);
+    if (nearest.empty()) return found;
+    found.zone = nearest.front().place.zone;
+    found.placeName = nearest.front().place.name;
+    found.distanceKm = nearest.front().distanceKm;
+    return found;
+}
+
 std::string unknownPlaceText(const std::string& missingEntryText) {
     return missingEntryText +
            " Den Ort gibt es im Ortsverzeichnis nicht; geben Sie Breiten- und L\xE4ngengrad ein.";

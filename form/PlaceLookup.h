@@ -7,6 +7,7 @@
 #include <string>
 
 #include "calendar/RunParameters.h"
+#include "form/CalculationRun.h"
 #include "form/FormEntries.h"
 #include "gazetteer/Gazetteer.h"
 
@@ -48,6 +49,18 @@ std::string documentPlaceName(const Place& place);
 // population: "Frankfurt am Main; Hessen; Deutschland (DE); 50.0655 nord;
 // 8.4103 ost; Europe/Berlin; 650000 Einwohner".
 std::string placeLine(const Place& place, CoordinateNotation notation);
+
+// The place a lookup used, as the form and the companion name it, Windows-1252:
+// "Köln, Nordrhein-Westfalen, Deutschland" (the region left out where the
+// gazetteer has none).
+std::string placeUsedText(const Place& place);
+
+// The zone of the gazetteer's place nearest to the point, for a run whose
+// time-zone text asks for it (NearestZoneFinder, form/CalculationRun.h). The
+// gazetteer is read into `slot` on first use (gazetteerOf); where it cannot
+// be read, `failure` says so.
+NearestZone nearestZoneOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
+                          double latitudeDegrees, double longitudeDegrees);
 
 // The message of a place name the gazetteer does not hold, the text of the
 // missing entry's message followed by the sentence that says so.

@@ -525,7 +525,7 @@ def test_code_page_1251(program_cp1251, request):
     wanted = ["Button\tsüd", "Static\tLängengrad",
               "Button\t Große Schrift.RTF      (4 Seiten im  DIN-A4  Längs-Format)",
               "Static\tletzte Programmänderung am: 06.01.08",
-              "Static\tEingabebeispiele:     Eingabe   9.1750            bedeutet 9°10'30''"]
+              "Static\tEingabebeispiele:  9.1030 (60er) und 9.175 (10er): 9°10'30''"]
     texts = p.window_texts(MAIN_TITLE, wanted=wanted).split("\n")
     for text in wanted:
         assert text in texts, f"the form does not show {text!r}: {texts}"
