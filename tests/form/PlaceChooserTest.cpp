@@ -241,6 +241,122 @@ TEST_F(PlaceChooser, TypedCoordinatesOrARefusedNameAreNotLookedUp) {
     EXPECT_EQ(refused.messages[0].text.rfind("Sonderzeichen wie", 0), 0u) << refused.messages[0].text;
 }
 
+// Köln looked up and computed, then "Frankfurt (Oder)" typed over its name:
+// the fields still hold what the lookup put there, so the new name is looked
+// up and its own table saved, not Köln's times under Frankfurt's heading.
+TEST_F(PlaceChooser, ANewNameTypedOverALookedUpPlaceIsLookedUpAgain) {
+    const std::string oder = typedDocument("FRANKFURT (ODER)", "52.2050", "14.3302", "Europe/Berlin",
+                                           "FRANKFURT (ODER).RTF");
+    ASSERT_FALSE(oder.empty());
+    toolkit_.type(ids::PlaceNameField, "k\xF6ln");
+    toolkit_.type(ids::YearField, "2026");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.type(ids::PlaceNameField, "Frankfurt (Oder)");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.click(ids::EndButton);
+    runProgram(state_, toolkit_, platform_);
+    const ScriptedToolkit& t = toolkit_;
+    EXPECT_TRUE(t.messages.empty());
+    EXPECT_EQ(t.controlAtWait(3, ids::ExampleLabel).text, "K\xF6ln, Nordrhein-Westfalen, Deutschland")
+        << "the place used is named above the coordinates";
+    EXPECT_FALSE(t.windows.count(ids::PlaceChooserWindow)) << "one place of the new name";
+    EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "52.2050");
+    EXPECT_EQ(atEnd(t, ids::LongitudeField).text, "14.3302");
+    EXPECT_EQ(atEnd(t, ids::ExampleLabel).text, "Frankfurt (Oder), Brandenburg, Deutschland");
+    EXPECT_EQ(contentOf(folder_ / "FRANKFURT (ODER).RTF"), oder);
+    EXPECT_TRUE(fs::exists(folder_ / fs::u8path("K\xC3\x96LN.RTF")));
+}
+
+// A field edited after the lookup is the user's entry: typed coordinates
+// win, so a new name is not looked up and the edited fields are kept.
+TEST_F(PlaceChooser, AFieldEditedAfterTheLookupCountsAsTyped) {
+    struct Edit {
+        const char* what;
+        void (*edit)(ScriptedToolkit&);
+        const char* latitude;
+        const char* zone;
+    };
+    const Edit edits[] = {
+        {"the latitude", [](ScriptedToolkit& t) { t.type(ids::LatitudeField, "50.4400"); }, "50.4400", "Europe/Berlin"},
+        {"the zone", [](ScriptedToolkit& t) { t.type(ids::TimeZoneField, "1"); }, "50.5600", "1"},
+        {"a hemisphere", [](ScriptedToolkit& t) { t.click(ids::WestOption); }, "50.5600", "Europe/Berlin"},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        toolkit_ = ScriptedToolkit();
+        state_ = ProgramState();
+        toolkit_.type(ids::PlaceNameField, "k\xF6ln");
+        toolkit_.type(ids::YearField, "2026");
+        toolkit_.click(ids::CalculateButton);
+        e.edit(toolkit_);
+        toolkit_.type(ids::PlaceNameField, "Bonn");
+        toolkit_.click(ids::CalculateButton);
+        toolkit_.click(ids::EndButton);
+        runProgram(state_, toolkit_, platform_);
+        EXPECT_TRUE(toolkit_.messages.empty());
+        EXPECT_EQ(atEnd(toolkit_, ids::LatitudeField).text, e.latitude);
+        EXPECT_EQ(atEnd(toolkit_, ids::LongitudeField).text, "6.5700");
+        EXPECT_EQ(atEnd(toolkit_, ids::TimeZoneField).text, e.zone);
+        EXPECT_TRUE(fs::exists(folder_ / "BONN.RTF"));
+        fs::remove(folder_ / "BONN.RTF");
+    }
+}
+
+// Typed coordinates with an empty zone field, or "auto", take the zone of
+// the nearest place, which the form shows with the place and its distance;
+// other coordinates typed under the zone so found look for their own.
+TEST_F(PlaceChooser, AnEmptyZoneFieldTakesTheZoneOfTheNearestPlace) {
+    toolkit_.type(ids::PlaceNameField, "Kochel");
+    toolkit_.type(ids::YearField, "2026");
+    toolkit_.type(ids::LatitudeField, "47.4645");  // 2 km north of Bad Tölz
+    toolkit_.type(ids::LongitudeField, "11.3332");
+    toolkit_.type(ids::TimeZoneField, "");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.type(ids::LatitudeField, "40\xB0 42' 51\" N");  // New York, typed from a map
+    toolkit_.type(ids::LongitudeField, "74\xB0 0' 22\" W");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.type(ids::TimeZoneField, "Auto");
+    toolkit_.click(ids::EastOption);  // the letter W chose west, which E would contradict
+    toolkit_.type(ids::LatitudeField, "33\xB0" "52'S");
+    toolkit_.type(ids::LongitudeField, "151\xB0" "12'E");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.click(ids::EndButton);
+    runProgram(state_, toolkit_, platform_);
+    const ScriptedToolkit& t = toolkit_;
+    EXPECT_TRUE(t.messages.empty()) << t.messages.at(0).text;
+    // What the user saw before each later action: after the first run, the
+    // second, the third.
+    EXPECT_EQ(t.controlAtWait(6, ids::TimeZoneField).text, "Europe/Berlin");
+    EXPECT_EQ(t.controlAtWait(6, ids::ExampleLabel).text, "Zeitzone Europe/Berlin von Bad T\xF6lz, 2 km");
+    EXPECT_EQ(t.controlAtWait(9, ids::TimeZoneField).text, "America/New_York");
+    EXPECT_EQ(t.controlAtWait(9, ids::LatitudeField).text, "40.4251") << "the notation's own text";
+    EXPECT_EQ(t.controlAtWait(9, ids::LongitudeField).text, "74.0022");
+    EXPECT_EQ(t.controlAtWait(9, ids::WestOption).state, 1) << "the letter W chose west";
+    EXPECT_EQ(t.controlAtWait(9, ids::NorthOption).state, 1);
+    EXPECT_EQ(atEnd(t, ids::TimeZoneField).text, "Australia/Sydney");
+    EXPECT_EQ(atEnd(t, ids::SouthOption).state, 1);
+    EXPECT_EQ(atEnd(t, ids::EastOption).state, 1) << "E is east";
+    EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "33.5200");
+    EXPECT_EQ(atEnd(t, ids::ExampleLabel).text.rfind("Zeitzone Australia/Sydney von Sydney, ", 0), 0u);
+}
+
+// A hemisphere letter against the option the user chose is refused.
+TEST_F(PlaceChooser, AHemisphereLetterAgainstTheChosenOptionIsRefused) {
+    toolkit_.type(ids::PlaceNameField, "Ort");
+    toolkit_.click(ids::SouthOption);
+    toolkit_.type(ids::LatitudeField, "50\xB0" "56' N");
+    toolkit_.type(ids::LongitudeField, "6.57");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.click(ids::EndButton);
+    runProgram(state_, toolkit_, platform_);
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    EXPECT_EQ(toolkit_.messages[0].title, "Achtung bei Breite Koordinaten !");
+    EXPECT_EQ(toolkit_.messages[0].text,
+              "Die Breite nennt mit N die n\xF6rdliche Halbkugel, gew\xE4hlt ist aber \x84s\xFC" "d\x93. "
+              "Bitte den Buchstaben oder die Wahl \xE4ndern.");
+    EXPECT_EQ(atEnd(toolkit_, ids::LatitudeField).text, "50\xB0" "56' N") << "the rebuilt form shows it as typed";
+}
+
 // The gazetteer's ten-thousandths of a degree in the form's two notations.
 TEST(PlaceCoordinateText, BothNotationsWithTheSecondsRounded) {
     const struct {
