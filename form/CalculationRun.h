@@ -45,7 +45,7 @@ using NearestZoneFinder = std::function<NearestZone(double latitudeDegrees, doub
 // blanks only, or "auto" in any case.
 bool asksForNearestZone(const std::string& timeZoneText);
 
-// "Zeitzone Europe/Berlin von Bad Tölz, 2 km": where the zone came from,
+// "Zeitzone Europe/Berlin von Bad TÃ¶lz, 2 km": where the zone came from,
 // the distance in whole kilometres ("unter 1 km" below half a kilometre).
 std::string nearestZoneText(const NearestZone& found);
 

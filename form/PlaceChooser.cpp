@@ -10,10 +10,13 @@
 namespace varerazezidedev {
 namespace {
 
-// The chooser's size at 96 DPI: wide enough for a row of name, region,
-// country, coordinates, zone and population of most places.
-constexpr int chooserWidth = 640;
-constexpr int chooserHeight = 290;
+// The chooser's size at 96 DPI: wide enough for the columns of most
+// places; the table scrolls sideways for the others.
+constexpr int chooserWidth = 760;
+constexpr int chooserHeight = 330;
+// The rows the chooser shows at most, the most populous first: more are
+// found by naming the country or region.
+constexpr std::size_t chooserRows = 200;
 
 // The characters the run refuses in a place name: such a name is not looked
 // up, so that the run's own message names the fault.
@@ -24,22 +27,25 @@ bool runRefusesName(const std::string& name) {
 
 bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-// The window "Ort wählen": the places, the most populous first, the first
-// one selected. Returns the row chosen, or -1 when the user left it.
-int choosePlace(Toolkit& toolkit, const std::string& typed, const std::vector<Place>& places,
-                CoordinateNotation notation) {
+// The window "Ort wählen": the places in a table, the most populous first
+// (at most chooserRows of them, with a line that says how to find the
+// others), the first one selected. Returns the row chosen, or -1 when the
+// user left it.
+int choosePlace(Toolkit& toolkit, const std::string& typed, const std::vector<Place>& places) {
     using namespace ids;
     toolkit.setInputEnabled(MainWindow, false);
     int chosen = -1;
+    const std::size_t shown = std::min(places.size(), chooserRows);
     if (toolkit.openWindow(PlaceChooserWindow, 0, 0, chooserWidth, chooserHeight,
                            "Ort w\xE4hlen", WindowKind::Dialog)) {
         toolkit.createLabel(PlaceChooserLabel, 10, 10, chooserWidth - 20, 20,
-                            "\x84" + typed + "\x93 passt auf " + std::to_string(places.size()) +
-                                " Orte. Bitte w\xE4hlen Sie einen:",
-                            LabelAlignment::Left);
-        toolkit.createChoiceList(PlaceChooserList, 10, 35, chooserWidth - 20, chooserHeight - 80);
+                            chooserHeadline(typed, places.size(), shown), LabelAlignment::Left);
+        toolkit.createChoiceTable(PlaceChooserList, 10, 35, chooserWidth - 20, chooserHeight - 105,
+                                  placeColumnHeadings());
         toolkit.setAccessibleName(PlaceChooserList, "Orte");
-        for (const Place& place : places) toolkit.addLine(PlaceChooserList, placeLine(place, notation));
+        for (std::size_t i = 0; i < shown; ++i) toolkit.addRow(PlaceChooserList, placeCells(places[i]));
+        toolkit.createLabel(PlaceChooserQualifyLabel, 10, chooserHeight - 65, chooserWidth - 20, 20,
+                            qualifyLine(typed), LabelAlignment::Left);
         toolkit.createButton(PlaceChooserAccept, chooserWidth - 220, chooserHeight - 35, 100, 25,
                              "\xDC" "bernehmen");
         toolkit.createButton(PlaceChooserCancel, chooserWidth - 110, chooserHeight - 35, 100, 25,
@@ -52,7 +58,7 @@ int choosePlace(Toolkit& toolkit, const std::string& typed, const std::vector<Pl
             if (control == PlaceChooserCancel) break;
             if (control == PlaceChooserAccept || control == PlaceChooserList) {
                 chosen = toolkit.selectedLine(PlaceChooserList);
-                if (chosen >= 0 && chosen < static_cast<int>(places.size())) break;
+                if (chosen >= 0 && chosen < static_cast<int>(shown)) break;
                 chosen = -1;
             }
         }
@@ -116,7 +122,7 @@ PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries&
     }
     int chosen = 0;
     if (search.places.size() > 1) {
-        chosen = choosePlace(toolkit, typed, search.places, entries.notation);
+        chosen = choosePlace(toolkit, typed, search.places);
         if (chosen < 0) {
             lookup.outcome = PlaceLookupOutcome::Cancelled;
             return lookup;

@@ -417,6 +417,38 @@ void FltkToolkit::createChoiceList(int id, int x, int y, int width, int height) 
     add(id, ControlKind::ChoiceList, list);
 }
 
+void FltkToolkit::createChoiceTable(int id, int x, int y, int width, int height,
+                                    const std::vector<std::string>& headings) {
+    const auto window = windows_.find(currentWindow_);
+    if (window == windows_.end()) return;
+    // The headings' strip takes a row's height and more at the top of the
+    // area, the rows the rest.
+    const int stripHeight = fontSize() + scaled(8);
+    auto* strip = new ColumnHeadings(scaled(x), scaled(y), scaled(width), stripHeight);
+    strip->labelfont(FL_HELVETICA);
+    strip->labelsize(fontSize());
+    window->second.content->add(strip);
+    std::vector<std::string> utf8Headings;
+    for (const std::string& heading : headings) utf8Headings.push_back(cp1252ToUtf8(heading));
+    auto* list = new TableBrowser(scaled(x), scaled(y) + stripHeight, scaled(width),
+                                  scaled(height) - stripHeight, strip, std::move(utf8Headings), scaled(8));
+    list->textfont(FL_HELVETICA);
+    list->textsize(fontSize());
+    list->has_scrollbar(Fl_Browser_::BOTH);
+    add(id, ControlKind::ChoiceList, list);
+}
+
+void FltkToolkit::addRow(int id, const std::vector<std::string>& cells) {
+    Control* control = find(id, ControlKind::ChoiceList);
+    if (control == nullptr) return;
+    auto* table = dynamic_cast<TableBrowser*>(control->widget);
+    if (table == nullptr) return;
+    std::vector<std::string> utf8Cells;
+    for (const std::string& cell : cells) utf8Cells.push_back(cp1252ToUtf8(cell));
+    table->addRow(utf8Cells);
+    if (table->value() == 0) table->value(1);
+}
+
 void FltkToolkit::createPictureView(int id, int x, int y, int width, int height) {
     auto* view = new PictureView(scaled(x), scaled(y), scaled(width), scaled(height));
     if (picture_ != nullptr) view->showPicture(*picture_, windowDpi_);

@@ -50,6 +50,9 @@ public:
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
     void createChoiceList(int id, int x, int y, int width, int height) override;
+    void createChoiceTable(int id, int x, int y, int width, int height,
+                           const std::vector<std::string>& headings) override;
+    void addRow(int id, const std::vector<std::string>& cells) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
 
     std::string getText(int id) override;

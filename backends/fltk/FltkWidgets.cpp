@@ -1,5 +1,8 @@
 #include "backends/fltk/FltkWidgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <FL/Fl.H>
 #include <FL/Fl_Image.H>
 #include <FL/fl_draw.H>
@@ -125,6 +128,75 @@ int RuleInput::handle(int event) {
 ChoiceBrowser::ChoiceBrowser(int x, int y, int width, int height)
     : Fl_Hold_Browser(x, y, width, height) {
     when(FL_WHEN_NEVER);
+}
+
+ColumnHeadings::ColumnHeadings(int x, int y, int width, int height) : Fl_Widget(x, y, width, height) {
+    box(FL_THIN_UP_BOX);
+    clear_visible_focus();
+}
+
+void ColumnHeadings::draw() {
+    draw_box();
+    if (rows_ == nullptr) return;
+    fl_push_clip(x() + Fl::box_dx(box()), y(), w() - Fl::box_dw(box()), h());
+    fl_font(labelfont() | FL_BOLD, labelsize());
+    fl_color(labelcolor());
+    int left = rows_->firstColumnX();
+    const std::vector<int>& widths = rows_->columnWidths();
+    for (std::size_t i = 0; i < rows_->headings().size() && i < widths.size(); ++i) {
+        fl_draw(rows_->headings()[i].c_str(), left + rows_->textLeft(), y(), widths[i], h(),
+                FL_ALIGN_LEFT | FL_ALIGN_INSIDE, nullptr, 0);
+        left += widths[i];
+    }
+    fl_pop_clip();
+}
+
+TableBrowser::TableBrowser(int x, int y, int width, int height, ColumnHeadings* headings,
+                           std::vector<std::string> utf8Headings, int cellMargin)
+    : ChoiceBrowser(x, y, width, height),
+      headingStrip_(headings),
+      headings_(std::move(utf8Headings)),
+      widths_(headings_.size() + 1, 0),
+      cellMargin_(cellMargin) {
+    column_char('\t');
+    headingStrip_->table(this);
+}
+
+void TableBrowser::widen(std::size_t column, const std::string& utf8Text, Fl_Font font) {
+    fl_font(font, textsize());
+    const int needed = static_cast<int>(std::ceil(fl_width(utf8Text.c_str()))) + 2 * textLeft_ + cellMargin_;
+    widths_[column] = std::max(widths_[column], needed);
+}
+
+void TableBrowser::addRow(const std::vector<std::string>& utf8Cells) {
+    if (widths_.size() > 1 && widths_[0] == 0) {
+        for (std::size_t i = 0; i < headings_.size(); ++i) widen(i, headings_[i], textfont() | FL_BOLD);
+    }
+    std::string row;
+    for (std::size_t i = 0; i < headings_.size(); ++i) {
+        const std::string cell = i < utf8Cells.size() && !utf8Cells[i].empty() ? utf8Cells[i] : " ";
+        widen(i, cell, textfont());
+        // "@." ends the browser's formatting before each cell's text.
+        row += (i == 0 ? "@." : "\t@.") + cell;
+    }
+    // The widths are the vector's, which column_widths keeps a pointer to.
+    column_widths(widths_.data());
+    add(row.c_str());
+    headingStrip_->redraw();
+}
+
+int TableBrowser::firstColumnX() const {
+    int bx = 0, by = 0, bw = 0, bh = 0;
+    bbox(bx, by, bw, bh);
+    return bx - hposition();
+}
+
+void TableBrowser::draw() {
+    ChoiceBrowser::draw();
+    if (drawnOffset_ != hposition()) {
+        drawnOffset_ = hposition();
+        headingStrip_->redraw();
+    }
 }
 
 int ChoiceBrowser::handle(int event) {

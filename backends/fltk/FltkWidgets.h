@@ -4,6 +4,9 @@
 
 #include <FL/Fl_Box.H>
 #include <FL/Fl_Hold_Browser.H>
+
+#include <string>
+#include <vector>
 #include <FL/Fl_Input.H>
 #include <FL/Fl_Toggle_Button.H>
 #include <FL/Fl_Widget.H>
@@ -92,6 +95,48 @@ class ChoiceBrowser : public Fl_Hold_Browser {
 public:
     ChoiceBrowser(int x, int y, int width, int height);
     int handle(int event) override;
+};
+
+class TableBrowser;
+
+// The headings of a choice table, a strip above its rows: each heading
+// over its column, moved sideways as the rows scroll.
+class ColumnHeadings : public Fl_Widget {
+public:
+    ColumnHeadings(int x, int y, int width, int height);
+    void draw() override;
+    void table(const TableBrowser* rows) { rows_ = rows; }
+
+private:
+    const TableBrowser* rows_ = nullptr;
+};
+
+// A choice list in columns (a choice table): rows of cells separated by
+// tabs, each column as wide as its widest text, the headings included, so
+// that no cell is cut; wider than the list, it scrolls sideways.
+class TableBrowser : public ChoiceBrowser {
+public:
+    TableBrowser(int x, int y, int width, int height, ColumnHeadings* headings,
+                 std::vector<std::string> utf8Headings, int cellMargin);
+    // Appends a row of UTF-8 cells, widening the columns they need.
+    void addRow(const std::vector<std::string>& utf8Cells);
+    void draw() override;
+
+    // For the headings: their texts, the columns' widths, and where the
+    // first column's text begins on the screen now.
+    const std::vector<std::string>& headings() const { return headings_; }
+    const std::vector<int>& columnWidths() const { return widths_; }
+    int firstColumnX() const;
+    int textLeft() const { return textLeft_; }
+
+private:
+    void widen(std::size_t column, const std::string& utf8Text, Fl_Font font);
+    ColumnHeadings* headingStrip_;
+    std::vector<std::string> headings_;
+    std::vector<int> widths_;  // ends with 0, as column_widths wants it
+    int cellMargin_;
+    int drawnOffset_ = -1;
+    int textLeft_ = 3;  // the browser draws a cell's text this far into its column
 };
 
 }  // namespace varerazezidedev

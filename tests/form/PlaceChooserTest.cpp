@@ -161,7 +161,7 @@ TEST_F(PlaceChooser, SeveralPlacesAreChosenInTheChooser) {
     }
 }
 
-TEST_F(PlaceChooser, TheChooserShowsThePlacesWithLabelledControls) {
+TEST_F(PlaceChooser, TheChooserShowsThePlacesInATableWithLabelledControls) {
     ScriptedToolkit& t = run("Frankfurt", "", "", false, [](ScriptedToolkit& t) {
         t.pressEscape(ids::PlaceChooserWindow);
     });
@@ -172,15 +172,44 @@ TEST_F(PlaceChooser, TheChooserShowsThePlacesWithLabelledControls) {
             if (c.window == ids::PlaceChooserWindow) chooser.push_back(c);
         if (!chooser.empty()) break;
     }
-    ASSERT_EQ(chooser.size(), 4u);
+    ASSERT_EQ(chooser.size(), 5u);
     EXPECT_EQ(chooser[0].text, "\x84" "FRANKFURT\x93 passt auf 2 Orte. Bitte w\xE4hlen Sie einen:");
-    EXPECT_EQ(chooser[1].kind, ControlKind::ChoiceList);
-    ASSERT_EQ(chooser[1].lines.size(), 2u);
-    EXPECT_EQ(chooser[1].lines[0].rfind("Frankfurt am Main; Hessen; Deutschland (DE); 50.0656 nord; 8.4103 ost; Europe/Berlin; ", 0), 0u);
-    EXPECT_EQ(chooser[1].lines[1].rfind("Frankfurt (Oder); Brandenburg; Deutschland (DE); 52.2050 nord; 14.3302 ost; Europe/Berlin; ", 0), 0u);
-    EXPECT_EQ(chooser[1].selected, 0);
-    EXPECT_EQ(chooser[2].text, "\xDC" "bernehmen");
-    EXPECT_EQ(chooser[3].text, "Abbrechen");
+    const testing::ScriptedControl& table = chooser[1];
+    EXPECT_EQ(table.kind, ControlKind::ChoiceList);
+    ASSERT_TRUE(table.table);
+    EXPECT_EQ(table.headings, (std::vector<std::string>{"Ort", "Region", "Land", "Breite", "L\xE4nge",
+                                                         "Zeitzone", "Einwohner"}));
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Frankfurt am Main", "Hessen", "Deutschland",
+                                                        "50\xB0 07' N", "8\xB0 41' O", "Europe/Berlin", "650.000"}));
+    EXPECT_EQ(table.rows[1], (std::vector<std::string>{"Frankfurt (Oder)", "Brandenburg", "Deutschland",
+                                                        "52\xB0 21' N", "14\xB0 33' O", "Europe/Berlin", "51.691"}));
+    EXPECT_EQ(table.selected, 0);
+    EXPECT_EQ(chooser[2].text, "Nicht dabei? Nennen Sie nach einem Komma das Land oder die Region, etwa "
+                               "\x84" "FRANKFURT, DE\x93 oder \x84" "FRANKFURT, Bayern\x93.");
+    EXPECT_EQ(chooser[3].text, "\xDC" "bernehmen");
+    EXPECT_EQ(chooser[4].text, "Abbrechen");
+}
+
+// A name of very many places shows the 200 most populous, says so, and
+// chooses among them; the places are named more closely after a comma.
+TEST_F(PlaceChooser, AtMost200PlacesAreShown) {
+    ScriptedToolkit& t = run("S", "", "", false, [](ScriptedToolkit& t) { t.doubleClickRow(ids::PlaceChooserList, 199); });
+    EXPECT_TRUE(t.messages.empty());
+    const testing::ScriptedControl* table = nullptr;
+    const testing::ScriptedControl* headline = nullptr;
+    for (const auto& form : t.formAtWait) {
+        for (const auto& c : form) {
+            if (c.id == ids::PlaceChooserList) table = &c;
+            if (c.id == ids::PlaceChooserLabel) headline = &c;
+        }
+        if (table) break;
+    }
+    ASSERT_TRUE(table && headline);
+    EXPECT_EQ(table->rows.size(), 200u);
+    EXPECT_NE(headline->text.find(" Orte, hier die 200 mit den meisten Einwohnern. Bitte w\xE4hlen Sie einen:"),
+              std::string::npos) << headline->text;
+    EXPECT_FALSE(atEnd(t, ids::LatitudeField).text.empty()) << "the 200th row is chosen";
 }
 
 // "Abbrechen", Escape and the close box leave the form as it was: no run,
@@ -241,9 +270,9 @@ TEST_F(PlaceChooser, TypedCoordinatesOrARefusedNameAreNotLookedUp) {
     EXPECT_EQ(refused.messages[0].text.rfind("Sonderzeichen wie", 0), 0u) << refused.messages[0].text;
 }
 
-// Köln looked up and computed, then "Frankfurt (Oder)" typed over its name:
+// KÃ¶ln looked up and computed, then "Frankfurt (Oder)" typed over its name:
 // the fields still hold what the lookup put there, so the new name is looked
-// up and its own table saved, not Köln's times under Frankfurt's heading.
+// up and its own table saved, not KÃ¶ln's times under Frankfurt's heading.
 TEST_F(PlaceChooser, ANewNameTypedOverALookedUpPlaceIsLookedUpAgain) {
     const std::string oder = typedDocument("FRANKFURT (ODER)", "52.2050", "14.3302", "Europe/Berlin",
                                            "FRANKFURT (ODER).RTF");
@@ -308,7 +337,7 @@ TEST_F(PlaceChooser, AFieldEditedAfterTheLookupCountsAsTyped) {
 TEST_F(PlaceChooser, AnEmptyZoneFieldTakesTheZoneOfTheNearestPlace) {
     toolkit_.type(ids::PlaceNameField, "Kochel");
     toolkit_.type(ids::YearField, "2026");
-    toolkit_.type(ids::LatitudeField, "47.4645");  // 2 km north of Bad Tölz
+    toolkit_.type(ids::LatitudeField, "47.4645");  // 2 km north of Bad TÃ¶lz
     toolkit_.type(ids::LongitudeField, "11.3332");
     toolkit_.type(ids::TimeZoneField, "");
     toolkit_.click(ids::CalculateButton);

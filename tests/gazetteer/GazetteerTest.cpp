@@ -130,7 +130,7 @@ TEST(MatchKey, FoldsCaseAccentsAndPunctuation) {
 // along the great circle.
 TEST(NearestPlaces, NearestFirstWithDistancesInKm) {
     const Gazetteer gazetteer(fixture());
-    // Bonn: Köln lies 24.6 km to the north, Soest 116.6 km to the
+    // Bonn: KÃ¶ln lies 24.6 km to the north, Soest 116.6 km to the
     // north-east, Frankfurt am Main 131.6 km to the south-east (the
     // haversine on 6371.0088 km, worked out apart).
     const std::vector<Gazetteer::NearPlace> near = gazetteer.nearestPlaces(50.7333, 7.1, 3);
