@@ -53,7 +53,8 @@ int titleBarWidth(const std::string& utf8Title, int desktopDpi) {
            scaledLength(titleBarRoom, desktopDpi);
 }
 
-void runMessageBox(const std::string& utf8Title, const std::string& utf8Text, int dpi) {
+void runMessageBox(const std::string& utf8Title, const std::string& utf8Text, int dpi,
+                   const ScreenArea* over) {
     const int wrapWidth = scaledLength(layoutWrapWidth, dpi);
     const int margin = scaledLength(layoutMargin, dpi);
     const int buttonWidth = scaledLength(layoutButtonWidth, dpi);
@@ -74,7 +75,13 @@ void runMessageBox(const std::string& utf8Title, const std::string& utf8Text, in
     fl_measure(utf8Text.c_str(), textWidth, textHeight, 0);
     const int height = margin + textHeight + margin + buttonHeight + margin * 3 / 4;
 
-    Fl_Double_Window box((Fl::w() - width) / 2, (Fl::h() - height) / 2, width, height);
+    ScreenPoint corner{(Fl::w() - width) / 2, (Fl::h() - height) / 2};
+    if (over != nullptr) {
+        ScreenArea work;
+        Fl::screen_work_area(work.x, work.y, work.width, work.height);
+        corner = centreOver(*over, width, height, work);
+    }
+    Fl_Double_Window box(corner.x, corner.y, width, height);
     box.copy_label(utf8Title.c_str());
     auto* text = new TextLabel(margin, margin, width - 2 * margin, textHeight, FL_ALIGN_LEFT, true);
     text->setText(utf8Text);

@@ -163,6 +163,11 @@ bool FltkToolkit::openWindow(int id, int x, int y, int width, int height,
                     kind == WindowKind::Resizable, x, y};
     window.dpi = windowDpi_;
     window.escapeCloses = kind == WindowKind::Dialog;
+    window.opened = ++openings_;
+    if (kind == WindowKind::Dialog) {
+        const Window* front = frontWindow(id);
+        window.over = front != nullptr ? front->id : -1;
+    }
     widget->callback(onWindow, &window);
     currentWindow_ = id;
     optionGroup_ = nullptr;
@@ -647,15 +652,40 @@ void FltkToolkit::messageBox(const std::string& title, const std::string& text) 
         return;
     }
     showNewWindows();
-    runMessageBox(cp1252ToUtf8(title), cp1252ToUtf8(text), dpi_);
+    Window* front = frontWindow();
+    const ScreenArea over = front != nullptr ? frameOf(*front) : ScreenArea{};
+    runMessageBox(cp1252ToUtf8(title), cp1252ToUtf8(text), dpi_, front != nullptr ? &over : nullptr);
+}
+
+FltkToolkit::Window* FltkToolkit::frontWindow(int except) {
+    Window* front = nullptr;
+    for (auto& [id, window] : windows_) {
+        if (id != except && window.shown && (front == nullptr || window.opened > front->opened)) front = &window;
+    }
+    return front;
+}
+
+ScreenArea FltkToolkit::frameOf(Window& window) {
+    const FrameExtents frame = frameExtentsOf(*window.widget);
+    const Fl_Window& widget = *window.widget;
+    return {widget.x() - frame.left, widget.y() - frame.top, widget.w() + frame.left + frame.right,
+            widget.h() + frame.top + frame.bottom};
 }
 
 void FltkToolkit::placeInWorkArea(Window& window) {
     const FrameExtents frame = frameExtentsOf(*window.widget);
     ScreenArea work;
     Fl::screen_work_area(work.x, work.y, work.width, work.height);
-    const WindowPlacement placement = varerazezidedev::placeInWorkArea(
+    WindowPlacement placement = varerazezidedev::placeInWorkArea(
         window.contentWidth, window.contentHeight, work, frame, Fl::scrollbar_size());
+    const auto over = windows_.find(window.over);
+    if (over != windows_.end() && over->second.shown && !placement.scrolls) {
+        const ScreenPoint corner =
+            centreOver(frameOf(over->second), placement.clientWidth + frame.left + frame.right,
+                       placement.clientHeight + frame.top + frame.bottom, work);
+        placement.frameX = corner.x;
+        placement.frameY = corner.y;
+    }
     Fl_Window& widget = *window.widget;
     widget.size_range(placement.clientWidth, placement.clientHeight, placement.clientWidth,
                       placement.clientHeight);

@@ -111,7 +111,15 @@ private:
         bool inputEnabled = true;
         int dpi = 96;  // the DPI its controls are laid out at
         bool escapeCloses = false;  // a Dialog: Escape is a close request
+        long opened = 0;            // when it was opened, counted in openWindow
+        int over = -1;              // a Dialog: the window it is centred on
     };
+    // The program's window in front: the one opened last that is still
+    // open, other than `except`; null where there is none.
+    Window* frontWindow(int except = -1);
+    // The frame of a shown window on the screen.
+    ScreenArea frameOf(Window& window);
+    long openings_ = 0;
     struct Control {
         int id = 0;
         int window = 0;
