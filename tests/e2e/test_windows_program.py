@@ -373,8 +373,10 @@ def test_program(program):
 def test_place(program):
     """A place typed by its name with empty coordinates: "Köln" writes the
     Linux build's document for Köln's coordinates and zone from the
-    gazetteer; "Frankfurt" opens the chooser "Ort wählen", where Down and
-    Return choose Frankfurt (Oder), its document the Linux build's too."""
+    gazetteer; "Frankfurt (Oder)" typed over the name while the fields hold
+    Köln's is looked up again and gets its own document; "Frankfurt" typed
+    over that opens the chooser "Ort wählen", a table, where Down and Return
+    choose Frankfurt (Oder), its document the Linux build's too."""
     p, x = program, program.x
     folder = p.copy_to(os.path.join(p.work, "Programm"))
     year = time.strftime("%Y")
@@ -389,25 +391,39 @@ def test_place(program):
     p.screenshot("koeln.png", "340x450+0+0")
     p.expect_linux_document(document, b"K\xd6LN", year, "50.5600", "6.5700", "Europe/Berlin")
 
+    p.step("Frankfurt (Oder) typed over Köln")
+    document = os.path.join(folder, "FRANKFURT (ODER).RTF")
+    calculate_with_place_name(p, form, "Frankfurt (Oder)", lambda: os.path.exists(document),
+                              what="the document of Frankfurt (Oder)")
+    p.wait_for_document(document)
+    p.screenshot("oder-over-koeln.png", "340x450+0+0")
+    p.expect_linux_document(document, b"FRANKFURT (ODER)", year, "52.2050", "14.3302", "Europe/Berlin")
+    os.remove(document)
+
     p.step("Frankfurt in the chooser")
-    old = form
-    p.click_until(lambda: p.click_client(old, RESTART_BUTTON, sync=False),
-                  lambda: [w for w in x.find_windows(MAIN_TITLE) if w != old],
-                  what="the form rebuilt after Neustart")
-    form = x.wait_for_window(MAIN_TITLE, other_than=(old,))
-    x.point_at(form, *ON_THE_PLACE_NAME)
-    p.type_text("Frankfurt")
-    p.click_client(form, CALCULATE_BUTTON)
+    calculate_with_place_name(p, form, "Frankfurt", lambda: x.find_windows("Ort wählen"),
+                              what="the chooser")
     chooser = x.wait_for_window("Ort wählen")
     p.screenshot("chooser.png")
     p.point_into_box(chooser)
     p.press("Down", "Return")
     x.wait_for_window_gone(chooser)
-    document = os.path.join(folder, "FRANKFURT (ODER).RTF")
     p.wait_for_document(document)
     p.screenshot("frankfurt.png", "340x450+0+0")
     p.expect_linux_document(document, b"FRANKFURT (ODER)", year, "52.2050", "14.3302", "Europe/Berlin")
     p.close_and_expect_status_zero(form)
+
+
+def calculate_with_place_name(p, form, typed, done, what):
+    """Types over the place name and clicks "Berechnen" until `done()`
+    gives something: the program drops the clicks and keys that come while
+    the run before it ends."""
+    def typed_over():
+        p.click_client(form, (150, 20), sync=False)
+        p.press("End", "shift+Home")
+        p.type_text(typed)
+        p.click_client(form, CALCULATE_BUTTON, sync=False)
+    return p.click_until(typed_over, done, what=what)
 
 
 def test_close_during_run(program):
