@@ -251,6 +251,10 @@ void Win32Toolkit::createChoiceTable(int id, int x, int y, int width, int height
         column.iSubItem = static_cast<int>(i);
         SendMessageW(handle, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
     }
+    // The header is read to a screen reader by its headings; its own name
+    // says what they are.
+    HWND header = reinterpret_cast<HWND>(SendMessageW(handle, LVM_GETHEADER, 0, 0));
+    if (header) SetWindowTextW(header, L"Spalten");
     std::vector<std::wstring>& kept = tableHeadings_[handle];
     kept.clear();
     for (const std::string& heading : headings) kept.push_back(cp1252ToWide(heading));

@@ -770,10 +770,12 @@ def test_accessible_names(program):
     p.type_text("Frankfurt")
     p.click_client(form, CALCULATE_BUTTON)
     chooser = x.wait_for_window("Ort wählen")
-    want = [("ListBox", "Orte"), ("Button", "Übernehmen"), ("Button", "Abbrechen")]
+    want = [("SysListView32", "Orte"), ("Button", "Übernehmen"), ("Button", "Abbrechen")]
     names = p.accessible_names("Ort wählen", want)
     print("\n".join("\t".join(n) for n in names))
-    assert [(n[0], n[2]) for n in names[1:]] == want and names[0][0] == "Static" and \
+    qualify = ("Static", "Nicht dabei? Nennen Sie nach einem Komma das Land oder die Region, etwa "
+                         "„FRANKFURT, DE“ oder „FRANKFURT, Bayern“.")
+    assert [(n[0], n[2]) for n in names[1:]] == [want[0], ("SysHeader32", "Spalten"), qualify] + want[1:] and names[0][0] == "Static" and \
         re.fullmatch("„FRANKFURT“ passt auf [0-9]+ Orte. Bitte wählen Sie einen:", names[0][2]), \
         f"the chooser's controls: {names}"
     p.point_into_box(chooser)
