@@ -426,6 +426,39 @@ def calculate_with_place_name(p, form, typed, done, what):
     return p.click_until(typed_over, done, what=what)
 
 
+def test_chooser_at_96_and_144_dpi(program):
+    """The chooser's table for "S" at 96 and 144 DPI: over the form, its
+    table as wide as the window leaves it, the 200 most populous places
+    with a line that says how to name one more closely. The screenshots
+    show its columns."""
+    p, x = program, program.x
+    for dpi in (96, 144):
+        p.step(f"the chooser at {dpi} DPI")
+        p.wine.run(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(dpi), "/f"])
+        folder = p.copy_to(os.path.join(p.work, f"Programm-{dpi}"))
+        form = p.start(folder)
+        x.point_at(form, *ON_THE_PLACE_NAME)
+        p.type_text("S")
+        p.click_client(form, tuple(v * dpi // 96 for v in CALCULATE_BUTTON))
+        chooser = x.wait_for_window("Ort wählen")
+        texts = p.window_texts("Ort wählen", ["SysListView32\tOrte"])
+        p.point_into_box(chooser)
+        p.press("End")  # the last of the 200 rows, drawn as the table scrolls to it
+        p.screenshot(f"chooser-s-{dpi}.png")
+        assert "hier die 200 mit den meisten Einwohnern" in texts, texts
+        cx, cy, cwidth, _ = p.geometry(chooser)
+        fx, fy, fwidth, fheight = p.geometry(form)
+        assert cx <= fx + fwidth // 2 <= cx + cwidth, \
+            f"the chooser ({cx}, {cy}, {cwidth}) is not over the form ({fx}, {fy}, {fwidth}, {fheight})"
+        p.point_into_box(chooser)
+        p.press("Escape")
+        x.wait_for_window_gone(chooser)
+        p.close_and_expect_status_zero(form)
+    p.wine.run(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                "/d", "96", "/f"])
+
+
 def test_close_during_run(program):
     """The close box, and Alt+F4, used while a run works end the program
     once the run has saved its documents, whole, with status 0: the user
