@@ -612,6 +612,36 @@ def window_origin(s):
     return (area.x, area.y)
 
 
+def test_coordinates(s):
+    """Coordinates as maps write them and the zone field left empty: the
+    fields then show the 60er texts and the zone of the nearest place, and
+    the document is the companion's with those typed. "abc" as a latitude
+    is refused."""
+    s.start()
+    enter_place(s, "Köln", "50°56′ N", "6°57'O")
+    s.replace_field(TIME_ZONE_FIELD, "auto")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "KÖLN.RTF")
+    wait_for_document(s, document)
+    s.expect_field(LATITUDE_FIELD, "50.5600", "latitude in the 60er notation")
+    s.expect_field(LONGITUDE_FIELD, "6.5700", "longitude in the 60er notation")
+    s.expect_field(TIME_ZONE_FIELD, "Europe/Berlin", "the zone of the nearest place")
+    s.screenshot("coordinates-calculated")
+    expect_companions_document(s, document, [
+        "--ortsname", "KÖLN", "--jahr", time.strftime("%Y"), "--breitengrad", "50.5600",
+        "--laengengrad", "6.5700", "--zeitzone", "Europe/Berlin"])
+
+    old = s.window
+    s.replace_field(LATITUDE_FIELD, "abc")
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung !")
+    s.screenshot("abc-refused")
+    s.dismiss_message_box(box, old)
+    s.expect_field(LATITUDE_FIELD, "abc", "latitude in the rebuilt form")
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
 def test_refused(s):
     """A latitude with a comma is refused with a message box; after OK the
     form is built anew with the typed texts. Then a place name with letters
