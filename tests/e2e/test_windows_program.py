@@ -459,6 +459,26 @@ def test_chooser_at_96_and_144_dpi(program):
                 "/d", "96", "/f"])
 
 
+def test_coordinates(program):
+    """Coordinates as maps write them, with the degree sign and the prime,
+    and the zone "auto": the document is the Linux build's for the 60er
+    texts and the zone of the nearest place."""
+    p, x = program, program.x
+    folder = p.copy_to(os.path.join(p.work, "Programm"))
+    year = time.strftime("%Y")
+    form = p.start(folder)
+    p.enter(form, "Köln", year, "50°56′ N", "6°57'O")
+    # From the longitude: "ost", then the time zone.
+    p.press("Tab", "Tab", "End", "shift+Home")
+    p.type_text("auto")
+    p.click_client(form, CALCULATE_BUTTON)
+    document = os.path.join(folder, "KÖLN.RTF")
+    p.wait_for_document(document)
+    p.screenshot("coordinates.png", "340x450+0+0")
+    p.expect_linux_document(document, b"K\xd6LN", year, "50.5600", "6.5700", "Europe/Berlin")
+    p.close_and_expect_status_zero(form)
+
+
 def test_close_during_run(program):
     """The close box, and Alt+F4, used while a run works end the program
     once the run has saved its documents, whole, with status 0: the user
