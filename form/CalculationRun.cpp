@@ -276,11 +276,6 @@ void readEntries(const FormEntries& entries, const RunSettings& settings, FormVa
     run.summerTime = entries.summerTime;
 }
 
-// The checks of the texts' characters: a character lost on the way into the
-// program first (the checks after it would judge a text that is not the one
-// typed), then the coordinates' characters and the place name (and a file
-// name that Windows reserves for a device, before any file is made), then
-// the 60er digits, with the hemisphere signs set in between.
 // The coordinates read strictly (readCoordinateText), the longitude first:
 // degrees, minutes and seconds become the notation's own text, a hemisphere
 // letter sets its option where the other is not chosen, and a text that is
@@ -323,6 +318,11 @@ std::optional<RunMessage> readCoordinates(FormEntries& entries, const RunSetting
     return std::nullopt;
 }
 
+// The checks of the texts' characters: a character lost on the way into the
+// program first (the checks after it would judge a text that is not the one
+// typed), then the coordinates' characters and their reading, and the place
+// name (and a file name that Windows reserves for a device, before any file
+// is made), then the 60er digits, with the hemisphere signs set in between.
 std::optional<RunMessage> checkCharacters(FormEntries& entries, const FormValues& formValues,
                                           const RunSettings& settings, RunParameters& run,
                                           RunResult& result) {
