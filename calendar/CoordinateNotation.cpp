@@ -251,6 +251,9 @@ DecimalCoordinate decimalToSexagesimalText(const std::string& text) {
 
 namespace {
 
+// The most degrees a coordinate in degrees and minutes may give.
+constexpr double fullTurnDegrees = 360.0;
+
 // The signs of degrees, minutes and seconds as users copy them from maps.
 constexpr char degreeSign = '\xB0';
 bool isMinuteSign(char c) { return c == '\'' || c == '\x92' || c == '\xB4'; }
@@ -389,6 +392,9 @@ CoordinateReading readCoordinateText(const std::string& text, CoordinateNotation
     }
     const double minutes = count > 1 ? parts[1].value() : 0.0;
     const double seconds = count > 2 ? parts[2].value() : 0.0;
+    // Beyond a full turn a text is no coordinate, and its seconds would not
+    // fit a whole number.
+    if (parts[0].value() > fullTurnDegrees) return reading;
     if (minutes >= 60.0 || seconds >= 60.0) {
         reading.status = Status::SixtyOrMore;
         return reading;

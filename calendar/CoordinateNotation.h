@@ -165,7 +165,8 @@ struct CoordinateReading {
 //           last decimal above: "89\xB042'" gives "89.700001"), degrees with a fraction alone as
 //           their digits ("50.9333\xB0" gives "50.9333").
 //           SixtyOrMore where minutes or seconds are 60 or more, NotANumber
-//           for anything else.
+//           for anything else, degrees above 360 with their sign included
+//           (the run refuses coordinates beyond 90 and 180 anyway).
 // Notes:    the comma and minus check comes first and is not repeated here.
 CoordinateReading readCoordinateText(const std::string& text, CoordinateNotation notation, bool latitude);
 

@@ -335,6 +335,9 @@ TEST(CoordinateReading, TypedAndPastedTexts) {
         {"6\xB0" "57'N", Sexa, false, Status::NotANumber, "", None},
         {"N 50\xB0 N", Sexa, true, Status::NotANumber, "", None},
         {"\xB0" "56'", Sexa, true, Status::NotANumber, "", None},
+        {"361\xB0", Deci, false, Status::NotANumber, "", None},
+        {"10000000000000000000000000\xB0", Sexa, false, Status::NotANumber, "", None},
+        {"360\xB0 0'", Sexa, false, Status::Converted, "360.0000", None},  // the run's value check refuses it
         {"50\xB0" "56'12'", Sexa, true, Status::NotANumber, "", None},  // seconds need '' or "
     };
     for (const Case& c : cases) {
