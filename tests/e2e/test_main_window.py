@@ -414,6 +414,11 @@ def test_chooser144(s):
     chooser_scenario(s)
 
 
+@pytest.mark.display(screen=(2560, 1600), xft_dpi=192)
+def test_chooser192(s):
+    chooser_scenario(s)
+
+
 def chooser_scenario(s):
     """The chooser's table for a name of many places: centred on the form,
     its columns under their headings; "S" shows the 200 most populous.
