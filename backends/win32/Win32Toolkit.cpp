@@ -297,6 +297,7 @@ void Win32Toolkit::closeWindow(int id) {
             if (control->second.bitmap) DeleteObject(control->second.bitmap);
             if (control->second.ownFont) DeleteObject(control->second.ownFont);
             listsBeingFilled_.erase(control->second.handle);
+            tableHeadings_.erase(control->second.handle);
             control = controls_.erase(control);
         } else {
             ++control;
