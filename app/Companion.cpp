@@ -38,8 +38,9 @@ constexpr const char* usageText =
     "\n"
     "  --ortsname TEXT      Ortsname (wird in Großbuchstaben geschrieben)\n"
     "  --jahr ZAHL          Jahr, nur Ziffern (Vorgabe: das laufende Jahr)\n"
-    "  --breitengrad TEXT   Breite, positive Zahl mit Punkt\n"
-    "  --laengengrad TEXT   Länge, positive Zahl mit Punkt\n"
+    "  --breitengrad TEXT   Breite, positive Zahl mit Punkt, oder Grad, Minuten und\n"
+    "                       Sekunden mit ihren Zeichen (\"50°56'12\\\"N\")\n"
+    "  --laengengrad TEXT   Länge, ebenso (\"6°57'O\"; O/E oder W)\n"
     "  --ort NAME           der Ort aus dem Ortsverzeichnis (Orte ab 500\n"
     "                       Einwohnern, GeoNames): füllt Breite, Länge, Halbkugeln\n"
     "                       und Zeitzone; Ortsname ist der deutsche Name in\n"
@@ -50,14 +51,18 @@ constexpr const char* usageText =
     "                       Komma nennen (\"Lima, PE\", \"Köln, NRW\", \"London, UK\");\n"
     "                       hat der größte 20-mal so viele Einwohner wie jeder\n"
     "                       andere, gilt er. Ein Namensanfang gilt nie.\n"
-    "  --ortssuche NAME     nennt die passenden Orte, einen je Zeile (bis 100)\n"
+    "  --ortssuche NAME     nennt die passenden Orte, einen je Zeile (bis 100); mit\n"
+    "                       \"Breite,Länge\" in Dezimalgrad (Süd und West negativ,\n"
+    "                       \"50.9333,6.95\") die 10 nächsten Orte mit Entfernung\n"
     "  --sued               südliche Breite\n"
     "  --west               westliche Länge\n"
     "  --system 10|60       Schreibweise der Koordinaten (Vorgabe: 60)\n"
     "  --zeitzone TEXT      Stunden östlich von Greenwich (Vorgabe: 1) oder der\n"
     "                       Name einer Zone der Zeitzonen-Datenbank wie\n"
     "                       Europe/Berlin: dann jede Zeit in der Uhrzeit, die dort\n"
-    "                       an dem Tag galt, mit Sommerzeit\n"
+    "                       an dem Tag galt, mit Sommerzeit; oder auto: die Zone\n"
+    "                       des nächsten Orts im Ortsverzeichnis (nahe einer\n"
+    "                       Grenze kann sie falsch sein)\n"
     "  --ohne-sommerzeit    keine Sommerzeitumstellung (mit einem Zonennamen ohne\n"
     "                       Wirkung)\n"
     "  --grosse-schrift     große Schrift, 4 Seiten hoch\n"
@@ -312,6 +317,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         const std::optional<Place> place = findOnePlace(*request.place, dataFolder, notation, err);
         if (!place) return companionRefused;
         fillPlaceEntries(entries, *place);
+        out << cp1252ToUtf8(placeUsedText(*place)) << "\n";
         if (request.fields.count(EntryField::TimeZone)) {
             typeEntry(entries, EntryField::TimeZone, utf8ToCp1252(request.fields.at(EntryField::TimeZone)));
         }
@@ -326,6 +332,10 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
     std::string folderText = folder.u8string();
     if (folderText.empty() || folderText.back() != pathSeparator) folderText += pathSeparator;
     RunSettings settings{folderText, false, SaveFolder()};
+    std::optional<Gazetteer> gazetteer;
+    settings.nearestZone = [&gazetteer, &dataFolder](double latitude, double longitude) {
+        return nearestZoneOf(gazetteer, dataFolder, latitude, longitude);
+    };
     if (!request.folderGiven) {
         chooseSaveFolders(ProgramLayout{}, folderText, platform, settings.documentFolder,
                           settings.fallbackFolder);
@@ -342,6 +352,7 @@ int runCompanion(const std::vector<std::string>& arguments, Platform& platform, 
         err << unrepresentableCharacterLine(request, formValues);
         return companionRefused;
     }
+    if (result.zoneFound) err << cp1252ToUtf8(nearestZoneText(*result.zoneFound)) << "\n";
     // What the window shows in its hint lines, in the order the run has it:
     // the status line, today's line and the save notice, whole.
     for (const std::string& line : {result.statusLine, result.todayLine,

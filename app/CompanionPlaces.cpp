@@ -1,6 +1,12 @@
 #include "app/CompanionPlaces.h"
 
 #include "app/Companion.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "calendar/CoordinateNotation.h"
 #include "run/PlaceLookup.h"
 #include "platform/Cp1252.h"
 #include "platform/ShownText.h"
@@ -13,6 +19,10 @@ namespace {
 constexpr std::size_t listedPlaces = 20;
 // Other places named where the most populous one was taken.
 constexpr std::size_t namedOthers = 3;
+// The lines --ortssuche prints at most, the most populous places first.
+constexpr std::size_t searchLinesListed = 100;
+// Places listed around a point.
+constexpr std::size_t nearPlacesListed = 10;
 
 const char* const openQuote = "\xE2\x80\x9E";
 const char* const closeQuote = "\xE2\x80\x9C";
@@ -79,6 +89,17 @@ std::string shortLine(const Place& place) {
 
 }  // namespace
 
+std::optional<SearchPoint> searchPointOf(const std::string& typed) {
+    const std::size_t comma = typed.find(',');
+    if (comma == std::string::npos || typed.find(',', comma + 1) != std::string::npos) return std::nullopt;
+    const std::string latitude = typed.substr(0, comma);
+    const std::string longitude = typed.substr(comma + 1);
+    if (!isWholeDecimalNumber(latitude) || !isWholeDecimalNumber(longitude)) return std::nullopt;
+    SearchPoint point{std::strtod(latitude.c_str(), nullptr), std::strtod(longitude.c_str(), nullptr)};
+    if (std::fabs(point.latitude) > 90 || std::fabs(point.longitude) > 180) return std::nullopt;
+    return point;
+}
+
 std::optional<Place> findOnePlace(const std::string& typed, const std::string& dataFolder,
                                   CoordinateNotation notation, std::ostream& err) {
     const std::optional<Gazetteer::Search> found = search(typed, dataFolder, err);
@@ -120,15 +141,31 @@ std::optional<Place> findOnePlace(const std::string& typed, const std::string& d
 
 int listPlaces(const std::string& typed, const std::string& dataFolder, CoordinateNotation notation,
                std::ostream& out, std::ostream& err) {
+    if (const std::optional<SearchPoint> point = searchPointOf(typed)) {
+        std::optional<Gazetteer> gazetteer;
+        std::string failedFile;
+        const Gazetteer* found = gazetteerOf(gazetteer, dataFolder, failedFile);
+        if (!found) {
+            err << "Das Ortsverzeichnis " << failedFile << " l\xC3\xA4sst sich nicht lesen.\n";
+            return companionRefused;
+        }
+        for (const NearPlace& near : found->nearestPlaces(point->latitude, point->longitude, nearPlacesListed)) {
+            const long kilometres = std::lround(near.distanceKm);
+            out << cp1252ToUtf8(placeLine(near.place, notation)) << "; "
+                << (kilometres < 1 ? std::string("unter 1") : std::to_string(kilometres)) << " km\n";
+        }
+        return companionSaved;
+    }
     const std::optional<Gazetteer::Search> found = search(typed, dataFolder, err);
     if (!found) return companionRefused;
     if (found->places.empty()) {
         notFound(typed, *found, notation, err);
         return companionRefused;
     }
-    for (const Place& place : found->places) out << cp1252ToUtf8(placeLine(place, notation)) << "\n";
-    if (found->total > found->places.size()) {
-        err << "und " << found->total - found->places.size() << " weitere Orte; genauer suchen, etwa "
+    const std::size_t printed = std::min(found->places.size(), searchLinesListed);
+    for (std::size_t i = 0; i < printed; ++i) out << cp1252ToUtf8(placeLine(found->places[i], notation)) << "\n";
+    if (found->total > printed) {
+        err << "und " << found->total - printed << " weitere Orte; genauer suchen, etwa "
             << "mit einem Komma und dem Land.\n";
     }
     return companionSaved;

@@ -27,7 +27,19 @@ std::optional<Place> findOnePlace(const std::string& typed, const std::string& d
 // counts the rest.
 // Returns the companion's status: 0 where it found any, 1 where none (or the
 // gazetteer cannot be read; `err` says so).
+// Given "Breite,Länge" in decimal degrees, negative for south and west
+// ("50.9333,6.95"), the places nearest to that point instead, the nearest
+// first, each with its distance.
 int listPlaces(const std::string& typed, const std::string& dataFolder, CoordinateNotation notation,
                std::ostream& out, std::ostream& err);
+
+// The point of --ortssuche "Breite,Länge": two decimal numbers around a
+// comma, blanks aside, the latitude from -90 to 90, the longitude from -180
+// to 180; nothing for any other text (a name).
+struct SearchPoint {
+    double latitude = 0;
+    double longitude = 0;
+};
+std::optional<SearchPoint> searchPointOf(const std::string& typed);
 
 }  // namespace varerazezidedev

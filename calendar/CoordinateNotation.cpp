@@ -249,4 +249,194 @@ DecimalCoordinate decimalToSexagesimalText(const std::string& text) {
     return result;
 }
 
+namespace {
+
+// The most degrees a coordinate in degrees and minutes may give.
+constexpr double fullTurnDegrees = 360.0;
+
+// The signs of degrees, minutes and seconds as users copy them from maps.
+constexpr char degreeSign = '\xB0';
+bool isMinuteSign(char c) { return c == '\'' || c == '\x92' || c == '\xB4'; }
+bool isSecondSign(char c) { return c == '"' || c == '\x94'; }
+
+// One part of a coordinate in degrees, minutes and seconds: digits with an
+// optional fraction.
+struct CoordinatePart {
+    std::string digits;    // before the point
+    std::string fraction;  // after it; empty without a point
+    bool hasPoint = false;
+    double value() const {
+        double whole = 0;
+        for (char c : digits) whole = whole * 10 + (c - '0');
+        double scale = 0.1;
+        for (char c : fraction) {
+            whole += (c - '0') * scale;
+            scale /= 10;
+        }
+        return whole;
+    }
+};
+
+class CoordinateScanner {
+public:
+    explicit CoordinateScanner(const std::string& text) : text_(text) {}
+    void skipBlanks() {
+        while (i_ < text_.size() && isWhiteSpace(text_[i_])) ++i_;
+    }
+    bool atEnd() const { return i_ >= text_.size(); }
+    char peek() const { return atEnd() ? '\0' : text_[i_]; }
+    char next() { return text_[i_++]; }
+    bool part(CoordinatePart& part) {
+        const std::size_t begin = i_;
+        while (!atEnd() && isDigit(peek())) part.digits += next();
+        if (peek() == '.') {
+            next();
+            part.hasPoint = true;
+            while (!atEnd() && isDigit(peek())) part.fraction += next();
+        }
+        if (part.digits.empty() && part.fraction.empty()) {
+            i_ = begin;
+            return false;
+        }
+        return true;
+    }
+    // A minute sign; "''" is a second sign and no minute sign.
+    bool minuteSign() {
+        if (!isMinuteSign(peek())) return false;
+        if (i_ + 1 < text_.size() && isMinuteSign(text_[i_ + 1])) return false;
+        next();
+        return true;
+    }
+    bool secondSign() {
+        if (isSecondSign(peek())) {
+            next();
+            return true;
+        }
+        if (i_ + 1 < text_.size() && isMinuteSign(text_[i_]) && isMinuteSign(text_[i_ + 1])) {
+            i_ += 2;
+            return true;
+        }
+        return false;
+    }
+
+private:
+    const std::string& text_;
+    std::size_t i_ = 0;
+};
+
+HemisphereLetter letterOf(char c, bool latitude) {
+    switch (c) {
+        case 'N': case 'n': return latitude ? HemisphereLetter::North : HemisphereLetter::None;
+        case 'S': case 's': return latitude ? HemisphereLetter::South : HemisphereLetter::None;
+        case 'O': case 'o': case 'E': case 'e':
+            return latitude ? HemisphereLetter::None : HemisphereLetter::East;
+        case 'W': case 'w': return latitude ? HemisphereLetter::None : HemisphereLetter::West;
+        default: return HemisphereLetter::None;
+    }
+}
+
+bool isLetter(char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); }
+
+// Decimal degrees with `decimals` decimals, rounded half up.
+std::string decimalText(double degrees, int decimals) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*f", decimals, degrees);
+    return buffer;
+}
+
+}  // namespace
+
+CoordinateReading readCoordinateText(const std::string& text, CoordinateNotation notation, bool latitude) {
+    using Status = CoordinateReading::Status;
+    CoordinateReading reading;
+    if (text.empty() || isWholeDecimalNumber(text)) {
+        reading.text = text;
+        return reading;
+    }
+    reading.status = Status::NotANumber;
+    CoordinateScanner scan(text);
+    scan.skipBlanks();
+    // A hemisphere letter before the degrees, or after the last part.
+    auto readLetter = [&]() {
+        if (!isLetter(scan.peek())) return true;
+        if (reading.letter != HemisphereLetter::None) return false;
+        reading.letter = letterOf(scan.next(), latitude);
+        scan.skipBlanks();
+        return reading.letter != HemisphereLetter::None;
+    };
+    if (!readLetter()) return reading;
+    CoordinatePart parts[3];
+    if (!scan.part(parts[0])) return reading;
+    scan.skipBlanks();
+    if (scan.peek() != degreeSign) return reading;
+    scan.next();
+    scan.skipBlanks();
+    int count = 1;
+    if (scan.part(parts[1])) {
+        scan.skipBlanks();
+        if (!scan.minuteSign()) return reading;
+        scan.skipBlanks();
+        count = 2;
+        if (scan.part(parts[2])) {
+            scan.skipBlanks();
+            if (!scan.secondSign()) return reading;
+            scan.skipBlanks();
+            count = 3;
+        }
+    }
+    const bool letterBefore = reading.letter != HemisphereLetter::None;
+    if (!letterBefore && !readLetter()) return reading;
+    if (!scan.atEnd()) return reading;
+    for (int k = 0; k < count - 1; ++k) {
+        if (parts[k].hasPoint) return reading;  // a fraction only on the last part
+    }
+    const double minutes = count > 1 ? parts[1].value() : 0.0;
+    const double seconds = count > 2 ? parts[2].value() : 0.0;
+    // Beyond a full turn a text is no coordinate, and its seconds would not
+    // fit a whole number.
+    if (parts[0].value() > fullTurnDegrees) return reading;
+    if (minutes >= 60.0 || seconds >= 60.0) {
+        reading.status = Status::SixtyOrMore;
+        return reading;
+    }
+    reading.status = Status::Converted;
+    const double totalSeconds = parts[0].value() * 3600.0 + minutes * 60.0 + seconds;
+    const long long wholeSeconds = static_cast<long long>(std::floor(totalSeconds + 0.5));
+    if (notation == CoordinateNotation::Sexagesimal) {
+        reading.text = std::to_string(wholeSeconds / 3600) + "." +
+                       twoDigits(static_cast<int>(wholeSeconds / 60 % 60)) +
+                       twoDigits(static_cast<int>(wholeSeconds % 60));
+        return reading;
+    }
+    if (count == 1) {
+        // Decimal degrees as typed, their digits alone.
+        reading.text = (parts[0].digits.empty() ? "0" : parts[0].digits) +
+                       (parts[0].hasPoint ? "." + parts[0].fraction : std::string());
+        return reading;
+    }
+    const std::string wanted = std::to_string(wholeSeconds / 3600) + "." +
+                               twoDigits(static_cast<int>(wholeSeconds / 60 % 60)) +
+                               twoDigits(static_cast<int>(wholeSeconds % 60)) + "00";
+    const double degrees = totalSeconds / 3600.0;
+    for (int decimals = 4; decimals <= 7; ++decimals) {
+        const std::string candidate = decimalText(degrees, decimals);
+        if (decimalToSexagesimalText(candidate).sexagesimalText == wanted) {
+            reading.text = candidate;
+            return reading;
+        }
+    }
+    // Where single precision holds the value just below the whole minute
+    // (89.7 is 89.6999969), the run would print 41'59'': the next text up,
+    // by a unit of its last decimal, is the nearest that it reads as typed.
+    for (int decimals = 7; decimals >= 4; --decimals) {
+        const std::string candidate = decimalText(degrees + std::pow(10.0, -decimals), decimals);
+        if (decimalToSexagesimalText(candidate).sexagesimalText == wanted) {
+            reading.text = candidate;
+            return reading;
+        }
+    }
+    reading.text = decimalText(degrees, 6);
+    return reading;
+}
+
 }  // namespace varerazezidedev

@@ -6,6 +6,8 @@
 
 #include <string>
 
+#include "calendar/RunParameters.h"
+
 namespace varerazezidedev {
 
 // A typed text read as a real number.
@@ -121,5 +123,51 @@ struct DecimalCoordinate {
 //           fraction in single precision and give minutes and seconds 0.
 // Follows:  the seconds rule of packClockTime.
 DecimalCoordinate decimalToSexagesimalText(const std::string& text);
+
+// Which hemisphere a letter of a typed coordinate names.
+enum class HemisphereLetter { None, North, South, East, West };
+
+// A coordinate text as the user typed or pasted it, read strictly.
+struct CoordinateReading {
+    enum class Status {
+        Plain,      // one number and nothing else (blanks around it aside), or empty: `text` as given
+        Converted,  // degrees, minutes and seconds with their signs: `text` in the notation's own writing
+        NotANumber,     // anything else ("abc", "50 56", "50.56.30", "52.31x", a misplaced letter)
+        SixtyOrMore,    // minutes or seconds of 60 or more ("50\xB061'")
+    };
+    Status status = Status::Plain;
+    std::string text;
+    HemisphereLetter letter = HemisphereLetter::None;
+};
+
+// A typed coordinate read as a number or as degrees, minutes and seconds.
+//
+// Given:    text       Windows-1252, as typed
+//           notation   the notation the run reads the coordinate in
+//           latitude   true for the latitude (letters N, S), false for the
+//                      longitude (O, E, W)
+// Returns:  Plain for an empty text and for the one number that
+//           isWholeDecimalNumber accepts: the text unchanged, so that the
+//           run reads it exactly as before. Converted for degrees with the
+//           degree sign, optionally followed by minutes and seconds with
+//           their signs and a hemisphere letter before or after them:
+//           "50\xB056'", "50\xB0 56' 12\"", "50\xB056'12''N", "N 50\xB0 56.2'",
+//           "50.9333\xB0": only the last of the parts given may have a
+//           fraction. The minutes' sign is ' (also \x92 and \xB4), the
+//           seconds' " or '' (also \x94); the toolkit hands the prime and
+//           double prime over as ' and ". Letters are of either case. The
+//           text is then what the user would type in `notation` for the
+//           same place: 60er "D.MMSS" with the seconds rounded half up, 10er
+//           decimal degrees written with as few decimals (4 to 7) as give
+//           the same whole seconds back through decimalToSexagesimalText
+//           ("50\xB056'" gives "50.933333"; where single precision reads
+//           every such text just below the minute, the one a unit of its
+//           last decimal above: "89\xB042'" gives "89.700001"), degrees with a fraction alone as
+//           their digits ("50.9333\xB0" gives "50.9333").
+//           SixtyOrMore where minutes or seconds are 60 or more, NotANumber
+//           for anything else, degrees above 360 with their sign included
+//           (the run refuses coordinates beyond 90 and 180 anyway).
+// Notes:    the comma and minus check comes first and is not repeated here.
+CoordinateReading readCoordinateText(const std::string& text, CoordinateNotation notation, bool latitude);
 
 }  // namespace varerazezidedev

@@ -5,6 +5,7 @@
 #include "form/AuxiliaryWindows.h"
 #include "form/FormFields.h"
 #include "form/PlaceChooser.h"
+#include "run/PlaceLookup.h"
 #include "form/RunNotices.h"
 #include "platform/Cp1252.h"
 #include "run/CalculationRun.h"
@@ -29,6 +30,34 @@ constexpr int mainHeight = 420;
 constexpr int userNameBufferLength = 1024;
 
 std::string number(int value) { return std::to_string(value); }
+
+// Whether the zone field still holds the zone that the nearest place gave
+// other coordinates: then these coordinates look for their own.
+bool coordinatesChangedUnderFoundZone(const std::optional<ZoneFromCoordinates>& found,
+                                      const FormEntries& entries) {
+    return found && entries.timeZoneText == found->zone &&
+           (entries.latitudeText != found->latitudeText || entries.longitudeText != found->longitudeText ||
+            entries.south != found->south || entries.west != found->west);
+}
+
+// What the run read and found that the form does not show yet: the
+// coordinates in the notation's own writing, the hemispheres their letters
+// named, and the zone of the nearest place with where it came from.
+void showWhatTheRunRead(const RunResult& result, Toolkit& toolkit, ProgramState& state) {
+    if (result.end == RunEnd::Refused) return;
+    if (result.coordinatesRead) {
+        toolkit.setText(ids::LatitudeField, result.latitudeText);
+        toolkit.setText(ids::LongitudeField, result.longitudeText);
+        toolkit.setState(result.south ? ids::SouthOption : ids::NorthOption, 1);
+        toolkit.setState(result.west ? ids::WestOption : ids::EastOption, 1);
+    }
+    if (result.zoneFound) {
+        toolkit.setText(ids::TimeZoneField, result.zoneFound->zone);
+        toolkit.setText(ids::ExampleLabel, nearestZoneText(*result.zoneFound));
+        state.zoneFromCoordinates = ZoneFromCoordinates{result.zoneFound->zone, result.latitudeText,
+                                                        result.longitudeText, result.south, result.west};
+    }
+}
 
 }  // namespace
 
@@ -84,7 +113,7 @@ bool buildMainForm(const ProgramState& state, Toolkit& toolkit) {
     t.createCheckBox(SummerTimeBox, 275, 30, 30, 30, "Ja");
     t.createFrame(CoordinatesFrame, 5, 60, 315, 140, "geografische Koordinaten");
     t.createLabel(ExampleLabel, 15, 80, 301, 15,
-                  "Eingabebeispiele:     Eingabe   9.1750            bedeutet 9\xB0" "10'30''",
+                  "Eingabebeispiele:  9.1030 (60er) und 9.175 (10er): 9\xB0" "10'30''",
                   LabelAlignment::Left);
     t.createOptionButton(DecimalOption, 95, 100, 100, 15, "im 10 er - System");
     t.createOptionButton(SexagesimalOption, 215, 100, 100, 15, "im 60 er - System ");
@@ -148,20 +177,29 @@ int runProgram(ProgramState& state, Toolkit& toolkit, Platform& platform) {
             FormEntries entries = readFormEntries(toolkit);
             const PlaceLookup place = lookUpTypedPlace(toolkit, state, entries);
             if (place.outcome == PlaceLookupOutcome::Cancelled) continue;
+            if (coordinatesChangedUnderFoundZone(state.zoneFromCoordinates, entries)) entries.timeZoneText.clear();
             RunSettings runSettings = settings;
             runSettings.missingEntryNote = place.missingEntryNote;
+            // An empty zone field, or "auto", takes the zone of the place
+            // nearest to the coordinates.
+            runSettings.nearestZone = [&state](double latitude, double longitude) {
+                return nearestZoneOf(state.gazetteer, state.startup.dataFolder, latitude, longitude);
+            };
             // The form takes nothing while the run works: a second click on
             // "Berechnen", a "Neustart" or keys typed meanwhile would
             // otherwise act once the run is over.
             toolkit.setInputEnabled(ids::MainWindow, false);
             const RunResult result = runCalculation(platform, entries, state.formValues,
                                                     state.calculation, runSettings, formRunProgress(toolkit));
+            showWhatTheRunRead(result, toolkit, state);
             const RunOutcome outcome = showRunResult(result, settings.pauses, toolkit, platform);
             toolkit.discardPendingInput();
             toolkit.setInputEnabled(ids::MainWindow, true);
             if (outcome == RunOutcome::Abandoned) formShown = buildMainForm(state, toolkit);
         } else if (control == ids::RestartButton) {
             resetFormValues(state.formValues, platform);
+            state.filledPlace.reset();
+            state.zoneFromCoordinates.reset();
             formShown = buildMainForm(state, toolkit);
         }
     }

@@ -10,10 +10,13 @@
 namespace varerazezidedev {
 namespace {
 
-// The chooser's size at 96 DPI: wide enough for a row of name, region,
-// country, coordinates, zone and population of most places.
-constexpr int chooserWidth = 640;
-constexpr int chooserHeight = 290;
+// The chooser's size at 96 DPI: wide enough for the columns of most
+// places; the table scrolls sideways for the others.
+constexpr int chooserWidth = 760;
+constexpr int chooserHeight = 330;
+// The rows the chooser shows at most, the most populous first: more are
+// found by naming the country or region.
+constexpr std::size_t chooserRows = 200;
 
 // The characters the run refuses in a place name: such a name is not looked
 // up, so that the run's own message names the fault.
@@ -24,20 +27,26 @@ bool runRefusesName(const std::string& name) {
 
 bool isBlank(const std::string& text) { return text.find_first_not_of(' ') == std::string::npos; }
 
-// The window "Ort wählen": the places, the most populous first, the first
-// one selected. Returns the row chosen, or -1 when the user left it.
-int choosePlace(Toolkit& toolkit, const std::string& label, const std::vector<Place>& places,
-                CoordinateNotation notation) {
+// The window "Ort wählen": the headline, the places in a table, the most
+// populous first (at most chooserRows of them, with a line that says how to
+// find the others), the first one selected. Returns the row chosen, or -1
+// when the user left it.
+int choosePlace(Toolkit& toolkit, const std::string& headline, const std::string& typed,
+                const std::vector<Place>& places) {
     using namespace ids;
     toolkit.setInputEnabled(MainWindow, false);
     int chosen = -1;
+    const std::size_t shown = std::min(places.size(), chooserRows);
     if (toolkit.openWindow(PlaceChooserWindow, 0, 0, chooserWidth, chooserHeight,
                            "Ort w\xE4hlen", WindowKind::Dialog)) {
         toolkit.createLabel(PlaceChooserLabel, 10, 10, chooserWidth - 20, 20,
-                            label, LabelAlignment::Left);
-        toolkit.createChoiceList(PlaceChooserList, 10, 35, chooserWidth - 20, chooserHeight - 80);
+                            headline, LabelAlignment::Left);
+        toolkit.createChoiceTable(PlaceChooserList, 10, 35, chooserWidth - 20, chooserHeight - 105,
+                                  placeColumnHeadings());
         toolkit.setAccessibleName(PlaceChooserList, "Orte");
-        for (const Place& place : places) toolkit.addLine(PlaceChooserList, placeLine(place, notation));
+        for (std::size_t i = 0; i < shown; ++i) toolkit.addRow(PlaceChooserList, placeCells(places[i]));
+        toolkit.createLabel(PlaceChooserQualifyLabel, 10, chooserHeight - 65, chooserWidth - 20, 20,
+                            qualifyLine(typed), LabelAlignment::Left);
         toolkit.createButton(PlaceChooserAccept, chooserWidth - 220, chooserHeight - 35, 100, 25,
                              "\xDC" "bernehmen");
         toolkit.createButton(PlaceChooserCancel, chooserWidth - 110, chooserHeight - 35, 100, 25,
@@ -50,7 +59,7 @@ int choosePlace(Toolkit& toolkit, const std::string& label, const std::vector<Pl
             if (control == PlaceChooserCancel) break;
             if (control == PlaceChooserAccept || control == PlaceChooserList) {
                 chosen = toolkit.selectedLine(PlaceChooserList);
-                if (chosen >= 0 && chosen < static_cast<int>(places.size())) break;
+                if (chosen >= 0 && chosen < static_cast<int>(shown)) break;
                 chosen = -1;
             }
         }
@@ -62,7 +71,16 @@ int choosePlace(Toolkit& toolkit, const std::string& label, const std::vector<Pl
     return chosen;
 }
 
-// The place in the entries and in the form's fields and options.
+// Whether the fields hold what the last lookup put there, for another name
+// than the one they were filled for: the user typed a new name over the old.
+bool nameChangedOverFilledPlace(const std::optional<FilledPlace>& filled, const FormEntries& entries) {
+    return filled && entries.placeName != filled->name && entries.latitudeText == filled->latitudeText &&
+           entries.longitudeText == filled->longitudeText && entries.timeZoneText == filled->timeZoneText &&
+           entries.south == filled->south && entries.west == filled->west;
+}
+
+// The place in the entries and in the form's fields and options, and named
+// in the line above the coordinates.
 void showPlace(Toolkit& toolkit, FormEntries& entries, const Place& place) {
     typeEntry(entries, EntryField::PlaceName, documentPlaceName(place));
     fillPlaceEntries(entries, place);
@@ -72,6 +90,7 @@ void showPlace(Toolkit& toolkit, FormEntries& entries, const Place& place) {
     toolkit.setText(ids::TimeZoneField, entries.timeZoneText);
     toolkit.setState(entries.south ? ids::SouthOption : ids::NorthOption, 1);
     toolkit.setState(entries.west ? ids::WestOption : ids::EastOption, 1);
+    toolkit.setText(ids::ExampleLabel, placeUsedText(place));
 }
 
 }  // namespace
@@ -79,10 +98,14 @@ void showPlace(Toolkit& toolkit, FormEntries& entries, const Place& place) {
 PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries& entries) {
     PlaceLookup lookup;
     const std::string typed = entries.placeName.substr(0, longestPlaceName);
-    if (!entries.latitudeText.empty() || !entries.longitudeText.empty() || isBlank(typed) ||
-        runRefusesName(typed)) {
-        return lookup;
+    if (isBlank(typed) || runRefusesName(typed)) return lookup;
+    if (nameChangedOverFilledPlace(state.filledPlace, entries)) {
+        // The old place's coordinates are no entry of the user's: the new
+        // name is looked up as if they had never been filled in.
+        entries.latitudeText.clear();
+        entries.longitudeText.clear();
     }
+    if (!entries.latitudeText.empty() || !entries.longitudeText.empty()) return lookup;
     std::string failedFile;
     const Gazetteer* gazetteer = gazetteerOf(state.gazetteer, state.startup.dataFolder, failedFile);
     if (gazetteer == nullptr) {
@@ -102,11 +125,14 @@ PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries&
     // them, is never taken without asking.
     using Kind = Gazetteer::Search::Kind;
     std::vector<Place> offered = search.places;
-    std::string label = "\x84" + typed + "\x93 passt auf " + std::to_string(search.total) +
-                        " Orte. Bitte w\xE4hlen Sie einen:";
+    std::string label = chooserHeadline(typed, std::max(search.total, offered.size()),
+                                        std::min(offered.size(), chooserRows));
     if (search.kind == Kind::Prefix || (search.kind == Kind::None && !search.otherQualifier)) {
         offered.insert(offered.end(), search.suggestions.begin(), search.suggestions.end());
         label = "\x84" + typed + "\x93 ist kein Ortsname. Meinten Sie einen dieser Orte?";
+        if (search.total > chooserRows) {
+            label += " Hier die " + std::to_string(chooserRows) + " mit den meisten Einwohnern.";
+        }
     }
     if (offered.empty() || search.otherQualifier) {
         lookup.outcome = PlaceLookupOutcome::NotFound;
@@ -121,13 +147,15 @@ PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries&
     }
     int chosen = 0;
     if (offered.size() > 1 || search.kind != Kind::Exact) {
-        chosen = choosePlace(toolkit, label, offered, entries.notation);
+        chosen = choosePlace(toolkit, label, typed, offered);
         if (chosen < 0) {
             lookup.outcome = PlaceLookupOutcome::Cancelled;
             return lookup;
         }
     }
     showPlace(toolkit, entries, offered[static_cast<std::size_t>(chosen)]);
+    state.filledPlace = FilledPlace{entries.placeName, entries.latitudeText, entries.longitudeText,
+                                    entries.timeZoneText, entries.south, entries.west};
     lookup.outcome = PlaceLookupOutcome::Filled;
     return lookup;
 }

@@ -25,10 +25,15 @@ struct PlaceLookup {
 
 // Looks the typed place up where both coordinate fields are empty and a
 // place name is typed (one that the run will not refuse for its
-// characters). One place: its German name in capitals, its coordinates in
-// the entries' notation, its hemispheres and its zone's name go into
-// `entries` and into the form's fields. Several: the chooser decides. The
-// gazetteer is read from the data folder on first use and kept in `state`.
+// characters), and also where the name is not the one that the last lookup
+// filled the fields for while they, their hemispheres and the zone still
+// hold what it put there (state.filledPlace): a new name typed over the old
+// one. A field the user has edited counts as typed. One place: its German
+// name in capitals, its coordinates in the entries' notation, its
+// hemispheres and its zone's name go into `entries` and into the form's
+// fields, and the line above the coordinates names it with its region and
+// country. Several: the chooser decides. The gazetteer is read from the data
+// folder on first use and kept in `state`.
 PlaceLookup lookUpTypedPlace(Toolkit& toolkit, ProgramState& state, FormEntries& entries);
 
 }  // namespace varerazezidedev

@@ -28,12 +28,37 @@ struct StartupValues {
 
 constexpr int helpLineCount = 250;
 
+// What a lookup by the place's name put into the form, for the name it was
+// looked up for: while the fields still hold it, a new name is looked up
+// again instead of being computed with the old place's coordinates.
+struct FilledPlace {
+    std::string name;  // the place-name field's text after the lookup
+    std::string latitudeText;
+    std::string longitudeText;
+    std::string timeZoneText;
+    bool south = false;
+    bool west = false;
+};
+
+// The zone that the nearest place gave typed coordinates, and the
+// coordinates' texts it was found for: while the zone field still holds it,
+// other coordinates look for their own zone again.
+struct ZoneFromCoordinates {
+    std::string zone;
+    std::string latitudeText;
+    std::string longitudeText;
+    bool south = false;
+    bool west = false;
+};
+
 struct ProgramState {
     StartupValues startup;
     FormValues formValues;
     CalculationState calculation;
     std::array<std::string, helpLineCount + 1> helpLines;  // entries 1 to 250
     std::optional<Gazetteer> gazetteer;  // read when a place is first looked up by its name
+    std::optional<FilledPlace> filledPlace;
+    std::optional<ZoneFromCoordinates> zoneFromCoordinates;
 };
 
 }  // namespace varerazezidedev

@@ -45,8 +45,9 @@ public:
     // The largest gazetteer file the program opens (today's is 8.4 MB).
     static constexpr std::size_t largestFileSize = 32u << 20;
 
-    // The places a search lists at most; `Search::total` counts them all.
-    static constexpr std::size_t listedPlaces = 100;
+    // The places a search lists at most (the window's chooser shows as many);
+    // `Search::total` counts them all.
+    static constexpr std::size_t listedPlaces = 200;
 
     // The gazetteer in `bytes`, which it keeps.
     explicit Gazetteer(std::string bytes);

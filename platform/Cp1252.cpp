@@ -94,6 +94,9 @@ char32_t decodeWellFormed(const std::string& bytes) {
 
 }  // namespace
 
+constexpr char32_t primeSign = 0x2032;
+constexpr char32_t doublePrimeSign = 0x2033;
+
 char codePointToCp1252(char32_t codePoint) {
     if (codePoint < 0x80 || (codePoint >= 0xA0 && codePoint <= 0xFF)) {
         return static_cast<char>(codePoint);
@@ -101,6 +104,10 @@ char codePointToCp1252(char32_t codePoint) {
     for (int i = 0; i < 32; ++i) {
         if (upperControlRange[i] == codePoint) return static_cast<char>(0x80 + i);
     }
+    // The prime and double prime, the signs of minutes and seconds that
+    // maps write behind a coordinate, stand for what ' and " stand for there.
+    if (codePoint == primeSign) return '\'';
+    if (codePoint == doublePrimeSign) return '"';
     return substituteCharacter;
 }
 

@@ -29,7 +29,10 @@ constexpr char ellipsis = '\x85';
 // Notes:    U+0000 to U+007F and U+00A0 to U+00FF are the byte of the same
 //           number; the bytes 80 to 9F hold the 27 characters of their row
 //           (€, „, Š, ...) and, as Windows maps them, the five C1 controls
-//           81, 8D, 8F, 90, 9D. U+001A itself is a control character that
+//           81, 8D, 8F, 90, 9D. The prime U+2032 and the double prime
+//           U+2033, which Windows-1252 lacks, are the signs of minutes and
+//           seconds behind a coordinate and come out as ' and ", the signs
+//           users type for them. U+001A itself is a control character that
 //           nobody types; it comes out as the same byte and is refused with
 //           the others.
 char codePointToCp1252(char32_t codePoint);

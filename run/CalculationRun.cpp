@@ -1,5 +1,6 @@
 #include "run/CalculationRun.h"
 
+#include <cmath>
 #include <utility>
 
 #include "calendar/CoordinateNotation.h"
@@ -89,6 +90,27 @@ constexpr Refusal noRiseOrSet{
     "An diesem Ort geht die Sonne im ganzen Jahr weder auf noch unter, eine Kalenderdatei "
     "h\xE4tte keinen Termin. Die ganzt\xE4gigen Termine (--ganztags) oder die Tabelle "
     "(--format rtf, pdf oder csv) zeigen jeden Tag."};
+
+// A hemisphere letter of a typed coordinate against the option chosen.
+constexpr Refusal latitudeLetter{
+    "Achtung bei Breite Koordinaten !",
+    "Die Breite nennt mit N die n\xF6rdliche Halbkugel, gew\xE4hlt ist aber \x84s\xFC" "d\x93. Bitte "
+    "den Buchstaben oder die Wahl \xE4ndern."};
+constexpr Refusal longitudeLetter{
+    "Achtung bei L\xE4nge Koordinaten !",
+    "Die L\xE4nge nennt mit O (E) die \xF6stliche Halbkugel, gew\xE4hlt ist aber \x84west\x93. Bitte "
+    "den Buchstaben oder die Wahl \xE4ndern."};
+constexpr Refusal latitudeLetterOption{
+    "Achtung bei --breitengrad !",
+    "--breitengrad nennt mit N die n\xF6rdliche Halbkugel, gegeben ist aber --sued."};
+constexpr Refusal longitudeLetterOption{
+    "Achtung bei --laengengrad !",
+    "--laengengrad nennt mit O (E) die \xF6stliche Halbkugel, gegeben ist aber --west."};
+constexpr Refusal noNearestZone{
+    "Achtung bei Zeitzone !",
+    "Ohne Ortsverzeichnis l\xE4sst sich die Zeitzone nicht nach dem n\xE4" "chsten Ort w\xE4hlen. Bitte "
+    "die Stunden \xF6stlich von Greenwich eingeben (zum Beispiel 1) oder den Namen der Zone, zum "
+    "Beispiel Europe/Berlin."};
 
 constexpr float highestLatitude = 90.0f;
 constexpr float highestLongitude = 180.0f;
@@ -254,13 +276,56 @@ void readEntries(const FormEntries& entries, const RunSettings& settings, FormVa
     run.summerTime = entries.summerTime;
 }
 
+// The coordinates read strictly (readCoordinateText), the longitude first:
+// degrees, minutes and seconds become the notation's own text, a hemisphere
+// letter sets its option where the other is not chosen, and a text that is
+// no coordinate is refused as a missing entry.
+std::optional<RunMessage> readCoordinates(FormEntries& entries, const RunSettings& settings,
+                                          RunResult& result) {
+    const EntryNames names = settings.entryNames;
+    struct Coordinate {
+        std::string& text;
+        bool& negative;
+        bool latitude;
+        HemisphereLetter positiveLetter, negativeLetter;
+        const Refusal& digits;
+        const Refusal& letter;
+    };
+    const Coordinate coordinates[] = {
+        {entries.longitudeText, entries.west, false, HemisphereLetter::East, HemisphereLetter::West,
+         named(longitudeDigits, longitudeDigitsOption, names), named(longitudeLetter, longitudeLetterOption, names)},
+        {entries.latitudeText, entries.south, true, HemisphereLetter::North, HemisphereLetter::South,
+         named(latitudeDigits, latitudeDigitsOption, names), named(latitudeLetter, latitudeLetterOption, names)},
+    };
+    for (const Coordinate& c : coordinates) {
+        const CoordinateReading reading = readCoordinateText(c.text, entries.notation, c.latitude);
+        switch (reading.status) {
+            case CoordinateReading::Status::NotANumber:
+                return named(missingEntry, missingEntryOption, names).message();
+            case CoordinateReading::Status::SixtyOrMore: return c.digits.message();
+            case CoordinateReading::Status::Plain:
+            case CoordinateReading::Status::Converted: break;
+        }
+        if (reading.letter == c.positiveLetter && c.negative) return c.letter.message();
+        if (reading.letter == c.negativeLetter) c.negative = true;
+        c.text = reading.text;
+    }
+    result.coordinatesRead = true;
+    result.latitudeText = entries.latitudeText;
+    result.longitudeText = entries.longitudeText;
+    result.south = entries.south;
+    result.west = entries.west;
+    return std::nullopt;
+}
+
 // The checks of the texts' characters: a character lost on the way into the
 // program first (the checks after it would judge a text that is not the one
-// typed), then the coordinates' characters and the place name (and a file
-// name that Windows reserves for a device, before any file is made), then
-// the 60er digits, with the hemisphere signs set in between.
-std::optional<RunMessage> checkCharacters(const FormEntries& entries, const FormValues& formValues,
-                                          const RunSettings& settings, RunParameters& run) {
+// typed), then the coordinates' characters and their reading, and the place
+// name (and a file name that Windows reserves for a device, before any file
+// is made), then the 60er digits, with the hemisphere signs set in between.
+std::optional<RunMessage> checkCharacters(FormEntries& entries, const FormValues& formValues,
+                                          const RunSettings& settings, RunParameters& run,
+                                          RunResult& result) {
     const EntryNames names = settings.entryNames;
     const UnrepresentableCharacter lost = findUnrepresentableCharacter(formValues);
     if (lost.position != 0) return RunMessage{unrepresentableTitle, unrepresentableText(lost, names)};
@@ -271,6 +336,7 @@ std::optional<RunMessage> checkCharacters(const FormEntries& entries, const Form
     if (!checkCoordinateText(entries.latitudeText)) {
         return named(latitudeCommaOrMinus, latitudeCommaOrMinusOption, names).message();
     }
+    if (std::optional<RunMessage> refusal = readCoordinates(entries, settings, result)) return refusal;
     if (run.placeName.find_first_of(forbiddenPlaceCharacters) != std::string::npos) {
         return specialCharacter.message();
     }
@@ -325,8 +391,9 @@ CoordinateValues convertCoordinates(const FormEntries& entries, RunParameters& r
 // read silently into wrong values: a year that does not fit, a place that
 // does not exist, a time zone that is neither a number of hours nor a zone
 // of the database. A zone's own periods replace the box and the hours.
-CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& values,
-                           const RunSettings& settings, Platform& platform, RunParameters& run) {
+CheckedEntries checkValues(FormEntries& entries, const CoordinateValues& values,
+                           const RunSettings& settings, Platform& platform, RunParameters& run,
+                           FormValues& formValues, RunResult& result) {
     const Refusal& missing = named(missingEntry, missingEntryOption, settings.entryNames);
     const long long yearNumber = readInteger(entries.yearText);
     const bool placeIsBlank = run.placeName.find_first_not_of(' ') == std::string::npos;
@@ -339,6 +406,16 @@ CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& v
     }
     CheckedEntries checked;
     run.timeZoneName.clear();
+    if (settings.nearestZone && asksForNearestZone(entries.timeZoneText)) {
+        NearestZone found = settings.nearestZone(run.latitude, run.longitude);
+        if (found.zone.empty()) {
+            if (found.failure.empty()) return refusedFor(noNearestZone);
+            return {RunMessage{noNearestZone.title, found.failure}, std::nullopt};
+        }
+        entries.timeZoneText = found.zone;
+        formValues.timeZoneText = found.zone;
+        result.zoneFound = std::move(found);
+    }
     const std::string& timeZoneText = entries.timeZoneText;
     if (!isTimeZoneAcceptable(timeZoneText, run.timeZone)) {
         if (!looksLikeZoneName(timeZoneText)) return refusedFor(badTimeZone);
@@ -356,14 +433,16 @@ CheckedEntries checkValues(const FormEntries& entries, const CoordinateValues& v
 
 // The entries read and checked in their fixed order, the coordinates
 // converted between the checks of their characters and of their values.
-CheckedEntries readAndCheckEntries(const FormEntries& entries, const RunSettings& settings,
-                                   FormValues& formValues, Platform& platform, RunParameters& run) {
-    readEntries(entries, settings, formValues, run);
-    if (std::optional<RunMessage> refusal = checkCharacters(entries, formValues, settings, run)) {
+CheckedEntries readAndCheckEntries(const FormEntries& typed, const RunSettings& settings,
+                                   FormValues& formValues, Platform& platform, RunParameters& run,
+                                   RunResult& result) {
+    readEntries(typed, settings, formValues, run);
+    FormEntries entries = typed;
+    if (std::optional<RunMessage> refusal = checkCharacters(entries, formValues, settings, run, result)) {
         return {std::move(refusal), std::nullopt};
     }
     const CoordinateValues values = convertCoordinates(entries, run);
-    return checkValues(entries, values, settings, platform, run);
+    return checkValues(entries, values, settings, platform, run, formValues, result);
 }
 
 // The leap year and the summer time of the run's year, and the status line
@@ -426,6 +505,21 @@ void composeAndSave(const RunSettings& settings, Platform& platform, Calculation
 
 }  // namespace
 
+bool asksForNearestZone(const std::string& timeZoneText) {
+    std::string text = timeZoneText;
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string::npos) return true;
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    for (char& c : text) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return text == "auto";
+}
+
+std::string nearestZoneText(const NearestZone& found) {
+    const long kilometres = std::lround(found.distanceKm);
+    return "Zeitzone " + found.zone + " von " + found.placeName + ", " +
+           (kilometres < 1 ? std::string("unter 1") : std::to_string(kilometres)) + " km";
+}
+
 UnrepresentableCharacter findUnrepresentableCharacter(const FormValues& typed) {
     const std::pair<EntryField, const std::string*> entries[] = {
         {EntryField::Year, &typed.yearText},           {EntryField::PlaceName, &typed.placeName},
@@ -444,7 +538,7 @@ RunResult runCalculation(Platform& platform, const FormEntries& entries, FormVal
                          const RunProgress& progress) {
     RunResult result;
     CheckedEntries checked =
-        readAndCheckEntries(entries, settings, formValues, platform, state.parameters);
+        readAndCheckEntries(entries, settings, formValues, platform, state.parameters, result);
     if (checked.refusal) {
         result.message = std::move(*checked.refusal);
         return result;

@@ -31,6 +31,24 @@ namespace varerazezidedev {
 // "Länge") or as the companion's options ("--ortsname", "--laengengrad").
 enum class EntryNames { FormFields, CompanionOptions };
 
+// The zone of the gazetteer's place nearest to the typed coordinates, for
+// a time-zone field left empty or holding "auto".
+struct NearestZone {
+    std::string zone;       // the zone's database name; empty when none was found
+    std::string placeName;  // the place it came from, Windows-1252
+    double distanceKm = 0;
+    std::string failure;    // why none was found (no gazetteer), Windows-1252
+};
+using NearestZoneFinder = std::function<NearestZone(double latitudeDegrees, double longitudeDegrees)>;
+
+// Whether the time-zone text asks for the nearest place's zone: empty,
+// blanks only, or "auto" in any case.
+bool asksForNearestZone(const std::string& timeZoneText);
+
+// "Zeitzone Europe/Berlin von Bad Tölz, 2 km": where the zone came from,
+// the distance in whole kilometres ("unter 1 km" below half a kilometre).
+std::string nearestZoneText(const NearestZone& found);
+
 struct RunSettings {
     RunSettings(SaveFolder folder, bool withPauses = true, SaveFolder fallback = {})
         : documentFolder(std::move(folder)), pauses(withPauses), fallbackFolder(std::move(fallback)) {}
@@ -54,6 +72,9 @@ struct RunSettings {
     // Appended to the message of a missing entry, Windows-1252: why a place
     // typed without coordinates was not found by its name (form/PlaceChooser.h).
     std::string missingEntryNote;
+    // Finds the zone for a time-zone text that asks for the nearest place's
+    // (asksForNearestZone); without it such a text is refused as before.
+    NearestZoneFinder nearestZone;
 };
 
 // Characters that a file name cannot hold: the run refuses a place name
@@ -115,6 +136,18 @@ struct RunResult {
     // The events that a saved calendar file could not hold, Windows-1252
     // ("Sonnenuntergang am 31.12.9999"); empty for every other document.
     std::vector<std::string> calendarLeftOut;
+
+    // The coordinates as the run read them (CoordinateReading): typed as
+    // degrees, minutes and seconds, the texts in the notation's own writing
+    // and the hemispheres their letters named, which the form then shows.
+    // Set once the coordinates were read, also where a later check refused.
+    bool coordinatesRead = false;
+    std::string latitudeText;
+    std::string longitudeText;
+    bool south = false;
+    bool west = false;
+    // The zone taken from the nearest place, where the time-zone text asked for it.
+    std::optional<NearestZone> zoneFound;
 
     bool saved() const { return end == RunEnd::Saved; }
     // The PDF beside the RTF was to be saved and was not.

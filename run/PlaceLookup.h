@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "calendar/RunParameters.h"
+#include "run/CalculationRun.h"
 #include "run/FormEntries.h"
 #include "gazetteer/Gazetteer.h"
 
@@ -49,6 +51,34 @@ std::string documentPlaceName(const Place& place);
 // population: "Frankfurt am Main; Hessen; Deutschland (DE); 50.0655 nord;
 // 8.4103 ost; Europe/Berlin; 650000 Einwohner".
 std::string placeLine(const Place& place, CoordinateNotation notation);
+
+// The place a lookup used, as the form and the companion name it, Windows-1252:
+// "Köln, Nordrhein-Westfalen, Deutschland" (the region left out where the
+// gazetteer has none).
+std::string placeUsedText(const Place& place);
+
+// The zone of the gazetteer's place nearest to the point, for a run whose
+// time-zone text asks for it (NearestZoneFinder, form/CalculationRun.h). The
+// gazetteer is read into `slot` on first use (gazetteerOf); where it cannot
+// be read, `failure` says so.
+NearestZone nearestZoneOf(std::optional<Gazetteer>& slot, const std::string& dataFolder,
+                          double latitudeDegrees, double longitudeDegrees);
+
+// The chooser's table of places: its headings (Ort, Region, Land, Breite,
+// Länge, Zeitzone, Einwohner) and a place's cells, the coordinates as
+// degrees and whole minutes with the hemisphere's letter ("50° 56' N",
+// "6° 57' O", "77° 01' W"), which read the same in either notation, the
+// population with thousands points ("963.395").
+std::vector<std::string> placeColumnHeadings();
+std::vector<std::string> placeCells(const Place& place);
+
+// The chooser's line above the table: "„FRANKFURT“ passt auf 2 Orte. Bitte
+// wählen Sie einen:", where it shows only `shown` of them "„S“ passt auf
+// 2940 Orte, hier die 200 mit den meisten Einwohnern. Bitte wählen Sie
+// einen:".
+std::string chooserHeadline(const std::string& typed, std::size_t found, std::size_t shown);
+// The line below it: how to name the place more closely.
+std::string qualifyLine(const std::string& typed);
 
 // The message of a place name the gazetteer does not hold, the text of the
 // missing entry's message followed by the sentence that says so.

@@ -54,6 +54,7 @@ constexpr int PlaceChooserLabel = 62;
 constexpr int PlaceChooserList = 63;
 constexpr int PlaceChooserAccept = 64;
 constexpr int PlaceChooserCancel = 65;
+constexpr int PlaceChooserQualifyLabel = 66;
 
 }  // namespace varerazezidedev::ids
 

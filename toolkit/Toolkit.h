@@ -19,6 +19,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 namespace varerazezidedev {
 
@@ -29,7 +30,9 @@ constexpr std::size_t longestPictureFile = 16 * 1024 * 1024;
 enum class WindowKind {
     Resizable,     // resizable, close box, placed at (x, y)
     FixedCentred,  // fixed size, close box, centred on the screen (x, y unused)
-    Dialog,        // as FixedCentred, and Escape asks to close it as the close box does
+    Dialog,        // fixed size, close box, centred on the program's window in front
+                   // (within the screen's work area; on the screen where none is
+                   // open), and Escape asks to close it as the close box does
 };
 
 enum class LabelAlignment { Left, Centre, Right };
@@ -84,6 +87,14 @@ public:
     // selected one, a control event of the list. The first row added is
     // selected.
     virtual void createChoiceList(int id, int x, int y, int width, int height) = 0;
+    // A choice list in columns, a heading above each: its rows are added
+    // with addRow, one cell a column, and chosen as in a choice list
+    // (selectedLine, the same events). Each column is as wide as its widest
+    // text, heading included, so that no cell is cut; where the columns
+    // are wider than the list, it scrolls sideways with a scroll bar, the
+    // headings with it. The headings stay in view as the rows scroll.
+    virtual void createChoiceTable(int id, int x, int y, int width, int height,
+                                   const std::vector<std::string>& headings) = 0;
     // Shows the picture of the last successful `loadPicture`, unscaled at its
     // own size; width and height are only a request.
     virtual void createPictureView(int id, int x, int y, int width, int height) = 0;
@@ -101,6 +112,9 @@ public:
     virtual void setState(int id, int value) = 0;
     // Appends a row to a list view or a choice list.
     virtual void addLine(int id, const std::string& text) = 0;
+    // Appends a row to a choice table: its cells, one a column; missing
+    // cells are empty, extra ones are dropped.
+    virtual void addRow(int id, const std::vector<std::string>& cells) = 0;
     // The selected row of a choice list, counted from 0; -1 when none is.
     virtual int selectedLine(int id) = 0;
     // The name a screen reader says for a control that shows no text of its
@@ -138,8 +152,9 @@ public:
     // waitEvent but close requests: none of them acts, now or later.
     virtual void discardPendingInput() = 0;
 
-    // Modal over the program's windows, one OK button, no icon; returns when
-    // the user has confirmed it.
+    // Modal over the program's windows, one OK button, no icon, centred on
+    // the program's window in front (the one opened last that is still
+    // open); returns when the user has confirmed it.
     virtual void messageBox(const std::string& title, const std::string& text) = 0;
 
     // Reads a JPEG (or Windows bitmap) picture from a file given as a UTF-8

@@ -71,4 +71,12 @@ ScaledWindow fitWindowToWorkArea(int x, int y, int width, int height, const Scre
     return window;
 }
 
+ScreenPoint centreOver(const ScreenArea& over, int frameWidth, int frameHeight, const ScreenArea& workArea) {
+    const auto within = [](int wanted, int size, int start, int room) {
+        return std::max(start, std::min(wanted, start + room - size));
+    };
+    return {within(over.x + (over.width - frameWidth) / 2, frameWidth, workArea.x, workArea.width),
+            within(over.y + (over.height - frameHeight) / 2, frameHeight, workArea.y, workArea.height)};
+}
+
 }  // namespace varerazezidedev

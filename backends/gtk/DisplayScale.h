@@ -70,6 +70,17 @@ struct WindowPlacement {
 WindowPlacement placeInWorkArea(int contentWidth, int contentHeight, const ScreenArea& workArea,
                                 const FrameExtents& frame, int scrollBarSize);
 
+// Where a window of `frameWidth` x `frameHeight` (its frame included) goes
+// to stand centred on the area `over` (another window's frame), moved back
+// onto the work area as far as it would reach past it: its frame's
+// top-left corner. A window larger than the work area keeps the work
+// area's corner.
+struct ScreenPoint {
+    int x = 0;
+    int y = 0;
+};
+ScreenPoint centreOver(const ScreenArea& over, int frameWidth, int frameHeight, const ScreenArea& workArea);
+
 // A window placed at a point, laid out at a DPI at which it fits the work
 // area.
 struct ScaledWindow {

@@ -231,6 +231,11 @@ bool GtkToolkit::openWindow(int id, int x, int y, int width, int height,
     window.contentWidth = scaled(width);
     window.contentHeight = scaled(height);
     window.dpi = windowDpi_;
+    window.opened = ++openings_;
+    if (kind == WindowKind::Dialog) {
+        const Window* front = frontWindow(id);
+        window.over = front != nullptr ? front->id : -1;
+    }
     if (kind == WindowKind::Resizable) {
         // The window grows and shrinks, its controls stay where they are.
         window.layout = newFixedLayout(true);
@@ -269,12 +274,37 @@ bool GtkToolkit::openWindow(int id, int x, int y, int width, int height,
 }
 
 void GtkToolkit::placeFixedWindow(Window& window, const FrameExtents& frame) {
-    const WindowPlacement placement = varerazezidedev::placeInWorkArea(
-        window.contentWidth, window.contentHeight, workArea(), frame, scrollBarWidth());
+    const ScreenArea work = workArea();
+    WindowPlacement placement = varerazezidedev::placeInWorkArea(
+        window.contentWidth, window.contentHeight, work, frame, scrollBarWidth());
+    // A Dialog over the window that was in front when it opened, within the
+    // work area; on the screen's middle where none was, or where it scrolls.
+    const auto over = windows_.find(window.over);
+    if (over != windows_.end() && over->second.shown && !placement.scrolls) {
+        GdkWindow* overWindow = gtk_widget_get_window(over->second.widget);
+        if (overWindow != nullptr) {
+            GdkRectangle overFrame{};
+            gdk_window_get_frame_extents(overWindow, &overFrame);
+            const ScreenPoint corner =
+                centreOver({overFrame.x, overFrame.y, overFrame.width, overFrame.height},
+                           placement.clientWidth + frame.left + frame.right,
+                           placement.clientHeight + frame.top + frame.bottom, work);
+            placement.frameX = corner.x;
+            placement.frameY = corner.y;
+        }
+    }
     GtkWidget* scroll = gtk_bin_get_child(GTK_BIN(window.widget));
     gtk_widget_set_size_request(scroll, placement.clientWidth, placement.clientHeight);
     gtk_window_move(GTK_WINDOW(window.widget), placement.frameX, placement.frameY);
     window.placedWith = frame;
+}
+
+GtkToolkit::Window* GtkToolkit::frontWindow(int except) {
+    Window* front = nullptr;
+    for (auto& [id, window] : windows_) {
+        if (id != except && window.shown && (front == nullptr || window.opened > front->opened)) front = &window;
+    }
+    return front;
 }
 
 void GtkToolkit::closeWindow(int id) {
@@ -572,17 +602,29 @@ void GtkToolkit::createProgressBar(int id, int x, int y, int width, int height, 
 namespace {
 
 // A list of text rows in a scrolled window: a tree view over a list store
-// of one text column, without headings and without the search that typing
-// would start.
-GtkWidget* newTextList(GtkWidget** treeView, int dpi, bool alwaysScrolls) {
-    GtkListStore* store = gtk_list_store_new(1, G_TYPE_STRING);
+// of text columns, without the search that typing would start. Without
+// headings it has one column and shows no heading; with them, a column
+// each, as wide as its widest text (heading included), the headings staying
+// in view as the rows scroll and moving sideways with the columns.
+GtkWidget* newTextList(GtkWidget** treeView, int dpi, bool alwaysScrolls,
+                       const std::vector<std::string>& headings = {}) {
+    const int columns = headings.empty() ? 1 : static_cast<int>(headings.size());
+    std::vector<GType> types(static_cast<std::size_t>(columns), G_TYPE_STRING);
+    GtkListStore* store = gtk_list_store_newv(columns, types.data());
     GtkWidget* view = gtk_tree_view_new_with_model(GTK_TREE_MODEL(store));
     g_object_unref(store);
-    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), FALSE);
+    gtk_tree_view_set_headers_visible(GTK_TREE_VIEW(view), headings.empty() ? FALSE : TRUE);
     gtk_tree_view_set_enable_search(GTK_TREE_VIEW(view), FALSE);
-    GtkCellRenderer* text = gtk_cell_renderer_text_new();
-    gtk_cell_renderer_set_padding(text, scaledLength(2, dpi), 0);
-    gtk_tree_view_insert_column_with_attributes(GTK_TREE_VIEW(view), -1, "", text, "text", 0, nullptr);
+    for (int column = 0; column < columns; ++column) {
+        GtkCellRenderer* text = gtk_cell_renderer_text_new();
+        gtk_cell_renderer_set_padding(text, scaledLength(headings.empty() ? 2 : 4, dpi), 0);
+        const std::string heading =
+            headings.empty() ? std::string() : cp1252ToUtf8(headings[static_cast<std::size_t>(column)]);
+        GtkTreeViewColumn* viewColumn =
+            gtk_tree_view_column_new_with_attributes(heading.c_str(), text, "text", column, nullptr);
+        if (!headings.empty()) gtk_tree_view_column_set_sizing(viewColumn, GTK_TREE_VIEW_COLUMN_AUTOSIZE);
+        gtk_tree_view_append_column(GTK_TREE_VIEW(view), viewColumn);
+    }
     gtk_tree_selection_set_mode(gtk_tree_view_get_selection(GTK_TREE_VIEW(view)), GTK_SELECTION_SINGLE);
     GtkWidget* scroll = gtk_scrolled_window_new(nullptr, nullptr);
     gtk_scrolled_window_set_shadow_type(GTK_SCROLLED_WINDOW(scroll), GTK_SHADOW_IN);
@@ -610,6 +652,16 @@ void GtkToolkit::createChoiceList(int id, int x, int y, int width, int height) {
     if (control == nullptr) return;
     control->inner = view;
     // A double click on a row and Return choose it.
+    g_signal_connect(view, "row-activated", G_CALLBACK(onRowActivated), control);
+}
+
+void GtkToolkit::createChoiceTable(int id, int x, int y, int width, int height,
+                                   const std::vector<std::string>& headings) {
+    GtkWidget* view = nullptr;
+    GtkWidget* list = newTextList(&view, windowDpi_, false, headings.empty() ? std::vector<std::string>{""} : headings);
+    Control* control = add(id, ControlKind::ChoiceList, list, x, y, width, height);
+    if (control == nullptr) return;
+    control->inner = view;
     g_signal_connect(view, "row-activated", G_CALLBACK(onRowActivated), control);
 }
 
@@ -710,6 +762,27 @@ void GtkToolkit::addLine(int id, const std::string& text) {
     gtk_list_store_append(store, &row);
     gtk_list_store_set(store, &row, 0, cp1252ToUtf8(text).c_str(), -1);
     if (control->kind == ControlKind::ChoiceList && control->rows == 0) {
+        GtkTreePath* first = gtk_tree_path_new_first();
+        gtk_tree_view_set_cursor(view, first, nullptr, FALSE);
+        gtk_tree_path_free(first);
+    }
+    ++control->rows;
+}
+
+void GtkToolkit::addRow(int id, const std::vector<std::string>& cells) {
+    Control* control = find(id, ControlKind::ChoiceList);
+    if (control == nullptr) return;
+    GtkTreeView* view = GTK_TREE_VIEW(control->inner);
+    GtkListStore* store = GTK_LIST_STORE(gtk_tree_view_get_model(view));
+    const int columns = gtk_tree_model_get_n_columns(GTK_TREE_MODEL(store));
+    GtkTreeIter row;
+    gtk_list_store_append(store, &row);
+    for (int column = 0; column < columns; ++column) {
+        const std::size_t at = static_cast<std::size_t>(column);
+        const std::string cell = at < cells.size() ? cp1252ToUtf8(cells[at]) : std::string();
+        gtk_list_store_set(store, &row, column, cell.c_str(), -1);
+    }
+    if (control->rows == 0) {
         GtkTreePath* first = gtk_tree_path_new_first();
         gtk_tree_view_set_cursor(view, first, nullptr, FALSE);
         gtk_tree_path_free(first);

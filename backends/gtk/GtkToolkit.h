@@ -7,6 +7,7 @@
 #include <deque>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "backends/gtk/DisplayScale.h"
 #include "toolkit/Toolkit.h"
@@ -48,6 +49,8 @@ public:
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
     void createChoiceList(int id, int x, int y, int width, int height) override;
+    void createChoiceTable(int id, int x, int y, int width, int height,
+                           const std::vector<std::string>& headings) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
 
     std::string getText(int id) override;
@@ -55,6 +58,7 @@ public:
     int getState(int id) override;
     void setState(int id, int value) override;
     void addLine(int id, const std::string& text) override;
+    void addRow(int id, const std::vector<std::string>& cells) override;
     int selectedLine(int id) override;
     void setAccessibleName(int id, const std::string& name) override;
     int textWidth(int id, const std::string& text) override;
@@ -104,7 +108,10 @@ private:
         bool inputEnabled = true;
         int dpi = layoutDpi;  // the DPI its controls are laid out at
         FrameExtents placedWith;  // the frame a fixed window was placed for
+        int opened = 0;           // when it was opened, counted
+        int over = -1;            // a Dialog's: the window in front when it opened
     };
+    int openings_ = 0;
     struct Control {
         int id = 0;
         int window = 0;
@@ -175,6 +182,8 @@ private:
     // are in place, and puts the fixed ones right once framed.
     void showNewWindows();
     void placeFixedWindow(Window& window, const FrameExtents& frame);
+    // The shown window opened last, other than `except`; null where none is.
+    Window* frontWindow(int except = -1);
 
     std::map<int, Window> windows_;
     std::map<int, Control> controls_;

@@ -234,6 +234,60 @@ void Win32Toolkit::createChoiceList(int id, int x, int y, int width, int height)
                   WS_EX_CLIENTEDGE, x, y, width, height, "");
 }
 
+void Win32Toolkit::createChoiceTable(int id, int x, int y, int width, int height,
+                                     const std::vector<std::string>& headings) {
+    // A list view in report view: a header with a heading a column, whole
+    // rows selected, one at a time; it scrolls sideways where its columns
+    // are wider than it.
+    HWND handle = createControl(id, ControlKind::ChoiceTable, WC_LISTVIEWW,
+                                WS_TABSTOP | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS | LVS_NOSORTHEADER,
+                                WS_EX_CLIENTEDGE, x, y, width, height, "");
+    if (!handle) return;
+    SendMessageW(handle, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER,
+                 LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
+    for (std::size_t i = 0; i < headings.size(); ++i) {
+        std::wstring text = cp1252ToWide(headings[i]);
+        LVCOLUMNW column{};
+        column.mask = LVCF_TEXT | LVCF_WIDTH | LVCF_SUBITEM;
+        column.cx = 50;
+        column.pszText = text.data();
+        column.iSubItem = static_cast<int>(i);
+        SendMessageW(handle, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+    }
+    // The header is read to a screen reader by its headings; its own name
+    // says what they are.
+    HWND header = reinterpret_cast<HWND>(SendMessageW(handle, LVM_GETHEADER, 0, 0));
+    if (header) SetWindowTextW(header, L"Spalten");
+    std::vector<std::wstring>& kept = tableHeadings_[handle];
+    kept.clear();
+    for (const std::string& heading : headings) kept.push_back(cp1252ToWide(heading));
+}
+
+void Win32Toolkit::addRow(int id, const std::vector<std::string>& cells) {
+    const auto control = controls_.find(id);
+    if (control == controls_.end() || control->second.kind != ControlKind::ChoiceTable) return;
+    HWND handle = control->second.handle;
+    if (listsBeingFilled_.insert(handle).second) SendMessageW(handle, WM_SETREDRAW, FALSE, 0);
+    const int columns = static_cast<int>(tableHeadings_[handle].size());
+    const int row = static_cast<int>(SendMessageW(handle, LVM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < columns; ++i) {
+        std::wstring text = i < static_cast<int>(cells.size()) ? cp1252ToWide(cells[i]) : std::wstring();
+        LVITEMW item{};
+        item.mask = LVIF_TEXT;
+        item.iItem = row;
+        item.iSubItem = i;
+        item.pszText = text.data();
+        SendMessageW(handle, i == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, i == 0 ? 0 : row,
+                     reinterpret_cast<LPARAM>(&item));
+    }
+    if (row == 0) {
+        LVITEMW state{};
+        state.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+        state.state = LVIS_SELECTED | LVIS_FOCUSED;
+        SendMessageW(handle, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&state));
+    }
+}
+
 void Win32Toolkit::createPictureView(int id, int x, int y, int width, int height) {
     // The static control takes the size of the bitmap it is given.
     HWND handle = createControl(id, ControlKind::PictureView, L"STATIC", SS_BITMAP, 0, x, y,
@@ -335,6 +389,10 @@ void Win32Toolkit::addLine(int id, const std::string& text) {
 
 int Win32Toolkit::selectedLine(int id) {
     const auto control = controls_.find(id);
+    if (control != controls_.end() && control->second.kind == ControlKind::ChoiceTable) {
+        return static_cast<int>(SendMessageW(control->second.handle, LVM_GETNEXTITEM, static_cast<WPARAM>(-1),
+                                             LVNI_SELECTED));
+    }
     if (control == controls_.end() || control->second.kind != ControlKind::ChoiceList) return -1;
     const LRESULT selected = SendMessageW(control->second.handle, LB_GETCURSEL, 0, 0);
     return selected == LB_ERR ? -1 : static_cast<int>(selected);
@@ -347,6 +405,19 @@ void Win32Toolkit::setAccessibleName(int id, const std::string& name) {
 
 void Win32Toolkit::redrawFilledLists() {
     for (HWND list : listsBeingFilled_) {
+        // A table's columns as wide as their widest text, heading or cell.
+        const auto table = tableHeadings_.find(list);
+        const int columns = table == tableHeadings_.end() ? 0 : static_cast<int>(table->second.size());
+        for (int i = 0; i < columns; ++i) {
+            SendMessageW(list, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE);
+            const LRESULT cells = SendMessageW(list, LVM_GETCOLUMNWIDTH, i, 0);
+            // The header draws its text with a margin of about a character
+            // on either side.
+            const LRESULT heading =
+                SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(table->second[i].c_str())) +
+                2 * SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"M"));
+            SendMessageW(list, LVM_SETCOLUMNWIDTH, i, std::max(cells, heading));
+        }
         SendMessageW(list, WM_SETREDRAW, TRUE, 0);
         InvalidateRect(list, nullptr, TRUE);
     }

@@ -4,6 +4,8 @@
 
 #include "backends/win32/Win32Toolkit.h"
 
+#include <commctrl.h>
+
 #include <algorithm>
 
 #include "backends/win32/Win32Common.h"
@@ -100,6 +102,18 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
         if (id >= 0) pending_.push_back({EventKind::CloseRequest, id, -1});
         return 0;
     }
+    case WM_NOTIFY: {
+        // A choice table's row is chosen by a double click on it (Return:
+        // below, as in a choice list).
+        const auto* header = reinterpret_cast<const NMHDR*>(lParam);
+        int id = -1;
+        const Control* control = controlOf(header->hwndFrom, &id);
+        if (control && control->kind == ControlKind::ChoiceTable && header->code == NM_DBLCLK &&
+            reinterpret_cast<const NMITEMACTIVATE*>(lParam)->iItem >= 0) {
+            pending_.push_back({EventKind::ControlEvent, control->window, id});
+        }
+        break;
+    }
     case WM_COMMAND: {
         if (lParam == 0) {
             // IsDialogMessage's Escape (IDCANCEL) and Return (IDOK): Escape
@@ -116,8 +130,9 @@ LRESULT Win32Toolkit::handleMessage(HWND window, UINT message, WPARAM wParam, LP
             } else if (LOWORD(wParam) == IDOK) {
                 int focusedId = -1;
                 const Control* focused = controlOf(GetFocus(), &focusedId);
-                if (focused && focused->kind == ControlKind::ChoiceList &&
-                    SendMessageW(focused->handle, LB_GETCURSEL, 0, 0) != LB_ERR) {
+                if (focused && ((focused->kind == ControlKind::ChoiceList &&
+                                 SendMessageW(focused->handle, LB_GETCURSEL, 0, 0) != LB_ERR) ||
+                                (focused->kind == ControlKind::ChoiceTable && selectedLine(focusedId) >= 0))) {
                     pending_.push_back({EventKind::ControlEvent, focused->window, focusedId});
                 } else if (focused && focused->kind == ControlKind::Button &&
                            focused->window == windowId) {

@@ -73,8 +73,33 @@ void widenMessageBoxToItsTitle(HWND box) {
     }
 }
 
+// The message box over the middle of the program's window it belongs to,
+// kept on the work area.
+void centreMessageBoxOverItsOwner(HWND box) {
+    wchar_t className[16] = {};
+    GetClassNameW(box, className, 16);
+    HWND owner = GetWindow(box, GW_OWNER);
+    if (std::wcscmp(className, L"#32770") != 0 || !owner) return;
+    RECT outer, over;
+    GetWindowRect(box, &outer);
+    GetWindowRect(owner, &over);
+    MONITORINFO monitor{};
+    monitor.cbSize = sizeof monitor;
+    GetMonitorInfoW(MonitorFromWindow(owner, MONITOR_DEFAULTTONEAREST), &monitor);
+    const RECT& work = monitor.rcWork;
+    const int width = outer.right - outer.left, height = outer.bottom - outer.top;
+    const int left = std::max<int>(work.left, std::min<int>(over.left + (over.right - over.left - width) / 2,
+                                                            work.right - width));
+    const int top = std::max<int>(work.top, std::min<int>(over.top + (over.bottom - over.top - height) / 2,
+                                                          work.bottom - height));
+    SetWindowPos(box, nullptr, left, top, 0, 0, SWP_NOZORDER | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 LRESULT CALLBACK messageBoxHook(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_ACTIVATE) widenMessageBoxToItsTitle(reinterpret_cast<HWND>(wParam));
+    if (code == HCBT_ACTIVATE) {
+        widenMessageBoxToItsTitle(reinterpret_cast<HWND>(wParam));
+        centreMessageBoxOverItsOwner(reinterpret_cast<HWND>(wParam));
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 

@@ -30,7 +30,7 @@ DWORD windowStyleOf(WindowKind kind) {
 
 Win32Toolkit::Win32Toolkit(HINSTANCE instance, int fixedDpi)
     : instance_(instance), fixedDpi_(fixedDpi) {
-    INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES};
+    INITCOMMONCONTROLSEX commonControls{sizeof(commonControls), ICC_PROGRESS_CLASS | ICC_STANDARD_CLASSES | ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&commonControls);
     // The picture decoder behind OleLoadPicture is a COM object.
     comInitialised_ = SUCCEEDED(OleInitialize(nullptr));
@@ -104,10 +104,12 @@ int Win32Toolkit::windowDpi(int id) const {
 }
 
 // A window of fixed size is centred on the work area of its monitor (the
-// screen less the task bar). One too large for it fills the work area from
-// its top-left corner, and its client area scrolls.
+// screen less the task bar), a Dialog on the window `over` where there is
+// one, moved back onto the work area as far as it would reach past it. One
+// too large for the work area fills it from its top-left corner, and its
+// client area scrolls.
 void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style,
-                                   DWORD extendedStyle) {
+                                   DWORD extendedStyle, HWND over) {
     MONITORINFO info{};
     info.cbSize = sizeof info;
     GetMonitorInfoW(monitor, &info);
@@ -117,9 +119,13 @@ void Win32Toolkit::placeInWorkArea(Window& window, HMONITOR monitor, DWORD style
     const int width = frame.right - frame.left, height = frame.bottom - frame.top;
     const int workWidth = work.right - work.left, workHeight = work.bottom - work.top;
     if (width <= workWidth && height <= workHeight) {
-        SetWindowPos(window.handle, nullptr, work.left + (workWidth - width) / 2,
-                     work.top + (workHeight - height) / 2, width, height,
-                     SWP_NOZORDER | SWP_NOACTIVATE);
+        RECT centre = work;
+        if (over) GetWindowRect(over, &centre);
+        const int left = std::max(static_cast<int>(work.left),
+                                  std::min<int>(centre.left + (centre.right - centre.left - width) / 2, work.right - width));
+        const int top = std::max(static_cast<int>(work.top),
+                                 std::min<int>(centre.top + (centre.bottom - centre.top - height) / 2, work.bottom - height));
+        SetWindowPos(window.handle, nullptr, left, top, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         window.scrolls = false;
         return;
     }
@@ -177,8 +183,9 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     // A centred window goes on the monitor of the program's window in front;
     // one at a place goes where that place lies.
     HMONITOR monitor = nullptr;
+    HWND front = nullptr;
     if (kind != WindowKind::Resizable) {
-        HWND front = GetActiveWindow();
+        front = GetActiveWindow();
         if (windowIdOf(front) < 0) front = windows_.empty() ? nullptr : windows_.begin()->second.handle;
         monitor = front ? MonitorFromWindow(front, MONITOR_DEFAULTTOPRIMARY)
                         : MonitorFromPoint(POINT{0, 0}, MONITOR_DEFAULTTOPRIMARY);
@@ -231,7 +238,8 @@ bool Win32Toolkit::openWindow(int id, int x, int y, int width, int height,
     if (kind != WindowKind::Resizable) {
         // Scroll bars only where the window is too large for the work area.
         ShowScrollBar(handle, SB_BOTH, FALSE);
-        placeInWorkArea(stored, monitor, style & ~(WS_HSCROLL | WS_VSCROLL), extendedStyle);
+        placeInWorkArea(stored, monitor, style & ~(WS_HSCROLL | WS_VSCROLL), extendedStyle,
+                        kind == WindowKind::Dialog ? front : nullptr);
     }
     currentWindow_ = id;
     lastCreatedWasOption_ = false;
@@ -289,6 +297,7 @@ void Win32Toolkit::closeWindow(int id) {
             if (control->second.bitmap) DeleteObject(control->second.bitmap);
             if (control->second.ownFont) DeleteObject(control->second.ownFont);
             listsBeingFilled_.erase(control->second.handle);
+            tableHeadings_.erase(control->second.handle);
             control = controls_.erase(control);
         } else {
             ++control;

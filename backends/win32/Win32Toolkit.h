@@ -18,6 +18,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "platform/DirectInputKeyboard.h"
 #include "toolkit/Toolkit.h"
@@ -54,6 +55,9 @@ public:
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
     void createChoiceList(int id, int x, int y, int width, int height) override;
+    void createChoiceTable(int id, int x, int y, int width, int height,
+                           const std::vector<std::string>& headings) override;
+    void addRow(int id, const std::vector<std::string>& cells) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
 
     std::string getText(int id) override;
@@ -92,7 +96,7 @@ public:
 
 private:
     enum class ControlKind { Label, EditField, CheckBox, Frame, OptionButton, Button,
-                             ProgressBar, ListView, ChoiceList, PictureView };
+                             ProgressBar, ListView, ChoiceList, ChoiceTable, PictureView };
 
     struct Window {
         HWND handle = nullptr;
@@ -148,7 +152,8 @@ private:
     void setFontHeight(Control& control, int height);
     void fitFont(Control& control);
     void rescaleWindow(int id, int dpi, const RECT& suggested);
-    void placeInWorkArea(Window& window, HMONITOR monitor, DWORD style, DWORD extendedStyle);
+    void placeInWorkArea(Window& window, HMONITOR monitor, DWORD style, DWORD extendedStyle,
+                         HWND over);
     void scrollWindowBy(Window& window, int bar, int delta);
     void updateScrollBars(Window& window);
 
@@ -163,6 +168,7 @@ private:
     int optionGroups_ = 0;            // runs of option buttons made so far
     std::map<HWND, HWND> savedFocus_;  // the control that had the focus when a window was left
     std::set<HWND> listsBeingFilled_;  // lists whose drawing waits for the next waitEvent
+    std::map<HWND, std::vector<std::wstring>> tableHeadings_;  // each choice table's headings
     std::deque<Event> pending_;
     int eventControl_ = -1;
     int eventWindow_ = -1;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/Companion.h"
+#include "app/CompanionPlaces.h"
 #include "form/MainForm.h"
 #include "platform/FileNames.h"
 #include "toolkit/ControlIds.h"
@@ -475,6 +476,54 @@ TEST_F(Companion, OrtssucheListsTheMatchesOneALine) {
     EXPECT_EQ(runCli({"--ortssuche", "Xqzwy"}), companionRefused);
     EXPECT_TRUE(out_.str().empty());
     EXPECT_TRUE(fs::is_empty(folder_ / "cli"));
+}
+
+// Coordinates as users copy them: degrees, minutes and seconds with their
+// signs and hemisphere letters are the run with the 60er texts typed;
+// "--zeitzone auto" takes the nearest place's zone and says where it came
+// from; --ort names the place used on stdout.
+TEST_F(Companion, CopiedCoordinatesAndTheZoneOfTheNearestPlace) {
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
+    ASSERT_EQ(runCli({"--ortsname", "ORT", "--jahr", "2026", "--breitengrad", "33.5200", "--sued",
+                      "--laengengrad", "151.1200", "--zeitzone", "Australia/Sydney"}, "window"),
+              companionSaved) << err_.str();
+    ASSERT_EQ(runCli({"--ortsname", "ORT", "--jahr", "2026", "--breitengrad", "33\xC2\xB0 52\xE2\x80\xB2 S",
+                      "--laengengrad", "151\xC2\xB0" "12'E", "--zeitzone", "auto"}),
+              companionSaved) << err_.str();
+    EXPECT_EQ(err_.str(), "Zeitzone Australia/Sydney von Pyrmont, 1 km\n");
+    EXPECT_EQ(contentOf(folder_ / "cli" / "ORT.RTF"), contentOf(folder_ / "window" / "ORT.RTF"));
+
+    ASSERT_EQ(runCli({"--ort", "K\xC3\xB6ln", "--jahr", "2026"}), companionSaved) << err_.str();
+    EXPECT_EQ(out_.str().rfind("K\xC3\xB6ln, Nordrhein-Westfalen, Deutschland\n", 0), 0u) << out_.str();
+
+    // A letter against --sued, and texts that are no coordinate.
+    EXPECT_EQ(runCli({"--ortsname", "ORT", "--breitengrad", "50\xC2\xB0" "56'N", "--sued", "--laengengrad", "7"}),
+              companionRefused);
+    EXPECT_EQ(err_.str(), "Achtung bei --breitengrad !: --breitengrad nennt mit N die n\xC3\xB6rdliche "
+                          "Halbkugel, gegeben ist aber --sued.\n");
+    for (const char* text : {"abc", "50 56", "50.56.30", "52.31x"}) {
+        EXPECT_EQ(runCli({"--ortsname", "ORT", "--breitengrad", text, "--laengengrad", "7"}), companionRefused);
+        EXPECT_EQ(err_.str(), "Achtung !: Fehlende oder falsche Angabe --jahr, --ortsname, --laengengrad oder "
+                              "--breitengrad.\n") << text;
+    }
+}
+
+// --ortssuche with "Breite,Länge": the nearest places, nearest first, each
+// with its distance; a text that is no such point is a name.
+TEST_F(Companion, OrtssucheAroundAPointListsTheNearestPlaces) {
+    platform_.folder = std::string(PROGRAM_FOLDER) + pathSeparator;
+    EXPECT_EQ(runCli({"--ortssuche", "50.7333, 7.1"}), companionSaved) << err_.str();
+    const std::string listing = out_.str();
+    EXPECT_EQ(std::count(listing.begin(), listing.end(), '\n'), 10) << listing;
+    EXPECT_EQ(listing.rfind("Bonn; Nordrhein-Westfalen; Deutschland (DE); ", 0), 0u) << listing;
+    EXPECT_NE(listing.find("Europe/Berlin; 330579 Einwohner; unter 1 km\n"), std::string::npos) << listing;
+    EXPECT_EQ(runCli({"--ortssuche", "-33.8678,151.2073", "--system", "10"}), companionSaved);
+    EXPECT_EQ(out_.str().rfind("Sydney; New South Wales; Australien (AU); 33.8678 s\xC3\xBC" "d; 151.2073 ost; ", 0), 0u)
+        << out_.str();
+    for (const char* point : {"91,0", "0,181", "50.7,7.1,3"}) {
+        EXPECT_FALSE(searchPointOf(point)) << point;
+    }
+    EXPECT_TRUE(searchPointOf("-90,180"));
 }
 
 // --erinnerung: whole minutes 0 to 180, with the calendar file of events

@@ -277,5 +277,98 @@ TEST(DecimalText, SexagesimalTextReadsBack) {
     std::printf("10er to 60er and back: worst deviation %.3g deg (%.2f'')\n", worst, worst * 3600);
 }
 
+// What users type and paste: a number alone reads as before, byte for byte;
+// degrees, minutes and seconds with their signs become the notation's own
+// text; everything else is refused.
+TEST(CoordinateReading, TypedAndPastedTexts) {
+    using Status = CoordinateReading::Status;
+    constexpr auto Sexa = CoordinateNotation::Sexagesimal;
+    constexpr auto Deci = CoordinateNotation::Decimal;
+    constexpr auto None = HemisphereLetter::None;
+    struct Case {
+        const char* text;
+        CoordinateNotation notation;
+        bool latitude;
+        Status status;
+        const char* want;  // the text the run reads (Plain, Converted)
+        HemisphereLetter letter;
+    };
+    const Case cases[] = {
+        // Plain numbers, unchanged whatever they hold.
+        {"50.5600", Sexa, true, Status::Plain, "50.5600", None},
+        {" 9.1 ", Sexa, true, Status::Plain, " 9.1 ", None},
+        {"12", Deci, false, Status::Plain, "12", None},
+        {"9.1e1", Sexa, true, Status::Plain, "9.1e1", None},
+        {"", Sexa, true, Status::Plain, "", None},
+        // Degrees, minutes and seconds in the 60er notation.
+        {"50\xB0" "56'", Sexa, true, Status::Converted, "50.5600", None},
+        {"50\xB0 56' 12\"", Sexa, true, Status::Converted, "50.5612", None},
+        {"50\xB0" "56'12''N", Sexa, true, Status::Converted, "50.5612", HemisphereLetter::North},
+        {"6\xB0" "57'O", Sexa, false, Status::Converted, "6.5700", HemisphereLetter::East},
+        {"6\xB0" "57\x92 e", Sexa, false, Status::Converted, "6.5700", HemisphereLetter::East},
+        {"S 33\xB0 52' 4.6\"", Sexa, true, Status::Converted, "33.5205", HemisphereLetter::South},
+        {"74\xB0 0' 21.5\x94 W", Sexa, false, Status::Converted, "74.0022", HemisphereLetter::West},
+        {"50\xB0" "56.5'", Sexa, true, Status::Converted, "50.5630", None},
+        {"50.9333\xB0", Sexa, true, Status::Converted, "50.5600", None},
+        {"52.99999\xB0", Sexa, true, Status::Converted, "53.0000", None},  // the seconds carry
+        {"50\xB0", Sexa, true, Status::Converted, "50.0000", None},
+        {"0\xB0 59' 59.7\"", Sexa, true, Status::Converted, "1.0000", None},
+        // The same in the 10er notation: the fewest decimals that give
+        // the same whole seconds back in the document.
+        {"50\xB0" "56'", Deci, true, Status::Converted, "50.933333", None},
+        {"6\xB0" "57'O", Deci, false, Status::Converted, "6.9500001", HemisphereLetter::East},  // 6.95 reads as 6.9499998
+        {"50\xB0 56' 12\"", Deci, true, Status::Converted, "50.9367", None},
+        {"50.9333\xB0 N", Deci, true, Status::Converted, "50.9333", HemisphereLetter::North},
+        // Minutes or seconds of 60 or more.
+        {"50\xB0" "60'", Sexa, true, Status::SixtyOrMore, "", None},
+        {"50\xB0 5' 60\"", Deci, true, Status::SixtyOrMore, "", None},
+        // Not a coordinate.
+        {"abc", Sexa, true, Status::NotANumber, "", None},
+        {"   ", Sexa, true, Status::NotANumber, "", None},
+        {"50 56", Sexa, true, Status::NotANumber, "", None},
+        {"50.56.30", Sexa, true, Status::NotANumber, "", None},
+        {"52.31x", Deci, true, Status::NotANumber, "", None},
+        {"50N", Sexa, true, Status::NotANumber, "", None},        // letters only with the degree sign
+        {"50\xB0" "56", Sexa, true, Status::NotANumber, "", None},  // minutes need their sign
+        {"50.5\xB0" "30'", Sexa, true, Status::NotANumber, "", None},  // a fraction only on the last part
+        {"50\xB0" "56'O", Sexa, true, Status::NotANumber, "", None},   // O is no latitude's letter
+        {"6\xB0" "57'N", Sexa, false, Status::NotANumber, "", None},
+        {"N 50\xB0 N", Sexa, true, Status::NotANumber, "", None},
+        {"\xB0" "56'", Sexa, true, Status::NotANumber, "", None},
+        {"361\xB0", Deci, false, Status::NotANumber, "", None},
+        {"10000000000000000000000000\xB0", Sexa, false, Status::NotANumber, "", None},
+        {"360\xB0 0'", Sexa, false, Status::Converted, "360.0000", None},  // the run's value check refuses it
+        {"50\xB0" "56'12'", Sexa, true, Status::NotANumber, "", None},  // seconds need '' or "
+    };
+    for (const Case& c : cases) {
+        const CoordinateReading got = readCoordinateText(c.text, c.notation, c.latitude);
+        EXPECT_EQ(got.status, c.status) << c.text;
+        if (c.status == Status::Plain || c.status == Status::Converted) {
+            EXPECT_EQ(got.text, c.want) << c.text;
+            EXPECT_EQ(got.letter, c.letter) << c.text;
+        }
+    }
+}
+
+// Whatever the notation, a converted text is read by the run as the degrees,
+// minutes and seconds typed.
+TEST(CoordinateReading, ConvertedTextsReadBackAsTyped) {
+    for (int degrees : {0, 6, 50, 89, 179}) {
+        for (int minutes = 0; minutes < 60; minutes += 7) {
+            for (int seconds = 0; seconds < 60; seconds += 11) {
+                const std::string typed = std::to_string(degrees) + "\xB0" + std::to_string(minutes) + "'" +
+                                          std::to_string(seconds) + "\"";
+                char want[32];
+                std::snprintf(want, sizeof want, "%d.%02d%02d", degrees, minutes, seconds);
+                const CoordinateReading sexa = readCoordinateText(typed, CoordinateNotation::Sexagesimal, false);
+                EXPECT_EQ(sexa.text, want) << typed;
+                const CoordinateReading deci = readCoordinateText(typed, CoordinateNotation::Decimal, false);
+                EXPECT_EQ(decimalToSexagesimalText(deci.text).sexagesimalText, std::string(want) + "00")
+                    << typed << " as " << deci.text;
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace varerazezidedev

@@ -341,8 +341,10 @@ def test_zone(s):
 def test_place(s):
     """A place typed by its name with empty coordinates: "Köln" fills the
     coordinates and the zone from the gazetteer and writes the companion's
-    document for them typed; "Frankfurt" opens the chooser "Ort wählen",
-    where a double click on its second row chooses Frankfurt (Oder)."""
+    document for them typed; "Frankfurt (Oder)" typed over the name while
+    the fields still hold Köln's is looked up again and gets its own table;
+    "Frankfurt" typed over that opens the chooser "Ort wählen", where a
+    double click on its second row chooses Frankfurt (Oder)."""
     s.start()
     s.replace_field(PLACE_FIELD, "Köln")
     s.expect_field(PLACE_FIELD, "KÖLN", "place name")
@@ -358,12 +360,40 @@ def test_place(s):
         "--ortsname", "KÖLN", "--jahr", year, "--breitengrad", "50.5600", "--laengengrad", "6.5700",
         "--zeitzone", "Europe/Berlin"])
 
-    old = s.window
-    s.click(RESTART_BUTTON)
-    s.wait_for_rebuilt_form(old)
+    s.replace_field(PLACE_FIELD, "Frankfurt (Oder)")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "FRANKFURT (ODER).RTF")
+    wait_for_document(s, document)
+    s.expect_field(LATITUDE_FIELD, "52.2050", "latitude of Frankfurt (Oder), looked up again")
+    s.expect_field(LONGITUDE_FIELD, "14.3302", "longitude of Frankfurt (Oder)")
+    s.screenshot("oder-over-koeln-calculated")
+    oder = ["--ortsname", "FRANKFURT (ODER)", "--jahr", year, "--breitengrad", "52.2050",
+            "--laengengrad", "14.3302", "--zeitzone", "Europe/Berlin"]
+    expect_companions_document(s, document, oder)
+    os.remove(document)
+
     s.replace_field(PLACE_FIELD, "Frankfurt")
     s.expect_field(PLACE_FIELD, "FRANKFURT", "place name")
     s.click(CALCULATE_BUTTON)
+    chooser = wait_for_chooser(s)
+    s.screenshot("chooser")
+    # The table (10, 35) of the chooser: the headings' strip, then rows of
+    # about 13 pixels, the second one from about 69 to 82.
+    x, y = s.at((120, 76))
+    s.session.run(["xdotool", "mousemove", "--window", str(chooser), str(x), str(y),
+                   "click", "--repeat", "2", "--delay", "80", "1"])
+    s.session.wait_for_window_gone(chooser)
+    wait_for_document(s, document)
+    s.expect_field(LATITUDE_FIELD, "52.2050", "latitude of Frankfurt (Oder)")
+    s.screenshot("frankfurt-calculated")
+    expect_companions_document(s, document, oder)
+
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
+
+
+def wait_for_chooser(s):
+    """The chooser "Ort wählen", activated; its window id."""
     # The title as a pattern: xdotool reads the title's bytes, in which
     # the "ä" need not be UTF-8 (WM_NAME holds Latin-1).
     chooser = wait_until(lambda: next(iter(s.session.run(
@@ -371,21 +401,53 @@ def test_place(s):
         what="the chooser \"Ort wählen\"")
     chooser = int(chooser)
     s.session.run(["xdotool", "windowactivate", "--sync", str(chooser)], check=False)
-    s.screenshot("chooser")
-    # The list (10, 35) of the chooser: rows of about 13 pixels, the second
-    # one from 50 to 63.
-    x, y = s.at((120, 59))
-    s.session.run(["xdotool", "mousemove", "--window", str(chooser), str(x), str(y),
-                   "click", "--repeat", "2", "--delay", "80", "1"])
-    s.session.wait_for_window_gone(chooser)
-    document = os.path.join(s.program_folder, "FRANKFURT (ODER).RTF")
-    wait_for_document(s, document)
-    s.expect_field(LATITUDE_FIELD, "52.2050", "latitude of Frankfurt (Oder)")
-    s.screenshot("frankfurt-calculated")
-    expect_companions_document(s, document, [
-        "--ortsname", "FRANKFURT (ODER)", "--jahr", year, "--breitengrad", "52.2050",
-        "--laengengrad", "14.3302", "--zeitzone", "Europe/Berlin"])
+    return chooser
 
+
+@pytest.mark.display(screen=(1280, 1024), xft_dpi=96)
+def test_chooser96(s):
+    chooser_scenario(s)
+
+
+@pytest.mark.display(screen=(1920, 1200), xft_dpi=144)
+def test_chooser144(s):
+    chooser_scenario(s)
+
+
+@pytest.mark.display(screen=(2560, 1600), xft_dpi=192)
+def test_chooser192(s):
+    chooser_scenario(s)
+
+
+def chooser_scenario(s):
+    """The chooser's table for a name of many places: centred on the form,
+    its columns under their headings; "S" shows the 200 most populous.
+    Escape leaves it. The screenshots show it at the display's scale."""
+    s.start()
+    s.replace_field(PLACE_FIELD, "Frankfurt")
+    s.click(CALCULATE_BUTTON)
+    chooser = wait_for_chooser(s)
+    s.screenshot(f"chooser-frankfurt-{s.dpi}")
+    form = s.session.geometry(s.window)
+    table = s.session.geometry(chooser)
+    # Centred on the form, but kept on the screen: the form stands at the
+    # screen's top-left corner, so the chooser may be pushed right and down.
+    form_centre = (form.x + form.width // 2, form.y + form.height // 2)
+    table_centre = (table.x + table.width // 2, table.y + table.height // 2)
+    check(table.x <= max(form_centre[0], 0) + 2 or abs(table_centre[0] - form_centre[0]) <= 40,
+          f"chooser at {table}, form at {form}: not over the form")
+    check(table.y <= form_centre[1] or abs(table_centre[1] - form_centre[1]) <= 40,
+          f"chooser at {table}, form at {form}: not over the form")
+    check(table.width == s.at((760, 330))[0], f"chooser's width {table.width} at {s.dpi} DPI")
+    s.session.key("Escape")
+    s.session.wait_for_window_gone(chooser)
+
+    s.replace_field(PLACE_FIELD, "S")
+    s.click(CALCULATE_BUTTON)
+    chooser = wait_for_chooser(s)
+    s.screenshot(f"chooser-s-{s.dpi}")
+    s.session.key("Escape")
+    s.session.wait_for_window_gone(chooser)
     s.click(END_BUTTON)
     s.expect_exit_status_zero()
 
@@ -553,6 +615,36 @@ def test_no_display(request, work):
 def window_origin(s):
     area = s.session.geometry(s.window)
     return (area.x, area.y)
+
+
+def test_coordinates(s):
+    """Coordinates as maps write them and the zone field left empty: the
+    fields then show the 60er texts and the zone of the nearest place, and
+    the document is the companion's with those typed. "abc" as a latitude
+    is refused."""
+    s.start()
+    enter_place(s, "Köln", "50°56′ N", "6°57'O")
+    s.replace_field(TIME_ZONE_FIELD, "auto")
+    s.click(CALCULATE_BUTTON)
+    document = os.path.join(s.program_folder, "KÖLN.RTF")
+    wait_for_document(s, document)
+    s.expect_field(LATITUDE_FIELD, "50.5600", "latitude in the 60er notation")
+    s.expect_field(LONGITUDE_FIELD, "6.5700", "longitude in the 60er notation")
+    s.expect_field(TIME_ZONE_FIELD, "Europe/Berlin", "the zone of the nearest place")
+    s.screenshot("coordinates-calculated")
+    expect_companions_document(s, document, [
+        "--ortsname", "KÖLN", "--jahr", time.strftime("%Y"), "--breitengrad", "50.5600",
+        "--laengengrad", "6.5700", "--zeitzone", "Europe/Berlin"])
+
+    old = s.window
+    s.replace_field(LATITUDE_FIELD, "abc")
+    s.click(CALCULATE_BUTTON)
+    box = s.wait_for_message_box("Achtung !")
+    s.screenshot("abc-refused")
+    s.dismiss_message_box(box, old)
+    s.expect_field(LATITUDE_FIELD, "abc", "latitude in the rebuilt form")
+    s.click(END_BUTTON)
+    s.expect_exit_status_zero()
 
 
 def test_refused(s):

@@ -383,8 +383,10 @@ def test_program(program):
 def test_place(program):
     """A place typed by its name with empty coordinates: "Köln" writes the
     Linux build's document for Köln's coordinates and zone from the
-    gazetteer; "Frankfurt" opens the chooser "Ort wählen", where Down and
-    Return choose Frankfurt (Oder), its document the Linux build's too."""
+    gazetteer; "Frankfurt (Oder)" typed over the name while the fields hold
+    Köln's is looked up again and gets its own document; "Frankfurt" typed
+    over that opens the chooser "Ort wählen", a table, where Down and Return
+    choose Frankfurt (Oder), its document the Linux build's too."""
     p, x = program, program.x
     folder = p.copy_to(os.path.join(p.work, "Programm"))
     year = time.strftime("%Y")
@@ -399,24 +401,91 @@ def test_place(program):
     p.screenshot("koeln.png", "340x450+0+0")
     p.expect_linux_document(document, b"K\xd6LN", year, "50.5600", "6.5700", "Europe/Berlin")
 
+    p.step("Frankfurt (Oder) typed over Köln")
+    document = os.path.join(folder, "FRANKFURT (ODER).RTF")
+    calculate_with_place_name(p, form, "Frankfurt (Oder)", lambda: os.path.exists(document),
+                              what="the document of Frankfurt (Oder)")
+    p.wait_for_document(document)
+    p.screenshot("oder-over-koeln.png", "340x450+0+0")
+    p.expect_linux_document(document, b"FRANKFURT (ODER)", year, "52.2050", "14.3302", "Europe/Berlin")
+    os.remove(document)
+
     p.step("Frankfurt in the chooser")
-    old = form
-    p.click_until(lambda: p.click_client(old, RESTART_BUTTON, sync=False),
-                  lambda: [w for w in x.find_windows(MAIN_TITLE) if w != old],
-                  what="the form rebuilt after Neustart")
-    form = x.wait_for_window(MAIN_TITLE, other_than=(old,))
-    x.point_at(form, *ON_THE_PLACE_NAME)
-    p.type_text("Frankfurt")
-    p.click_client(form, CALCULATE_BUTTON)
+    calculate_with_place_name(p, form, "Frankfurt", lambda: x.find_windows("Ort wählen"),
+                              what="the chooser")
     chooser = x.wait_for_window("Ort wählen")
     p.screenshot("chooser.png")
     p.point_into_box(chooser)
     p.press("Down", "Return")
     x.wait_for_window_gone(chooser)
-    document = os.path.join(folder, "FRANKFURT (ODER).RTF")
     p.wait_for_document(document)
     p.screenshot("frankfurt.png", "340x450+0+0")
     p.expect_linux_document(document, b"FRANKFURT (ODER)", year, "52.2050", "14.3302", "Europe/Berlin")
+    p.close_and_expect_status_zero(form)
+
+
+def calculate_with_place_name(p, form, typed, done, what):
+    """Types over the place name and clicks "Berechnen" until `done()`
+    gives something: the program drops the clicks and keys that come while
+    the run before it ends."""
+    def typed_over():
+        p.click_client(form, (150, 20), sync=False)
+        p.press("End", "shift+Home")
+        p.type_text(typed)
+        p.click_client(form, CALCULATE_BUTTON, sync=False)
+    return p.click_until(typed_over, done, what=what)
+
+
+def test_chooser_at_96_and_144_dpi(program):
+    """The chooser's table for "S" at 96 and 144 DPI: over the form, its
+    table as wide as the window leaves it, the 200 most populous places
+    with a line that says how to name one more closely. The screenshots
+    show its columns."""
+    p, x = program, program.x
+    for dpi in (96, 144):
+        p.step(f"the chooser at {dpi} DPI")
+        p.wine.run(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                    "/d", str(dpi), "/f"])
+        folder = p.copy_to(os.path.join(p.work, f"Programm-{dpi}"))
+        form = p.start(folder)
+        x.point_at(form, *ON_THE_PLACE_NAME)
+        p.type_text("S")
+        p.click_client(form, tuple(v * dpi // 96 for v in CALCULATE_BUTTON))
+        chooser = x.wait_for_window("Ort wählen")
+        texts = p.window_texts("Ort wählen", ["SysListView32\tOrte"])
+        p.point_into_box(chooser)
+        p.press("End")  # the last of the 200 rows, drawn as the table scrolls to it
+        p.screenshot(f"chooser-s-{dpi}.png")
+        assert "Hier die 200 mit den meisten Einwohnern." in texts, texts
+        cx, cy, cwidth, _ = p.geometry(chooser)
+        fx, fy, fwidth, fheight = p.geometry(form)
+        assert cx <= fx + fwidth // 2 <= cx + cwidth, \
+            f"the chooser ({cx}, {cy}, {cwidth}) is not over the form ({fx}, {fy}, {fwidth}, {fheight})"
+        p.point_into_box(chooser)
+        p.press("Escape")
+        x.wait_for_window_gone(chooser)
+        p.close_and_expect_status_zero(form)
+    p.wine.run(["reg", "add", r"HKCU\Control Panel\Desktop", "/v", "LogPixels", "/t", "REG_DWORD",
+                "/d", "96", "/f"])
+
+
+def test_coordinates(program):
+    """Coordinates as maps write them, with the degree sign and the prime,
+    and the zone "auto": the document is the Linux build's for the 60er
+    texts and the zone of the nearest place."""
+    p, x = program, program.x
+    folder = p.copy_to(os.path.join(p.work, "Programm"))
+    year = time.strftime("%Y")
+    form = p.start(folder)
+    p.enter(form, "Köln", year, "50°56′ N", "6°57'O")
+    # From the longitude: "ost", then the time zone.
+    p.press("Tab", "Tab", "End", "shift+Home")
+    p.type_text("auto")
+    p.click_client(form, CALCULATE_BUTTON)
+    document = os.path.join(folder, "KÖLN.RTF")
+    p.wait_for_document(document)
+    p.screenshot("coordinates.png", "340x450+0+0")
+    p.expect_linux_document(document, b"K\xd6LN", year, "50.5600", "6.5700", "Europe/Berlin")
     p.close_and_expect_status_zero(form)
 
 
@@ -535,7 +604,7 @@ def test_code_page_1251(program_cp1251, request):
     wanted = ["Button\tsüd", "Static\tLängengrad",
               "Button\t Große Schrift.RTF      (4 Seiten im  DIN-A4  Längs-Format)",
               version_date_line(),
-              "Static\tEingabebeispiele:     Eingabe   9.1750            bedeutet 9°10'30''"]
+              "Static\tEingabebeispiele:  9.1030 (60er) und 9.175 (10er): 9°10'30''"]
     texts = p.window_texts(MAIN_TITLE, wanted=wanted).split("\n")
     for text in wanted:
         assert text in texts, f"the form does not show {text!r}: {texts}"
@@ -864,10 +933,12 @@ def test_accessible_names(program):
     p.type_text("Frankfurt")
     p.click_client(form, CALCULATE_BUTTON)
     chooser = x.wait_for_window("Ort wählen")
-    want = [("ListBox", "Orte"), ("Button", "Übernehmen"), ("Button", "Abbrechen")]
+    want = [("SysListView32", "Orte"), ("Button", "Übernehmen"), ("Button", "Abbrechen")]
     names = p.accessible_names("Ort wählen", want)
     print("\n".join("\t".join(n) for n in names))
-    assert [(n[0], n[2]) for n in names[1:]] == want and names[0][0] == "Static" and \
+    qualify = ("Static", "Nicht dabei? Nennen Sie nach einem Komma das Land oder die Region, etwa "
+                         "„FRANKFURT, DE“ oder „FRANKFURT, Bayern“.")
+    assert [(n[0], n[2]) for n in names[1:]] == [want[0], ("SysHeader32", "Spalten"), qualify] + want[1:] and names[0][0] == "Static" and \
         re.fullmatch("„FRANKFURT“ passt auf [0-9]+ Orte. Bitte wählen Sie einen:", names[0][2]), \
         f"the chooser's controls: {names}"
     p.point_into_box(chooser)

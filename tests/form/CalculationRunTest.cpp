@@ -150,6 +150,16 @@ const CheckCase checkCases[] = {
     {"seconds of 60 or more in the latitude", false, "BERLIN", "2008", "52.3160", "13.24", "1", digitsTitleLatitude, digitsText},
     {"the longitude's minutes come before the latitude's", false, "BERLIN", "2008", "52.7", "13.7", "1", digitsTitleLongitude, digitsText},
     {"minutes and seconds are not judged in the 10er notation", true, "BERLIN", "2008", "52.7", "13.7", "1", nullptr, nullptr},
+    {"a latitude that is no number", false, "BERLIN", "2008", "abc", "13.24", "1", specialTitle, missingText},
+    {"a longitude of blanks", true, "BERLIN", "2008", "52.31", "   ", "1", specialTitle, missingText},
+    {"two numbers in the latitude", false, "BERLIN", "2008", "50 56", "13.24", "1", specialTitle, missingText},
+    {"points in the latitude's minutes", false, "BERLIN", "2008", "50.56.30", "13.24", "1", specialTitle, missingText},
+    {"a number with a letter behind", true, "BERLIN", "2008", "52.31x", "13.24", "1", specialTitle, missingText},
+    {"a latitude's letter in the longitude", false, "BERLIN", "2008", "52.31", "13\xB0 24' N", "1", specialTitle, missingText},
+    {"61 minutes with their sign, in the 10er notation too", true, "BERLIN", "2008", "52.31", "13\xB0" "61'", "1",
+     digitsTitleLongitude, digitsText},
+    {"degrees and minutes with their signs", false, "BERLIN", "2008", "52\xB0 31' N", "13\xB0 24\x92", "1", nullptr, nullptr},
+    {"a comma is refused before the signs are read", false, "BERLIN", "2008", "52\xB0 31'", "13,4\xB0", "1", commaTitleLongitude, commaText},
     {"an empty year is missing", false, "BERLIN", "", "52.31", "13.24", "1", specialTitle, missingText},
     {"year 0 is missing", false, "BERLIN", "0", "52.31", "13.24", "1", specialTitle, missingText},
     {"an empty place is missing", false, "", "2008", "52.31", "13.24", "1", specialTitle, missingText},
@@ -471,7 +481,8 @@ TEST_F(ProgramFolder, FooterShowsTheCoordinatesAsComputed) {
         {false, "49.1", "49.", "49\xB0 10' 00'' N", "49\xB0 00' 00'' E"},
         {false, ".5", "9.103", "0\xB0 50' 00'' N", "9\xB0 10' 30'' E"},
         {false, "47.4512", "47", "47\xB0 45' 12'' N", "47\xB0" "E"},
-        {false, "47.45123", "9.1a", "47\xB0 45' 12'' N", "9\xB0 1a' '' E"},  // cut; an odd text as typed
+        {false, "47.45123", "9\xB0 10' 30''", "47\xB0 45' 12'' N", "9\xB0 10' 30'' E"},  // cut; signs as typed
+        {true, "50\xB0 56'", "6\xB0 57' O", "50\xB0 56' 00'' N", "6\xB0 57' 00'' E"},  // 10er: as typed
         {true, "52.5", "13.4", "52\xB0 30' 00'' N", "13\xB0 23' 59'' E"},      // 13.4 is 13.3999996
         {true, "9.4", "49", "9\xB0 23' 59'' N", "49\xB0 00' 00'' E"},
     };

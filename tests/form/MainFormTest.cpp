@@ -95,7 +95,7 @@ TEST(MainForm, ControlsInCreationOrderWithTheirPlacesAndTexts) {
         {4, K::Label, 115, 40, 170, 20, "Sommerzeitumstellung", 0},
         {17, K::CheckBox, 275, 30, 30, 30, "Ja", 0},
         {26, K::Frame, 5, 60, 315, 140, "geografische Koordinaten", 0},
-        {18, K::Label, 15, 80, 301, 15, "Eingabebeispiele:     Eingabe   9.1750            bedeutet 9\xB0" "10'30''", 0},
+        {18, K::Label, 15, 80, 301, 15, "Eingabebeispiele:  9.1030 (60er) und 9.175 (10er): 9\xB0" "10'30''", 0},
         {23, K::OptionButton, 95, 100, 100, 15, "im 10 er - System", 1},
         {25, K::OptionButton, 215, 100, 100, 15, "im 60 er - System ", 1},
         {7, K::Label, 15, 120, 100, 20, "Breitengrad", 0},

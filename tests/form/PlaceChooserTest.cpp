@@ -162,7 +162,7 @@ TEST_F(PlaceChooser, SeveralPlacesAreChosenInTheChooser) {
     }
 }
 
-TEST_F(PlaceChooser, TheChooserShowsThePlacesWithLabelledControls) {
+TEST_F(PlaceChooser, TheChooserShowsThePlacesInATableWithLabelledControls) {
     ScriptedToolkit& t = run("Frankfurt", "", "", false, [](ScriptedToolkit& t) {
         t.pressEscape(ids::PlaceChooserWindow);
     });
@@ -173,15 +173,44 @@ TEST_F(PlaceChooser, TheChooserShowsThePlacesWithLabelledControls) {
             if (c.window == ids::PlaceChooserWindow) chooser.push_back(c);
         if (!chooser.empty()) break;
     }
-    ASSERT_EQ(chooser.size(), 4u);
+    ASSERT_EQ(chooser.size(), 5u);
     EXPECT_EQ(chooser[0].text, "\x84" "FRANKFURT\x93 passt auf 2 Orte. Bitte w\xE4hlen Sie einen:");
-    EXPECT_EQ(chooser[1].kind, ControlKind::ChoiceList);
-    ASSERT_EQ(chooser[1].lines.size(), 2u);
-    EXPECT_EQ(chooser[1].lines[0].rfind("Frankfurt am Main; Hessen; Deutschland (DE); 50.0656 nord; 8.4103 ost; Europe/Berlin; ", 0), 0u);
-    EXPECT_EQ(chooser[1].lines[1].rfind("Frankfurt (Oder); Brandenburg; Deutschland (DE); 52.2050 nord; 14.3302 ost; Europe/Berlin; ", 0), 0u);
-    EXPECT_EQ(chooser[1].selected, 0);
-    EXPECT_EQ(chooser[2].text, "\xDC" "bernehmen");
-    EXPECT_EQ(chooser[3].text, "Abbrechen");
+    const testing::ScriptedControl& table = chooser[1];
+    EXPECT_EQ(table.kind, ControlKind::ChoiceList);
+    ASSERT_TRUE(table.table);
+    EXPECT_EQ(table.headings, (std::vector<std::string>{"Ort", "Region", "Land", "Breite", "L\xE4nge",
+                                                         "Zeitzone", "Einwohner"}));
+    ASSERT_EQ(table.rows.size(), 2u);
+    EXPECT_EQ(table.rows[0], (std::vector<std::string>{"Frankfurt am Main", "Hessen", "Deutschland",
+                                                        "50\xB0 07' N", "8\xB0 41' O", "Europe/Berlin", "650.000"}));
+    EXPECT_EQ(table.rows[1], (std::vector<std::string>{"Frankfurt (Oder)", "Brandenburg", "Deutschland",
+                                                        "52\xB0 21' N", "14\xB0 33' O", "Europe/Berlin", "57.015"}));
+    EXPECT_EQ(table.selected, 0);
+    EXPECT_EQ(chooser[2].text, "Nicht dabei? Nennen Sie nach einem Komma das Land oder die Region, etwa "
+                               "\x84" "FRANKFURT, DE\x93 oder \x84" "FRANKFURT, Bayern\x93.");
+    EXPECT_EQ(chooser[3].text, "\xDC" "bernehmen");
+    EXPECT_EQ(chooser[4].text, "Abbrechen");
+}
+
+// A name of very many places shows the 200 most populous, says so, and
+// chooses among them; the places are named more closely after a comma.
+TEST_F(PlaceChooser, AtMost200PlacesAreShown) {
+    ScriptedToolkit& t = run("S", "", "", false, [](ScriptedToolkit& t) { t.doubleClickRow(ids::PlaceChooserList, 199); });
+    EXPECT_TRUE(t.messages.empty());
+    const testing::ScriptedControl* table = nullptr;
+    const testing::ScriptedControl* headline = nullptr;
+    for (const auto& form : t.formAtWait) {
+        for (const auto& c : form) {
+            if (c.id == ids::PlaceChooserList) table = &c;
+            if (c.id == ids::PlaceChooserLabel) headline = &c;
+        }
+        if (table) break;
+    }
+    ASSERT_TRUE(table && headline);
+    EXPECT_EQ(table->rows.size(), 200u);
+    EXPECT_EQ(headline->text, "\x84S\x93 ist kein Ortsname. Meinten Sie einen dieser Orte? Hier die 200 mit den "
+                              "meisten Einwohnern.");
+    EXPECT_FALSE(atEnd(t, ids::LatitudeField).text.empty()) << "the 200th row is chosen";
 }
 
 // A name that only begins place names, even of one place, and a name a
@@ -192,8 +221,8 @@ TEST_F(PlaceChooser, ABeginningOrASimilarNameIsOfferedNotTaken) {
         const char* typed;
         const char* place;
     } cases[] = {
-        {"Frankfurt am Mai", "Frankfurt am Main; Hessen; Deutschland (DE); "},
-        {"M\xFC" "chen", "M\xFCnchen; Bayern; Deutschland (DE); "},
+        {"Frankfurt am Mai", "Frankfurt am Main"},
+        {"M\xFC" "chen", "M\xFCnchen"},
     };
     for (const auto& c : cases) {
         ScriptedToolkit& t = run(c.typed, "", "", false, [](ScriptedToolkit& t) {
@@ -205,11 +234,11 @@ TEST_F(PlaceChooser, ABeginningOrASimilarNameIsOfferedNotTaken) {
                 if (control.window == ids::PlaceChooserWindow) chooser.push_back(control);
             if (!chooser.empty()) break;
         }
-        ASSERT_EQ(chooser.size(), 4u) << c.typed;
+        ASSERT_EQ(chooser.size(), 5u) << c.typed;
         EXPECT_NE(chooser[0].text.find("ist kein Ortsname. Meinten Sie"), std::string::npos) << chooser[0].text;
-        const auto& lines = chooser[1].lines;
-        EXPECT_TRUE(std::any_of(lines.begin(), lines.end(),
-                                [&](const std::string& line) { return line.rfind(c.place, 0) == 0; }))
+        const auto& rows = chooser[1].rows;
+        EXPECT_TRUE(std::any_of(rows.begin(), rows.end(),
+                                [&](const std::vector<std::string>& row) { return !row.empty() && row[0] == c.place; }))
             << c.typed;
         EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "") << "nothing taken";
         EXPECT_TRUE(t.messages.empty());
@@ -273,6 +302,122 @@ TEST_F(PlaceChooser, TypedCoordinatesOrARefusedNameAreNotLookedUp) {
     const ScriptedToolkit& refused = run("K\xF6ln/Bonn");
     ASSERT_EQ(refused.messages.size(), 1u);
     EXPECT_EQ(refused.messages[0].text.rfind("Sonderzeichen wie", 0), 0u) << refused.messages[0].text;
+}
+
+// Köln looked up and computed, then "Frankfurt (Oder)" typed over its name:
+// the fields still hold what the lookup put there, so the new name is looked
+// up and its own table saved, not Köln's times under Frankfurt's heading.
+TEST_F(PlaceChooser, ANewNameTypedOverALookedUpPlaceIsLookedUpAgain) {
+    const std::string oder = typedDocument("FRANKFURT (ODER)", "52.2050", "14.3302", "Europe/Berlin",
+                                           "FRANKFURT (ODER).RTF");
+    ASSERT_FALSE(oder.empty());
+    toolkit_.type(ids::PlaceNameField, "k\xF6ln");
+    toolkit_.type(ids::YearField, "2026");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.type(ids::PlaceNameField, "Frankfurt (Oder)");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.click(ids::EndButton);
+    runProgram(state_, toolkit_, platform_);
+    const ScriptedToolkit& t = toolkit_;
+    EXPECT_TRUE(t.messages.empty());
+    EXPECT_EQ(t.controlAtWait(3, ids::ExampleLabel).text, "K\xF6ln, Nordrhein-Westfalen, Deutschland")
+        << "the place used is named above the coordinates";
+    EXPECT_FALSE(t.windows.count(ids::PlaceChooserWindow)) << "one place of the new name";
+    EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "52.2050");
+    EXPECT_EQ(atEnd(t, ids::LongitudeField).text, "14.3302");
+    EXPECT_EQ(atEnd(t, ids::ExampleLabel).text, "Frankfurt (Oder), Brandenburg, Deutschland");
+    EXPECT_EQ(contentOf(folder_ / "FRANKFURT (ODER).RTF"), oder);
+    EXPECT_TRUE(fs::exists(folder_ / fs::u8path("K\xC3\x96LN.RTF")));
+}
+
+// A field edited after the lookup is the user's entry: typed coordinates
+// win, so a new name is not looked up and the edited fields are kept.
+TEST_F(PlaceChooser, AFieldEditedAfterTheLookupCountsAsTyped) {
+    struct Edit {
+        const char* what;
+        void (*edit)(ScriptedToolkit&);
+        const char* latitude;
+        const char* zone;
+    };
+    const Edit edits[] = {
+        {"the latitude", [](ScriptedToolkit& t) { t.type(ids::LatitudeField, "50.4400"); }, "50.4400", "Europe/Berlin"},
+        {"the zone", [](ScriptedToolkit& t) { t.type(ids::TimeZoneField, "1"); }, "50.5600", "1"},
+        {"a hemisphere", [](ScriptedToolkit& t) { t.click(ids::WestOption); }, "50.5600", "Europe/Berlin"},
+    };
+    for (const Edit& e : edits) {
+        SCOPED_TRACE(e.what);
+        toolkit_ = ScriptedToolkit();
+        state_ = ProgramState();
+        toolkit_.type(ids::PlaceNameField, "k\xF6ln");
+        toolkit_.type(ids::YearField, "2026");
+        toolkit_.click(ids::CalculateButton);
+        e.edit(toolkit_);
+        toolkit_.type(ids::PlaceNameField, "Bonn");
+        toolkit_.click(ids::CalculateButton);
+        toolkit_.click(ids::EndButton);
+        runProgram(state_, toolkit_, platform_);
+        EXPECT_TRUE(toolkit_.messages.empty());
+        EXPECT_EQ(atEnd(toolkit_, ids::LatitudeField).text, e.latitude);
+        EXPECT_EQ(atEnd(toolkit_, ids::LongitudeField).text, "6.5700");
+        EXPECT_EQ(atEnd(toolkit_, ids::TimeZoneField).text, e.zone);
+        EXPECT_TRUE(fs::exists(folder_ / "BONN.RTF"));
+        fs::remove(folder_ / "BONN.RTF");
+    }
+}
+
+// Typed coordinates with an empty zone field, or "auto", take the zone of
+// the nearest place, which the form shows with the place and its distance;
+// other coordinates typed under the zone so found look for their own.
+TEST_F(PlaceChooser, AnEmptyZoneFieldTakesTheZoneOfTheNearestPlace) {
+    toolkit_.type(ids::PlaceNameField, "Kochel");
+    toolkit_.type(ids::YearField, "2026");
+    toolkit_.type(ids::LatitudeField, "47.4645");  // 2 km north of Bad Tölz
+    toolkit_.type(ids::LongitudeField, "11.3332");
+    toolkit_.type(ids::TimeZoneField, "");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.type(ids::LatitudeField, "40\xB0 42' 51\" N");  // New York, typed from a map
+    toolkit_.type(ids::LongitudeField, "74\xB0 0' 22\" W");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.type(ids::TimeZoneField, "Auto");
+    toolkit_.click(ids::EastOption);  // the letter W chose west, which E would contradict
+    toolkit_.type(ids::LatitudeField, "33\xB0" "52'S");
+    toolkit_.type(ids::LongitudeField, "151\xB0" "12'E");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.click(ids::EndButton);
+    runProgram(state_, toolkit_, platform_);
+    const ScriptedToolkit& t = toolkit_;
+    EXPECT_TRUE(t.messages.empty()) << t.messages.at(0).text;
+    // What the user saw before each later action: after the first run, the
+    // second, the third.
+    EXPECT_EQ(t.controlAtWait(6, ids::TimeZoneField).text, "Europe/Berlin");
+    EXPECT_EQ(t.controlAtWait(6, ids::ExampleLabel).text, "Zeitzone Europe/Berlin von Bad T\xF6lz, 2 km");
+    EXPECT_EQ(t.controlAtWait(9, ids::TimeZoneField).text, "America/New_York");
+    EXPECT_EQ(t.controlAtWait(9, ids::LatitudeField).text, "40.4251") << "the notation's own text";
+    EXPECT_EQ(t.controlAtWait(9, ids::LongitudeField).text, "74.0022");
+    EXPECT_EQ(t.controlAtWait(9, ids::WestOption).state, 1) << "the letter W chose west";
+    EXPECT_EQ(t.controlAtWait(9, ids::NorthOption).state, 1);
+    EXPECT_EQ(atEnd(t, ids::TimeZoneField).text, "Australia/Sydney");
+    EXPECT_EQ(atEnd(t, ids::SouthOption).state, 1);
+    EXPECT_EQ(atEnd(t, ids::EastOption).state, 1) << "E is east";
+    EXPECT_EQ(atEnd(t, ids::LatitudeField).text, "33.5200");
+    EXPECT_EQ(atEnd(t, ids::ExampleLabel).text, "Zeitzone Australia/Sydney von Pyrmont, 1 km");
+}
+
+// A hemisphere letter against the option the user chose is refused.
+TEST_F(PlaceChooser, AHemisphereLetterAgainstTheChosenOptionIsRefused) {
+    toolkit_.type(ids::PlaceNameField, "Ort");
+    toolkit_.click(ids::SouthOption);
+    toolkit_.type(ids::LatitudeField, "50\xB0" "56' N");
+    toolkit_.type(ids::LongitudeField, "6.57");
+    toolkit_.click(ids::CalculateButton);
+    toolkit_.click(ids::EndButton);
+    runProgram(state_, toolkit_, platform_);
+    ASSERT_EQ(toolkit_.messages.size(), 1u);
+    EXPECT_EQ(toolkit_.messages[0].title, "Achtung bei Breite Koordinaten !");
+    EXPECT_EQ(toolkit_.messages[0].text,
+              "Die Breite nennt mit N die n\xF6rdliche Halbkugel, gew\xE4hlt ist aber \x84s\xFC" "d\x93. "
+              "Bitte den Buchstaben oder die Wahl \xE4ndern.");
+    EXPECT_EQ(atEnd(toolkit_, ids::LatitudeField).text, "50\xB0" "56' N") << "the rebuilt form shows it as typed";
 }
 
 // The gazetteer's ten-thousandths of a degree in the form's two notations.

@@ -22,6 +22,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (checkCoordinateText(text)) {
         if (checkSexagesimalDigits(text)) sexagesimalToDecimal(normaliseSexagesimalText(text));
         decimalToSexagesimalText(text);
+        // Degrees, minutes and seconds become a plain number that the
+        // notation's checks pass.
+        for (const CoordinateNotation notation : {CoordinateNotation::Decimal, CoordinateNotation::Sexagesimal}) {
+            for (const bool latitude : {false, true}) {
+                const CoordinateReading reading = readCoordinateText(text, notation, latitude);
+                if (reading.status != CoordinateReading::Status::Converted) continue;
+                if (!isWholeDecimalNumber(reading.text) || !checkCoordinateText(reading.text) ||
+                    (notation == CoordinateNotation::Sexagesimal && !checkSexagesimalDigits(reading.text))) {
+                    __builtin_trap();
+                }
+            }
+        }
     }
     hasZoneNameForm(text);
     quotedEntry(text);

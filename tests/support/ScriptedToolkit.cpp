@@ -124,6 +124,22 @@ void ScriptedToolkit::createListView(int id, int x, int y, int w, int h) {
 void ScriptedToolkit::createChoiceList(int id, int x, int y, int w, int h) {
     add(ControlKind::ChoiceList, id, x, y, w, h, "");
 }
+void ScriptedToolkit::createChoiceTable(int id, int x, int y, int w, int h,
+                                        const std::vector<std::string>& headings) {
+    ScriptedControl& c = add(ControlKind::ChoiceList, id, x, y, w, h, "");
+    c.headings = headings;
+    c.table = true;
+}
+void ScriptedToolkit::addRow(int id, const std::vector<std::string>& cells) {
+    ScriptedControl& list = control(id);
+    if (!list.table) throw std::logic_error("addRow to a list without columns: " + std::to_string(id));
+    std::vector<std::string> row = cells;
+    row.resize(list.headings.size());
+    std::string line;
+    for (std::size_t i = 0; i < row.size(); ++i) line += (i ? "\t" : "") + row[i];
+    list.rows.push_back(row);
+    addLine(id, line);
+}
 void ScriptedToolkit::createPictureView(int id, int x, int y, int w, int h) {
     add(ControlKind::PictureView, id, x, y, w, h, loadedPicture);
 }

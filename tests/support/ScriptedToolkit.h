@@ -25,8 +25,11 @@ struct ScriptedControl {
     int state = 0;     // option/check box selection, progress position
     int minimum = 0, maximum = 0;
     int group = 0;     // option group number, counted from 1 in each window
-    std::vector<std::string> lines;  // list view rows
+    std::vector<std::string> lines;  // list view rows (a choice table's: its cells joined by tabs)
     int selected = -1;               // the selected row of a choice list
+    std::vector<std::string> headings;            // a choice table's columns
+    std::vector<std::vector<std::string>> rows;   // and its rows' cells
+    bool table = false;                           // a choice list made by createChoiceTable
 };
 
 struct ScriptedWindow {
@@ -119,6 +122,9 @@ public:
                            int maximum) override;
     void createListView(int id, int x, int y, int width, int height) override;
     void createChoiceList(int id, int x, int y, int width, int height) override;
+    void createChoiceTable(int id, int x, int y, int width, int height,
+                           const std::vector<std::string>& headings) override;
+    void addRow(int id, const std::vector<std::string>& cells) override;
     void createPictureView(int id, int x, int y, int width, int height) override;
     std::string getText(int id) override;
     void setText(int id, const std::string& text) override;
@@ -135,6 +141,7 @@ public:
     void setInputEnabled(int id, bool enabled) override;
     void discardPendingInput() override;
     void messageBox(const std::string& title, const std::string& text) override;
+
     bool loadPicture(const std::string& file) override;
     bool initKeyboard() override;
     void releaseKeyboard() override { keyboardReleased = true; }

@@ -364,6 +364,60 @@ TEST_F(Win32ToolkitTest, ProgressBarAndListShowWhatTheyAreGiven) {
     EXPECT_EQ(listRect.bottom - listRect.top, 470) << "no rounding to whole rows";
 }
 
+// A choice table: its headings and cells in columns as wide as their
+// widest text, the first row selected; a double click or Return on a row
+// chooses it, a control event of the table; a Dialog stands over the
+// window in front.
+TEST_F(Win32ToolkitTest, ChoiceTableShowsWholeColumnsAndChoosesARow) {
+    buildSmallForm();
+    eventsUntilClose(testWindow);  // the form is shown
+    ASSERT_TRUE(toolkit.openWindow(5, 0, 0, 400, 200, "Ort w\xe4hlen", WindowKind::Dialog));
+    toolkit.createChoiceTable(63, 10, 10, 380, 150, {"Ort", "Einwohner"});
+    toolkit.addRow(63, {"Frankfurt am Main", "650.000"});
+    toolkit.addRow(63, {"Frankfurt (Oder) an der Oder und weiter", "51.691"});
+    toolkit.addRow(63, {"K\xf6ln"});  // a missing cell is empty
+    toolkit.createButton(64, 10, 165, 100, 25, "\xdc" "bernehmen");
+    EXPECT_EQ(toolkit.selectedLine(63), 0);
+    HWND table = toolkit.controlHandle(63);
+    eventsUntilClose(5);  // shown, the columns sized
+    EXPECT_EQ(SendMessageW(table, LVM_GETITEMCOUNT, 0, 0), 3);
+    wchar_t cell[64] = {};
+    LVITEMW item{};
+    item.iSubItem = 0;
+    item.pszText = cell;
+    item.cchTextMax = 64;
+    SendMessageW(table, LVM_GETITEMTEXTW, 2, reinterpret_cast<LPARAM>(&item));
+    EXPECT_STREQ(cell, L"K\u00f6ln");
+    const LRESULT longest = SendMessageW(table, LVM_GETSTRINGWIDTHW, 0,
+                                         reinterpret_cast<LPARAM>(L"Frankfurt (Oder) an der Oder und weiter"));
+    EXPECT_GT(SendMessageW(table, LVM_GETCOLUMNWIDTH, 0, 0), longest) << "the widest cell is not cut";
+    EXPECT_GT(SendMessageW(table, LVM_GETCOLUMNWIDTH, 1, 0),
+              SendMessageW(table, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(L"Einwohner")));
+    HWND header = reinterpret_cast<HWND>(SendMessageW(table, LVM_GETHEADER, 0, 0));
+    EXPECT_EQ(SendMessageW(header, HDM_GETITEMCOUNT, 0, 0), 2);
+
+    // Over the form: the dialog's centre lies over the form's, or as near
+    // as the screen lets it.
+    RECT form, dialog;
+    GetWindowRect(toolkit.windowHandle(testWindow), &form);
+    GetWindowRect(toolkit.windowHandle(5), &dialog);
+    EXPECT_LE(dialog.left, (form.left + form.right) / 2);
+    EXPECT_GE(dialog.right, (form.left + form.right) / 2);
+    EXPECT_LE(dialog.top, (form.top + form.bottom) / 2);
+
+    LVITEMW selected{};
+    selected.stateMask = LVIS_SELECTED | LVIS_FOCUSED;
+    selected.state = LVIS_SELECTED | LVIS_FOCUSED;
+    SendMessageW(table, LVM_SETITEMSTATE, 1, reinterpret_cast<LPARAM>(&selected));
+    EXPECT_EQ(toolkit.selectedLine(63), 1);
+    SetFocus(table);
+    PostMessageW(table, WM_KEYDOWN, VK_RETURN, 1);
+    const std::vector<SeenEvent> events = eventsUntilClose(5);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.front().kind, EventKind::ControlEvent);
+    EXPECT_EQ(events.front().control, 63);
+}
+
 TEST_F(Win32ToolkitTest, PicturesAreShownAtTheirOwnSize) {
     EXPECT_FALSE(toolkit.loadPicture("data\\missing.jpg"));
     EXPECT_FALSE(toolkit.loadPicture("WindowsPlatformTest.cpp"));

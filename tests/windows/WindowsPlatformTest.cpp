@@ -113,11 +113,15 @@ TEST(WideText, EveryCharacterWindows1252LacksBecomesTheSubstitute) {
         if (!representableInCp1252(codePoint)) {
             ASSERT_EQ(byte[0], substituteCharacter) << std::hex << codePoint;
             ++substituted;
+        } else if (codePoint == 0x2032 || codePoint == 0x2033) {
+            // The prime and double prime, the signs of minutes and seconds.
+            ASSERT_EQ(byte, codePoint == 0x2032 ? "'" : "\"") << std::hex << codePoint;
         } else if (codePoint != 0x1A) {  // SUB reads back as U+FFFD
             ASSERT_EQ(cp1252ToWide(byte), wide) << std::hex << codePoint;
         }
     }
-    EXPECT_EQ(substituted, 0xFFFF - 0x800 - 255);  // all but the surrogates and the 255 characters of Windows-1252
+    // All but the surrogates, the 255 characters of Windows-1252 and the two primes.
+    EXPECT_EQ(substituted, 0xFFFF - 0x800 - 255 - 2);
 }
 
 }  // namespace
