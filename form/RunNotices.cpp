@@ -54,6 +54,7 @@ RunProgress formRunProgress(Toolkit& toolkit) {
         toolkit.setText(ids::CalendarStatusLine, statusLine);
     };
     progress.progress = [&toolkit](int position) { toolkit.setState(ids::ProgressBar, position); };
+    progress.todayKnown = [&toolkit](const std::string& todayLine) { toolkit.setText(ids::TodayLine, todayLine); };
     return progress;
 }
 

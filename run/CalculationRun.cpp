@@ -549,6 +549,7 @@ RunResult runCalculation(Platform& platform, const FormEntries& entries, FormVal
     if (progress.calendarKnown) progress.calendarKnown(result.statusLine);
     buildYear(checked.zone, progress.progress, settings.pauses, platform, state);
     result.todayLine = todayLine(formValues.todayText, state.yearTable);
+    if (progress.todayKnown) progress.todayKnown(result.todayLine);
 
     state.parameters.documentStyle = entries.style;
     composeAndSave(settings, platform, state, result);

@@ -157,9 +157,13 @@ struct RunResult {
 // What a window follows while the run works: the status line once the
 // calendar rules are known, and the year's build day by day (ProgressSink of
 // YearTable.h). Either may be empty.
+// What a run tells while it works, each where it becomes known: the status
+// line once the calendar rules are applied, the progress of the table, and
+// today's line once the table is built, before its documents are written.
 struct RunProgress {
     std::function<void(const std::string& statusLine)> calendarKnown;
     ProgressSink progress;
+    std::function<void(const std::string& todayLine)> todayKnown;
 };
 
 // Runs "Berechnen" on the entries: the texts go into formValues, the year
