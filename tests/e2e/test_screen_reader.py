@@ -19,7 +19,7 @@ import subprocess
 import pytest
 
 from conftest import option
-from test_main_window import MAIN_TITLE, Scenario, EXIT_TIMEOUT
+from test_main_window import MAIN_TITLE, Scenario, EXIT_TIMEOUT, expect_companions_document
 from xsession import StartedSession, _die_with_parent, wait_until
 
 BUS_LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
@@ -254,15 +254,6 @@ def test_form_read_and_run(s, reader):
     r.press(buttons["Ende"])
     status = s.process.wait(timeout=EXIT_TIMEOUT)
     expect(status == 0, f"exit status {status} after \"Ende\"")
-
-
-def expect_companions_document(s, path, arguments):
-    reference = os.path.join(s.work, "reference")
-    shutil.rmtree(reference, ignore_errors=True)
-    os.makedirs(reference)
-    s.session.run([s.companion, *arguments, "--ordner", reference])
-    with open(path, "rb") as got, open(os.path.join(reference, os.path.basename(path)), "rb") as want:
-        expect(got.read() == want.read(), f"{path} differs from the companion's document")
 
 
 def test_windows_read(s, reader):
