@@ -22,6 +22,7 @@
 #endif
 
 #include "platform/Cp1252.h"
+#include "platform/OpenedFile.h"
 
 namespace varerazezidedev {
 
@@ -116,8 +117,8 @@ bool heldOpenByAnotherProgram(const std::string& utf8Path) {
 
 }  // namespace
 
-FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::string& bytes) {
-    bytes.clear();
+OpenedFile openRegularFile(const std::string& utf8Path, std::size_t limit) {
+    OpenedFile file;
     const std::wstring path = wide(utf8Path);
     // A folder is refused by its attributes: CreateFileW opens none without
     // FILE_FLAG_BACKUP_SEMANTICS, and would report it as a denied access. A
@@ -125,27 +126,53 @@ FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::stri
     const DWORD attributes = GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = GetLastError();
-        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return FileRead::Missing;
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) {
+            file.status = FileRead::Missing;
+            return file;
+        }
     } else if (attributes & FILE_ATTRIBUTE_DIRECTORY) {
-        return FileRead::NotAFile;
+        file.status = FileRead::NotAFile;
+        return file;
     }
     const HANDLE handle = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                       FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE) {
         const DWORD error = GetLastError();
-        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing
-                                                                             : FileRead::Failed;
+        file.status = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND ? FileRead::Missing
+                                                                                   : FileRead::Failed;
+        return file;
     }
     // A pipe or a device (CON, a serial line) is no file on a disk.
-    FileRead result = GetFileType(handle) == FILE_TYPE_DISK ? FileRead::Read : FileRead::NotAFile;
     LARGE_INTEGER size;
-    if (result == FileRead::Read && !GetFileSizeEx(handle, &size)) result = FileRead::Failed;
-    if (result == FileRead::Read && static_cast<unsigned long long>(size.QuadPart) > limit) {
-        result = FileRead::TooLarge;
+    if (GetFileType(handle) != FILE_TYPE_DISK) {
+        file.status = FileRead::NotAFile;
+    } else if (!GetFileSizeEx(handle, &size) || size.QuadPart < 0) {
+        file.status = FileRead::Failed;
+    } else if (static_cast<unsigned long long>(size.QuadPart) > limit) {
+        file.status = FileRead::TooLarge;
+    } else {
+        file.status = FileRead::Read;
+        file.handle = handle;
+        file.size = static_cast<std::size_t>(size.QuadPart);
+        return file;
     }
+    CloseHandle(handle);
+    return file;
+}
+
+void closeOpenedFile(const OpenedFile& file) {
+    if (file.status == FileRead::Read) CloseHandle(file.handle);
+}
+
+FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::string& bytes) {
+    bytes.clear();
+    const OpenedFile file = openRegularFile(utf8Path, limit);
+    if (file.status != FileRead::Read) return file.status;
+    const HANDLE handle = file.handle;
+    FileRead result = FileRead::Read;
     static constexpr DWORD chunk = 1 << 16;
     try {
-        if (result == FileRead::Read) bytes.reserve(static_cast<std::size_t>(size.QuadPart) + chunk);
+        bytes.reserve(file.size + chunk);
         while (result == FileRead::Read) {
             const std::size_t filled = bytes.size();
             bytes.resize(filled + chunk);
@@ -158,7 +185,7 @@ FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::stri
     } catch (const std::bad_alloc&) {
         result = FileRead::Failed;
     }
-    CloseHandle(handle);
+    closeOpenedFile(file);
     if (result != FileRead::Read) std::string().swap(bytes);
     return result;
 }
@@ -264,30 +291,54 @@ FileRead readOpenFile(int descriptor, std::size_t size, std::size_t limit, std::
 
 }  // namespace
 
+// Refused before it is opened where the name says so already: opening
+// some devices acts on them (a tape rewinds). O_NONBLOCK: a pipe put in the
+// file's place meanwhile opens at once, and its descriptor then tells it.
+OpenedFile openRegularFile(const std::string& utf8Path, std::size_t limit) {
+    OpenedFile file;
+    struct stat named {};
+    if (stat(utf8Path.c_str(), &named) != 0) {
+        file.status = openFailure(errno);
+        return file;
+    }
+    if (!S_ISREG(named.st_mode)) {
+        file.status = FileRead::NotAFile;
+        return file;
+    }
+    const int descriptor = open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (descriptor == -1) {
+        file.status = openFailure(errno);
+        return file;
+    }
+    struct stat opened {};
+    if (fstat(descriptor, &opened) != 0) {
+        file.status = FileRead::Failed;
+    } else if (!S_ISREG(opened.st_mode)) {
+        file.status = FileRead::NotAFile;
+    } else if (static_cast<std::uintmax_t>(opened.st_size) > limit) {
+        file.status = FileRead::TooLarge;
+    } else {
+        file.status = FileRead::Read;
+        file.handle = descriptor;
+        file.size = static_cast<std::size_t>(opened.st_size);
+        return file;
+    }
+    close(descriptor);
+    return file;
+}
+
+void closeOpenedFile(const OpenedFile& file) {
+    if (file.status == FileRead::Read) close(file.handle);
+}
+
 // Through the file's descriptor: its kind and size are known before a byte
 // of it is read, and a failed read (a disk error, EIO) is reported as such.
 FileRead readWholeFile(const std::string& utf8Path, std::size_t limit, std::string& bytes) {
     bytes.clear();
-    // Refused before it is opened: opening some devices acts on them (a
-    // tape rewinds).
-    struct stat named {};
-    if (stat(utf8Path.c_str(), &named) != 0) return openFailure(errno);
-    if (!S_ISREG(named.st_mode)) return FileRead::NotAFile;
-    // O_NONBLOCK: a pipe put in the file's place meanwhile opens at once.
-    const int descriptor = open(utf8Path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (descriptor == -1) return openFailure(errno);
-    struct stat opened {};
-    FileRead result = FileRead::Read;
-    if (fstat(descriptor, &opened) != 0) {
-        result = FileRead::Failed;
-    } else if (!S_ISREG(opened.st_mode)) {
-        result = FileRead::NotAFile;
-    } else if (static_cast<std::uintmax_t>(opened.st_size) > limit) {
-        result = FileRead::TooLarge;
-    } else {
-        result = readOpenFile(descriptor, static_cast<std::size_t>(opened.st_size), limit, bytes);
-    }
-    close(descriptor);
+    const OpenedFile file = openRegularFile(utf8Path, limit);
+    if (file.status != FileRead::Read) return file.status;
+    const FileRead result = readOpenFile(file.handle, file.size, limit, bytes);
+    closeOpenedFile(file);
     if (result != FileRead::Read) std::string().swap(bytes);
     return result;
 }

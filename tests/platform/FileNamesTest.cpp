@@ -27,6 +27,7 @@
 #endif
 
 #include "platform/FileNames.h"
+#include "platform/MappedFile.h"
 #include "platform/Platform.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -139,6 +140,7 @@ TEST(ReadWholeFile, ReadsOnlyARegularFileWithinItsLimit) {
         FileRead result;
         std::size_t size;
         const char* what;
+        bool grows = false;  // holds more than its size says: mapped as the size says
     };
     std::vector<Case> cases = {
         {make("empty", 0), FileRead::Read, 0, "an empty file"},
@@ -171,12 +173,20 @@ TEST(ReadWholeFile, ReadsOnlyARegularFileWithinItsLimit) {
     cases.push_back({folder + "dangling", FileRead::Missing, 0, "a dangling link"});
     // The system's own files whose size says 0 and which hold more: read
     // to their end, and refused beyond the limit as they grow past it.
-    cases.push_back({"/proc/self/maps", FileRead::TooLarge, 0, "a file growing beyond the limit"});
+    cases.push_back({"/proc/self/maps", FileRead::TooLarge, 0, "a file growing beyond the limit", true});
 #endif
     for (const Case& c : cases) {
         std::string bytes = "left over";
         EXPECT_EQ(readWholeFile(c.path, limit, bytes), c.result) << c.what << ": " << c.path;
         EXPECT_EQ(bytes.size(), c.size) << c.what;
+        // Mapped in place, the same file is refused the same way: opening
+        // it never waits either.
+        if (c.grows) continue;
+        const std::shared_ptr<const std::string_view> mapped = mapWholeFile(c.path, limit);
+        EXPECT_EQ(mapped != nullptr, c.result == FileRead::Read) << "mapped: " << c.what;
+        if (mapped) {
+            EXPECT_EQ(mapped->size(), c.size) << "mapped: " << c.what;
+        }
     }
 #ifdef _WIN32
     CloseHandle(pipe);
