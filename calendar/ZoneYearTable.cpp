@@ -94,6 +94,10 @@ struct ZoneRow {
     std::int32_t standard = 0;  // the standard offset the day was solved in
 };
 
+std::string entryOf(const CivilRow& row) {
+    return formatDayEntry(packClockTime(row.rise.hours), packClockTime(row.set.hours));
+}
+
 // computeZoneDay's times, for a place made ready once.
 ZoneRow zoneRow(const SolverPlace& place, const TimeZoneRules& zone, std::int16_t year, std::int8_t month,
                 std::int8_t day, std::optional<std::int32_t> inStandard = std::nullopt) {
@@ -119,29 +123,20 @@ ZoneRow zoneRow(const SolverPlace& place, const TimeZoneRules& zone, std::int16_
     result.row.set.offset = result.offsets.set;
     result.row.set.summerTime = result.offsets.setInSummerTime;
     result.offsets.noonInSummerTime = summerAtNoon(zone, unixDay);
+    // Solved in a standard time given (a neighbour's, or a doubled date's
+    // other showing), the day is asked for its times only.
     if (inStandard) return result;
     result.offsets.dateSkipped = skipsDate(zone, unixDay);
     // A date the clocks showed twice: its other showing's rise and set, in
     // that showing's standard time, each left out where it lies across the
     // jump.
     if (const std::optional<std::int32_t> other = otherShowing(zone, unixDay, standard)) {
-        SolverPlace inOtherTime = place;
-        inOtherTime.settings.timeZone = static_cast<float>(*other / secondsPerHour);
-        const RiseSet otherTimes = dayRiseSet(inOtherTime, year, month, day);
-        const std::int64_t otherStartUt = unixDay * secondsPerDay - *other;
-        result.offsets.otherRise = result.offsets.otherSet = *other;
-        bool riseInSummer = false;
-        bool setInSummer = false;
-        const float rise =
-            civilTime(otherTimes.rise, otherStartUt, *other, zone, result.offsets.otherRise, riseInSummer);
-        const float set = civilTime(otherTimes.set, otherStartUt, *other, zone, result.offsets.otherSet, setInSummer);
-        result.offsets.otherEntry = formatDayEntry(packClockTime(rise), packClockTime(set));
+        const ZoneRow shown = zoneRow(place, zone, year, month, day, *other);
+        result.offsets.otherEntry = entryOf(shown.row);
+        result.offsets.otherRise = shown.offsets.rise;
+        result.offsets.otherSet = shown.offsets.set;
     }
     return result;
-}
-
-std::string entryOf(const CivilRow& row) {
-    return formatDayEntry(packClockTime(row.rise.hours), packClockTime(row.set.hours));
 }
 
 }  // namespace
