@@ -31,17 +31,23 @@ const char* const closeQuote = "\xE2\x80\x9C";
 // characters as "?".
 std::string quoted(const std::string& typed) { return openQuote + quotedArgument(typed) + closeQuote; }
 
+// The gazetteer of the data folder, opened into `slot`; null where it cannot
+// be read (`err` says so).
+const Gazetteer* openGazetteer(std::optional<Gazetteer>& slot, const std::string& dataFolder,
+                               std::ostream& err) {
+    std::string failedFile;
+    const Gazetteer* found = gazetteerOf(slot, dataFolder, failedFile);
+    if (!found) err << "Das Ortsverzeichnis " << failedFile << " l\xC3\xA4sst sich nicht lesen.\n";
+    return found;
+}
+
 // The search, or nothing where the gazetteer cannot be read or is damaged
 // (`err` says so).
 std::optional<Gazetteer::Search> search(const std::string& typed, const std::string& dataFolder,
                                         std::ostream& err) {
     std::optional<Gazetteer> gazetteer;
-    std::string failedFile;
-    const Gazetteer* found = gazetteerOf(gazetteer, dataFolder, failedFile);
-    if (!found) {
-        err << "Das Ortsverzeichnis " << failedFile << " l\xC3\xA4sst sich nicht lesen.\n";
-        return std::nullopt;
-    }
+    const Gazetteer* found = openGazetteer(gazetteer, dataFolder, err);
+    if (!found) return std::nullopt;
     Gazetteer::Search result = found->search(utf8ToNearestCp1252(typed));
     if (result.damaged) {
         err << "Das Ortsverzeichnis " << dataFolder + gazetteerFileName
@@ -80,13 +86,6 @@ void notFound(const std::string& typed, const Gazetteer::Search& found, Coordina
            "--laengengrad 6.5700 --zeitzone Europe/Berlin.\n";
 }
 
-// "Paris, Île-de-France, Frankreich"
-std::string shortLine(const Place& place) {
-    std::string line = place.name;
-    if (!place.regionName.empty()) line += ", " + place.regionName;
-    return cp1252ToUtf8(line + ", " + place.countryName);
-}
-
 }  // namespace
 
 std::optional<SearchPoint> searchPointOf(const std::string& typed) {
@@ -112,9 +111,9 @@ std::optional<Place> findOnePlace(const std::string& typed, const std::string& d
     if (found->kind == Kind::Exact && found->places.size() == 1) return found->places.front();
     if (found->kind == Kind::Foremost) {
         // The place is taken, and the user told which, and that there are others.
-        err << quotedArgument(typed) << ": " << shortLine(found->places.front()) << "; auch: ";
+        err << quotedArgument(typed) << ": " << cp1252ToUtf8(placeUsedText(found->places.front())) << "; auch: ";
         for (std::size_t i = 1; i < found->places.size() && i <= namedOthers; ++i) {
-            err << (i > 1 ? "; " : "") << shortLine(found->places[i]);
+            err << (i > 1 ? "; " : "") << cp1252ToUtf8(placeUsedText(found->places[i]));
         }
         if (found->total > namedOthers + 1) err << " und " << found->total - namedOthers - 1 << " weitere";
         err << "\n";
@@ -143,12 +142,8 @@ int listPlaces(const std::string& typed, const std::string& dataFolder, Coordina
                std::ostream& out, std::ostream& err) {
     if (const std::optional<SearchPoint> point = searchPointOf(typed)) {
         std::optional<Gazetteer> gazetteer;
-        std::string failedFile;
-        const Gazetteer* found = gazetteerOf(gazetteer, dataFolder, failedFile);
-        if (!found) {
-            err << "Das Ortsverzeichnis " << failedFile << " l\xC3\xA4sst sich nicht lesen.\n";
-            return companionRefused;
-        }
+        const Gazetteer* found = openGazetteer(gazetteer, dataFolder, err);
+        if (!found) return companionRefused;
         for (const NearPlace& near : found->nearestPlaces(point->latitude, point->longitude, nearPlacesListed)) {
             const long kilometres = std::lround(near.distanceKm);
             out << cp1252ToUtf8(placeLine(near.place, notation)) << "; "
