@@ -402,10 +402,12 @@ CoordinateReading readCoordinateText(const std::string& text, CoordinateNotation
     reading.status = Status::Converted;
     const double totalSeconds = parts[0].value() * 3600.0 + minutes * 60.0 + seconds;
     const long long wholeSeconds = static_cast<long long>(std::floor(totalSeconds + 0.5));
+    // The 60er text "D.MMSS" of the whole seconds.
+    const std::string sexagesimal = std::to_string(wholeSeconds / 3600) + "." +
+                                    twoDigits(static_cast<int>(wholeSeconds / 60 % 60)) +
+                                    twoDigits(static_cast<int>(wholeSeconds % 60));
     if (notation == CoordinateNotation::Sexagesimal) {
-        reading.text = std::to_string(wholeSeconds / 3600) + "." +
-                       twoDigits(static_cast<int>(wholeSeconds / 60 % 60)) +
-                       twoDigits(static_cast<int>(wholeSeconds % 60));
+        reading.text = sexagesimal;
         return reading;
     }
     if (count == 1) {
@@ -414,9 +416,7 @@ CoordinateReading readCoordinateText(const std::string& text, CoordinateNotation
                        (parts[0].hasPoint ? "." + parts[0].fraction : std::string());
         return reading;
     }
-    const std::string wanted = std::to_string(wholeSeconds / 3600) + "." +
-                               twoDigits(static_cast<int>(wholeSeconds / 60 % 60)) +
-                               twoDigits(static_cast<int>(wholeSeconds % 60)) + "00";
+    const std::string wanted = sexagesimal + "00";
     const double degrees = totalSeconds / 3600.0;
     for (int decimals = 4; decimals <= 7; ++decimals) {
         const std::string candidate = decimalText(degrees, decimals);
